@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs what is needed, builds everything and starts the program on the bundled example design.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash tools/setup.sh
+cmake --preset default
+cmake --build --preset default
+if [ -x build/bin/ambo ]; then
+  exec build/bin/ambo build/bin/examples/example_ltype.amb "$@"
+fi
+exec build/bin/ambo-cli calc build/bin/examples/example_ltype.json "$@"
