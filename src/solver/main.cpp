@@ -56,6 +56,8 @@ int main(int argc, char** argv)
     std::string error;
     if (!trabex::ParseControlFile(text, control, error))
         return Fail(kControl, controlPath + ": " + error);
+    // A stale output file must not pass for the result of this run.
+    std::remove(control.outputPath.c_str());
 
     if (!ReadWhole(control.inputPath, text))
         return Fail(kInput, "cannot read the input file " + control.inputPath);
