@@ -6,6 +6,7 @@
 #include "core/json/results_json.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 fs::path FreshFolder(const std::string& name)
 {
-    const auto dir = fs::temp_directory_path() / "ambo_report_figures" / name;
+    const auto dir = fs::temp_directory_path() / ("ambo_figures_" + std::to_string(::getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
