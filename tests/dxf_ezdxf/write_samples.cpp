@@ -2,6 +2,7 @@
 // Writes DXF drawings for the independent reader: one sample of every drawing operation, each file with the list
 // of texts it must decode to (NAME.dxf.texts, UTF-8, one a line).
 #include "core/figures/dxf_out_drw.h"
+#include "core/figures/fixed_figures.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -52,14 +53,36 @@ bool WriteOperationsSample(const std::filesystem::path& folder)
     return WriteManifest(path, texts);
 }
 
+bool WriteFixedFigures(const std::filesystem::path& folder, bool withManifests)
+{
+    using Writer = bool (*)(const std::string&, std::string&, std::vector<std::string>*);
+    const std::pair<const char*, Writer> figures[] = {{ambo::kFrameModelFigure, ambo::WriteFrameModelFigure},
+                                                      {ambo::kFrameLoadFigure, ambo::WriteFrameLoadFigure}};
+    for (const auto& [name, write] : figures) {
+        std::vector<std::string> texts;
+        std::string error;
+        const std::string path = (folder / name).string();
+        if (!write(path, error, &texts)) {
+            std::fprintf(stderr, "%s: %s\n", name, error.c_str());
+            return false;
+        }
+        if (withManifests && !WriteManifest(path, texts))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: ambo_dxf_samples OUTPUT_FOLDER [REFERENCE_FOLDER]\n");
+        std::fprintf(stderr, "usage: ambo_dxf_samples OUTPUT_FOLDER [REFERENCE_FOLDER]\n"
+                             "       ambo_dxf_samples --cmn-dxf FOLDER   (regenerates the fixed figures)\n");
         return 2;
     }
+    if (std::string(argv[1]) == "--cmn-dxf" && argc == 3)
+        return WriteFixedFigures(argv[2], false) ? 0 : 1;
     const std::filesystem::path folder(argv[1]);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
@@ -68,5 +91,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", folder.c_str());
         return 1;
     }
-    return WriteOperationsSample(folder) ? 0 : 1;
+    if (!WriteOperationsSample(folder))
+        return 1;
+    std::filesystem::create_directories(folder / "CmnDxf", ec);
+    return WriteFixedFigures(folder / "CmnDxf", true) ? 0 : 1;
 }
