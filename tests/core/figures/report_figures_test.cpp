@@ -4,6 +4,7 @@
 #include "core/figures/report_figures.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
+#include "core/report/report_figures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -236,6 +237,16 @@ TEST(ReportFigures, AFailedFigureIsReportedAndTheSeriesGoesOn)
     EXPECT_EQ(result.failures.size(), 38u);
     EXPECT_NE(result.Message().find("Kutai_L.dxf"), std::string::npos);
     EXPECT_NE(result.Message().find("Tumasakis_Suiju1.dxf"), std::string::npos);
+}
+
+TEST(ReportFigures, TheReportWritesTheSeriesOfItsWallTypeAndNamesWhatFailed)
+{
+    const auto dir = FreshFolder("report_hook");
+    EXPECT_EQ(WriteReportFigures(dir.string(), LDesign(), LResults()), "");
+    EXPECT_TRUE(fs::exists(dir / "Kutai_L.dxf"));
+    EXPECT_FALSE(fs::exists(dir / "Kutai_U.dxf"));
+    const std::string message = WriteReportFigures((dir / "missing").string(), LDesign(), LResults());
+    EXPECT_EQ(message.rfind("次の図を出力できませんでした。\nKutai_L.dxf: ", 0), 0u) << message;
 }
 
 }  // namespace
