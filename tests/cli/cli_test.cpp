@@ -55,11 +55,18 @@ struct CliTest : ::testing::Test {
     }
 };
 
-TEST_F(CliTest, CalcPrintsTheCompletionMessage)
+TEST_F(CliTest, CalcPrintsTheCompletionMessageAndBothResultPages)
 {
     const CliRun r = Cli("calc '" + (examples / "example_ltype.json").string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "計算が正常に終了しました。\n");
+    EXPECT_TRUE(r.out.starts_with("計算が正常に終了しました。\n\n安定計算\n荷重ケース")) << r.out;
+    const std::size_t stress = r.out.find("\n\n応力度計算\n荷重ケース");
+    ASSERT_NE(stress, std::string::npos) << r.out;
+    for (const char* label : {"浮力有り(常時)", "浮力有り(地震時)", "浮力無し(常時)", "浮力無し(地震時)"}) {
+        EXPECT_LT(r.out.find(std::string("\n") + label + " "), stress) << label;
+        EXPECT_NE(r.out.find(std::string("\n") + label + " ", stress), std::string::npos) << label;
+    }
+    EXPECT_NE(r.out.find("| たて壁 "), std::string::npos);
 }
 
 TEST_F(CliTest, CalcJsonWritesOnlyTheResultStoreToStandardOutput)
