@@ -367,6 +367,24 @@ TEST_F(FrameRun, MissingSolverRaises8002)
     EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameSolver });
 }
 
+TEST_F(FrameRun, ARelativeTemporaryFolderStillGivesTheSolverFullPaths)
+{
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir_);
+    fs::create_directory(dir_ / "tmp");
+    setenv("TMPDIR", "tmp", 1);
+    RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(OutputForTheFrame()));
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    fs::current_path(cwd);
+    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(fs::path(controlPath_).parent_path().parent_path(), dir_ / "tmp");
+}
+
 TEST_F(FrameRun, UnusableTemporaryFolderRaises8001AndDoesNotStartTheSolver)
 {
     const char* old = std::getenv("TMPDIR");
