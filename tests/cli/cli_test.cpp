@@ -133,5 +133,39 @@ TEST_F(CliTest, BadInputAndUsageGiveStatusTwoAndWriteNothing)
     }
 }
 
+TEST_F(CliTest, ConvertRoundTripsAndMatchesTheShippedExample)
+{
+    const fs::path amb = dir / "a.amb", json = dir / "a.json", again = dir / "b.amb";
+    ASSERT_EQ(Cli("convert '" + (examples / "example_ltype.json").string() + "' '" + amb.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + amb.string() + "' '" + json.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + json.string() + "' '" + again.string() + "'").status, 0);
+    EXPECT_EQ(Read(again), Read(amb));
+    EXPECT_EQ(Read(amb), Read(examples / "example_ltype.amb")) << "regenerate the shipped example with convert";
+}
+
+TEST_F(CliTest, CalcSavesTheCalculatedDesign)
+{
+    const fs::path saved = dir / "calculated.amb", json = dir / "calculated.json";
+    const CliRun r = Cli("calc --save '" + saved.string() + "' '" + (examples / "example_ltype.amb").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string bytes = Read(saved);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 12), std::string("AmboProject\0", 12));
+
+    const CliRun converted = Cli("convert '" + saved.string() + "' '" + json.string() + "'");
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, "計算結果は JSON の設計ファイルに含まれません。\n");
+}
+
+TEST_F(CliTest, ForeignDataFileIsRefused)
+{
+    const fs::path other = dir / "other.amb";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(other.string(), std::string("AmboProjecT\0\7\0\0\0", 16), error));
+    const CliRun r = Cli("calc '" + other.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ファイル形式が異なります。データを読み込みません。\n");
+}
+
 }  // namespace
 }  // namespace ambo
