@@ -130,9 +130,10 @@ QSize CGridStd::GetFitSize(int maxWidth, int maxHeight) const
 
 void CGridStd::UpdateLayout()
 {
-    const QSize full = GetWindowSizeFor(0, 0);
-    setHorizontalScrollBarPolicy(full.width() > width() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(full.height() > height() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    // The view shows a scroll bar exactly when the table does not fit; the editor follows its cell.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    updateGeometries();
     viewport()->update();
 }
 
