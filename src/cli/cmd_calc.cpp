@@ -5,6 +5,7 @@
 
 #include "core/document/calculate_command.h"
 #include "core/json/results_json.h"
+#include "core/judgement/result_pages.h"
 #include "core/platform/program_folder.h"
 
 #include <CLI/CLI.hpp>
@@ -56,6 +57,9 @@ int RunCalc(const CalcRequest& request)
     (request.json || failed ? std::cerr : std::cout) << outcome.message << '\n';
     if (request.json)
         std::cout << ResultsToJson(*s.results);
+    else if (!failed)
+        for (const ResultPage& page : ResultPages(s.design, *s.results))
+            std::cout << '\n' << ResultPageText(page);
     return outcome.status == CalculateOutcome::Status::Failed ? kExitCalculationErrors : kExitDone;
 }
 

@@ -30,6 +30,8 @@ void AddConvertCommand(CLI::App& app, int& exitCode)
             exitCode = kExitBadInput;
             return;
         }
+        if (doc.calculated == 1 && !IsDataFilePath(request->output))
+            std::cerr << "計算結果は JSON の設計ファイルに含まれません。\n";
         exitCode = kExitDone;
     });
 }

@@ -2,6 +2,7 @@
 // Design files of either format.
 #include "design_files.h"
 
+#include "core/document/document.h"
 #include "core/json/design_json.h"
 #include "core/platform/atomic_file.h"
 
@@ -19,9 +20,11 @@ bool IsDataFilePath(const std::string& path)
     return ext == ".amb";
 }
 
-bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults&, DocumentState& doc,
+bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                     std::string& error)
 {
+    if (IsDataFilePath(path))
+        return OpenDocument(path, design, results, doc, error) == OpenStatus::Opened;
     std::string text;
     if (!ReadWholeFile(path, text, error))
         return false;
@@ -33,9 +36,11 @@ bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults&, D
     return true;
 }
 
-bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults&, DocumentState& doc,
-                    std::string& error)
+bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results,
+                    DocumentState& doc, std::string& error)
 {
+    if (IsDataFilePath(path))
+        return SaveDocument(path, design, results, doc, error);
     if (!WriteFileAtomically(path, DesignToJson(design), error))
         return false;
     doc.path = path;

@@ -55,11 +55,18 @@ struct CliTest : ::testing::Test {
     }
 };
 
-TEST_F(CliTest, CalcPrintsTheCompletionMessage)
+TEST_F(CliTest, CalcPrintsTheCompletionMessageAndBothResultPages)
 {
     const CliRun r = Cli("calc '" + (examples / "example_ltype.json").string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "計算が正常に終了しました。\n");
+    EXPECT_TRUE(r.out.starts_with("計算が正常に終了しました。\n\n安定計算\n荷重ケース")) << r.out;
+    const std::size_t stress = r.out.find("\n\n応力度計算\n荷重ケース");
+    ASSERT_NE(stress, std::string::npos) << r.out;
+    for (const char* label : {"浮力有り(常時)", "浮力有り(地震時)", "浮力無し(常時)", "浮力無し(地震時)"}) {
+        EXPECT_LT(r.out.find(std::string("\n") + label + " "), stress) << label;
+        EXPECT_NE(r.out.find(std::string("\n") + label + " ", stress), std::string::npos) << label;
+    }
+    EXPECT_NE(r.out.find("| たて壁 "), std::string::npos);
 }
 
 TEST_F(CliTest, CalcJsonWritesOnlyTheResultStoreToStandardOutput)
@@ -124,6 +131,40 @@ TEST_F(CliTest, BadInputAndUsageGiveStatusTwoAndWriteNothing)
         EXPECT_EQ(r.out, "") << c.args;
         EXPECT_FALSE(fs::exists(out)) << c.args;
     }
+}
+
+TEST_F(CliTest, ConvertRoundTripsAndMatchesTheShippedExample)
+{
+    const fs::path amb = dir / "a.amb", json = dir / "a.json", again = dir / "b.amb";
+    ASSERT_EQ(Cli("convert '" + (examples / "example_ltype.json").string() + "' '" + amb.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + amb.string() + "' '" + json.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + json.string() + "' '" + again.string() + "'").status, 0);
+    EXPECT_EQ(Read(again), Read(amb));
+    EXPECT_EQ(Read(amb), Read(examples / "example_ltype.amb")) << "regenerate the shipped example with convert";
+}
+
+TEST_F(CliTest, CalcSavesTheCalculatedDesign)
+{
+    const fs::path saved = dir / "calculated.amb", json = dir / "calculated.json";
+    const CliRun r = Cli("calc --save '" + saved.string() + "' '" + (examples / "example_ltype.amb").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string bytes = Read(saved);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 12), std::string("AmboProject\0", 12));
+
+    const CliRun converted = Cli("convert '" + saved.string() + "' '" + json.string() + "'");
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, "計算結果は JSON の設計ファイルに含まれません。\n");
+}
+
+TEST_F(CliTest, ForeignDataFileIsRefused)
+{
+    const fs::path other = dir / "other.amb";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(other.string(), std::string("AmboProjecT\0\7\0\0\0", 16), error));
+    const CliRun r = Cli("calc '" + other.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ファイル形式が異なります。データを読み込みません。\n");
 }
 
 }  // namespace
