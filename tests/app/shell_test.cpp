@@ -78,6 +78,9 @@ private slots:
     void newAsksAboutUnsavedChanges();
     void openAndSaveRememberFolderAndRecentFiles();
     void placementIsStoredOnlyInTheNormalState();
+    void calculatedDesignSurvivesSaveAndOpen();
+    void reportCommandRunsOnlyWhenCalculated();
+    void foreignFileIsRefused();
     void aboutText();
 };
 
@@ -182,6 +185,53 @@ void ShellTest::placementIsStoredOnlyInTheNormalState()
     s.frame->setWindowState(Qt::WindowMaximized);
     s.frame->close();
     QCOMPARE(s.settings.FramePlacement(QSize(1600, 900)), stored);
+}
+
+void ShellTest::calculatedDesignSurvivesSaveAndOpen()
+{
+    Shell s;
+    QVERIFY(s.frame->OpenDocumentFile(QStringLiteral(AMBO_PROGRAM_DIR "/examples/example_ltype.amb")));
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
+    const double q1 = TheStores().results.stability[0][0].q1;
+    const QString saved = s.dir.filePath(QStringLiteral("wall1.amb"));
+    s.prompts.savePath = saved;
+    s.frame->Action(kCmdFileSaveAs)->trigger();
+    QVERIFY(!s.doc.IsModified());
+    QCOMPARE(s.doc.Title(), QStringLiteral("wall1"));
+    s.frame->Action(kCmdFileNew)->trigger();
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    TheStores().results = {};
+    QVERIFY(s.frame->OpenDocumentFile(saved));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
+    QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
+    QCOMPARE(TheStores().results.stability[0][0].q1, q1);
+}
+
+void ShellTest::reportCommandRunsOnlyWhenCalculated()
+{
+    Shell s;
+    int reports = 0;
+    s.frame->SetReportRunner([&reports](CMainFrame&) { ++reports; });
+    s.frame->RunCommand(kCmdReport);
+    QCOMPARE(reports, 0);
+    s.frame->OpenDocumentFile(ReferenceDesign());
+    s.frame->Action(kCmdCalculate)->trigger();
+    s.frame->Action(kCmdReport)->trigger();
+    QCOMPARE(reports, 1);
+}
+
+void ShellTest::foreignFileIsRefused()
+{
+    Shell s;
+    const QString path = s.dir.filePath(QStringLiteral("other.amb"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("NotAmbo at all, just some bytes");
+    f.close();
+    QVERIFY(!s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.shown.last(), QStringLiteral("ファイル形式が異なります。データを読み込みません。"));
+    QVERIFY(s.settings.RecentFiles().isEmpty());
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }

@@ -5,9 +5,8 @@
 #include "app/controls/grid_std.h"
 #include "app/controls/tab_sheet.h"
 #include "app/results/result_grid.h"
-#include "app/results/result_pages.h"
+#include "core/judgement/result_pages.h"
 
-#include <memory>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabBar>
@@ -40,7 +39,7 @@ COutPutDlg::COutPutDlg(const DesignData& design, const CalcResults& results, QWi
     dialogFont.setPointSize(9);
     setFont(dialogFont);
 
-    const ResultPages pages = BuildResultPages(design, results);
+    const std::vector<ResultPage> pages = ResultPages(design, results);
     const bool uType = IsUType(design);
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(10, 10, 10, 10);
@@ -54,17 +53,19 @@ COutPutDlg::COutPutDlg(const DesignData& design, const CalcResults& results, QWi
     buttons->addWidget(ok);
     layout->addLayout(buttons);
 
-    tabs->AddPage([this, first = pages.first, uType] { return MakePage(first, FirstPageLayout(uType), font()); },
-                  QString::fromStdString(pages.first.title));
-    tabs->AddPage([this, stress = pages.stress] { return MakePage(stress, StressPageLayout(), font()); },
-                  QString::fromStdString(pages.stress.title));
-    // Large enough for the wider page so that no table needs a scroll bar.
-    const ResultPage& wide = pages.stress;
-    QWidget probe;
-    probe.setFont(font());
-    std::unique_ptr<CGridStd> measure(CreateResultGrid(wide, StressPageLayout(), &probe));
-    const QSize table = measure->GetWindowSizeFor(0, 0);
-    tabs->setMinimumSize(table.width() + 40, table.height() + 40 + tabs->tabBar()->sizeHint().height());
+    // The first page is the stability (or uplift) page, the second the stress page.
+    QSize largest;
+    for (size_t i = 0; i < pages.size() && i < 2; ++i) {
+        const ResultGridLayout layout = i == 0 ? FirstPageLayout(uType) : StressPageLayout();
+        tabs->AddPage([this, page = pages[i], layout] { return MakePage(page, layout, font()); },
+                      QString::fromStdString(pages[i].title));
+        // The dialog opens large enough for every page, so that no table needs a scroll bar.
+        QWidget probe;
+        probe.setFont(font());
+        const QSize table = CreateResultGrid(pages[i], layout, &probe)->GetWindowSizeFor(0, 0);
+        largest = largest.expandedTo(table);
+    }
+    tabs->setMinimumSize(largest.width() + 40, largest.height() + 40 + tabs->tabBar()->sizeHint().height());
     ok->setFocus();
 }
 

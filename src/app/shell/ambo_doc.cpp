@@ -29,27 +29,23 @@ void CAmboDoc::OnNewDocument()
 bool CAmboDoc::OnOpenDocument(const QString& path, QString& error)
 {
     std::string message;
-    DocumentState opened;
-    if (!LoadDesignFile(path.toStdString(), TheStores(), opened, message)) {
+    const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
+    const OpenStatus status = LoadDesignFile(absolute, TheStores(), state, message);
+    emit stateChanged();
+    if (status != OpenStatus::Opened) {
         error = QString::fromStdString(message);
         return false;
     }
-    opened.path = QFileInfo(path).absoluteFilePath().toStdString();
-    opened.modified = false;
-    state = opened;
-    emit stateChanged();
     return true;
 }
 
 bool CAmboDoc::OnSaveDocument(const QString& path, QString& error)
 {
     std::string message;
-    if (!SaveDesignFile(path.toStdString(), TheStores(), state, message)) {
+    if (!SaveDesignFile(QFileInfo(path).absoluteFilePath().toStdString(), TheStores(), state, message)) {
         error = QString::fromStdString(message);
         return false;
     }
-    state.path = QFileInfo(path).absoluteFilePath().toStdString();
-    state.modified = false;
     emit stateChanged();
     return true;
 }

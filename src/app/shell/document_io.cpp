@@ -9,39 +9,40 @@ namespace ambo::app {
 
 namespace {
 
-bool EndsWith(const std::string& s, const std::string& suffix)
+bool IsJson(const std::string& path)
 {
-    return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const std::string suffix = ".json";
+    return path.size() >= suffix.size() && path.compare(path.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
 }  // namespace
 
-bool LoadDesignFile(const std::string& path, Stores& stores, DocumentState& doc, std::string& error)
+OpenStatus LoadDesignFile(const std::string& path, Stores& stores, DocumentState& doc, std::string& error)
 {
-    if (!EndsWith(path, ".json")) {
-        error = "このファイル形式はまだ読み込めません。";
-        return false;
-    }
+    if (!IsJson(path))
+        return OpenDocument(path, stores.design, stores.results, doc, error);
     std::string text;
     if (!ReadWholeFile(path, text, error))
-        return false;
+        return OpenStatus::Unreadable;
     DesignData design;
     if (!DesignFromJson(text, design, error))
-        return false;
+        return OpenStatus::Unreadable;
     stores.design = design;
     doc.calculated = 0;
     doc.modified = false;
     doc.path = path;
-    return true;
+    return OpenStatus::Opened;
 }
 
-bool SaveDesignFile(const std::string& path, const Stores& stores, const DocumentState&, std::string& error)
+bool SaveDesignFile(const std::string& path, const Stores& stores, DocumentState& doc, std::string& error)
 {
-    if (!EndsWith(path, ".json")) {
-        error = "このファイル形式はまだ保存できません。";
+    if (!IsJson(path))
+        return SaveDocument(path, stores.design, stores.results, doc, error);
+    if (!WriteFileAtomically(path, DesignToJson(stores.design), error))
         return false;
-    }
-    return WriteFileAtomically(path, DesignToJson(stores.design), error);
+    doc.modified = false;
+    doc.path = path;
+    return true;
 }
 
 }  // namespace ambo::app
