@@ -65,6 +65,8 @@ class ResultDialogTest : public QObject {
 private slots:
     void ltypePages_data();
     void ltypePages();
+    void utypePages_data();
+    void utypePages();
     void secondPageIsCreatedOnFirstSelection();
 };
 
@@ -135,6 +137,64 @@ void ResultDialogTest::ltypePages()
         }
     }
     QCOMPARE(second->RowCount(), r);
+}
+
+void ResultDialogTest::utypePages_data()
+{
+    QTest::addColumn<QString>("base");
+    const QDir dir(ReferenceDir() + QStringLiteral("/utype"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.verdicts.json")}, QDir::Files, QDir::Name)) {
+        const QString stem = name.left(name.size() - QStringLiteral(".verdicts.json").size());
+        QTest::newRow(qPrintable(stem)) << dir.filePath(stem);
+    }
+}
+
+void ResultDialogTest::utypePages()
+{
+    QFETCH(QString, base);
+    Reference ref;
+    QVERIFY(Load(base, ref));
+    COutPutDlg dialog(ref.design, ref.results);
+    dialog.show();
+    QCOMPARE(dialog.Tabs()->tabText(0), QStringLiteral("浮き上がり計算"));
+    QCOMPARE(dialog.Tabs()->tabText(1), QStringLiteral("応力度計算"));
+
+    const CGridStd* first = dialog.PageGrid(0);
+    QVERIFY(first);
+    QCOMPARE(first->ColumnCount(), 3);
+    QCOMPARE(first->GetCellText(1, 0), QStringLiteral("浮き上がり\nF_s          F_s_a"));
+    const QJsonArray uplift = ref.verdicts.value(QStringLiteral("upliftPage")).toArray();
+    QCOMPARE(first->RowCount(), 2 + int(uplift.size()));
+    for (int i = 0; i < uplift.size(); ++i) {
+        const QJsonObject row = uplift.at(i).toObject();
+        QCOMPARE(first->GetCellText(0, 2 + i), row.value(QStringLiteral("label")).toString());
+        CheckCell(first, 1, 2 + i, row.value(QStringLiteral("text")).toString(), row.value(QStringLiteral("red")).toBool());
+        CheckCell(first, 2, 2 + i, row.value(QStringLiteral("verdict")).toString(), false);
+    }
+
+    dialog.Tabs()->setCurrentIndex(1);
+    const CGridStd* second = dialog.PageGrid(1);
+    QVERIFY(second);
+    const QString unit = IsConventional(ref.design) ? QStringLiteral("(kgf/cm^2)") : QStringLiteral("(N/mm^2)");
+    QCOMPARE(second->GetCellText(2, 0), QStringLiteral("圧縮応力度\n") + unit + QStringLiteral("\nσ_c          σ_ca"));
+    const QJsonArray stress = ref.verdicts.value(QStringLiteral("stressPage")).toArray();
+    QCOMPARE(second->RowCount(), 3 + int(stress.size()));
+    for (int i = 0; i < stress.size(); ++i) {
+        const QJsonObject row = stress.at(i).toObject();
+        const int r = 3 + i;
+        if (i % 3 == 0) {
+            const QString group = row.value(QStringLiteral("condition")).toString() == QStringLiteral("Normal")
+                ? QStringLiteral("常時") : QStringLiteral("地震時");
+            QCOMPARE(second->GetCellText(0, r), group);
+            QCOMPARE(second->rowSpan(r, 0), 3);
+        }
+        QCOMPARE(second->GetCellText(1, r), row.value(QStringLiteral("label")).toString());
+        const QJsonArray failed = row.value(QStringLiteral("failed")).toArray();
+        const char* keys[] = {"sigmaC", "sigmaS", "tau"};
+        for (int c = 0; c < 3; ++c)
+            CheckCell(second, 2 + c, r, row.value(QLatin1String(keys[c])).toString(), failed.at(c).toBool());
+        CheckCell(second, 5, r, row.value(QStringLiteral("verdict")).toString(), false);
+    }
 }
 
 void ResultDialogTest::secondPageIsCreatedOnFirstSelection()

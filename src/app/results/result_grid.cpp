@@ -8,6 +8,17 @@
 
 namespace ambo::app {
 
+namespace {
+
+// The judgement's colours are Windows colour values: red in the low byte, then green, then blue.
+void ApplyColour(CGridStd* grid, int col, int row, int colour)
+{
+    if (colour >= 0)
+        grid->SetCellTextColour(col, row, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+}
+
+}  // namespace
+
 ResultGridLayout FirstPageLayout(bool uType)
 {
     if (uType)
@@ -55,11 +66,11 @@ CGridStd* CreateResultGrid(const ResultPage& page, const ResultGridLayout& layou
         grid->SetCellText(c++, r, QString::fromStdString(row.label));
         for (const ResultCell& cell : row.cells) {
             grid->SetCellText(c, r, QString::fromStdString(cell.text));
-            if (cell.colour == kColourRed)
-                grid->SetCellTextColour(c, r, QColor(255, 0, 0));
+            ApplyColour(grid, c, r, cell.colour);
             ++c;
         }
         grid->SetCellText(c, r, QString::fromStdString(row.verdict.text));
+        ApplyColour(grid, c, r, row.verdict.colour);
         for (int dc = layout.fixedColumns; dc < columns; ++dc)
             grid->SetCellKind(dc, r, kCellLabel);
     }
