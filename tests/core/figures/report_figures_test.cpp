@@ -173,6 +173,29 @@ TEST(ReportFigures, SurchargeArrowsOnlyWithASurcharge)
     EXPECT_EQ(Count(seismic, DxfRecord::Kind::Solid), 2);  // the resultant arrows alone
 }
 
+double FirstArrowTipX(const DxfDrawing& d)
+{
+    double x = 1e9;
+    for (const auto& e : d.entities) {
+        if (e.kind == DxfRecord::Kind::Solid && e.points[0].y > 3.0)
+            x = std::min(x, e.points[0].x);
+    }
+    return x;
+}
+
+TEST(ReportFigures, MemberFiguresLoadTheSurchargeFromTheMemberStart)
+{
+    DesignData d = LDesign();
+    d.condition.lStabilityLoadStart = 0;  // from the heel end
+    d.condition.lMemberLoadStart = 2;     // from the front face
+    const auto dir = FreshFolder("load_start");
+    ASSERT_TRUE(WriteLFigures(dir.string(), d, LResults()).ok());
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Load_Case.dxf")), 1.9, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Antei_Doatu1.dxf")), 1.9, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Tatekabe_Doatu1.dxf")), 0.0, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Kakatom_Doatu1.dxf")), 0.0, 1e-9);
+}
+
 TEST(ReportFigures, TriangularReactionStopsAtTheLoadedWidth)
 {
     const auto dir = FreshFolder("reaction");
