@@ -21,14 +21,36 @@ int IsGreaterOrEqual(double a, double b) { return IsGreater(a, b) || IsEqual(a, 
 int IsLessOrEqual(double a, double b) { return IsLess(a, b) || IsEqual(a, b); }
 int IsBetween(double low, double v, double high) { return IsGreaterOrEqual(v, low) && IsLessOrEqual(v, high); }
 
+namespace {
+
+// The powers RoundTo needs, taken from std::pow once: bit for bit the values a direct call gives, without its
+// cost on every rounding of a calculation run.
+struct RoundingPowers {
+    static constexpr int kCount = 16;
+    double ten[kCount], tenth[kCount];
+    RoundingPowers()
+    {
+        for (int n = 0; n < kCount; ++n) {
+            ten[n] = std::pow(10.0, n);
+            tenth[n] = std::pow(0.1, n);
+        }
+    }
+};
+
+}  // namespace
+
 double RoundTo(double x, int n)
 {
+    static const RoundingPowers powers;
+    const bool cached = n >= 0 && n < RoundingPowers::kCount;
+    const double scale = cached ? powers.ten[n] : std::pow(10.0, n);
+    const double step = cached ? powers.tenth[n] : std::pow(0.1, n);
     const double s = x >= 0 ? 1.0 : -1.0;
-    const double t = std::fabs(x) * std::pow(10.0, n);
+    const double t = std::fabs(x) * scale;
     double f = std::floor(t);
     if (t - f >= 0.4999999999)
         f += 1;
-    return f * s * std::pow(0.1, n);
+    return f * s * step;
 }
 
 double RoundStep(double v, int n, int mode)

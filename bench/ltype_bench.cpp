@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+// Times the calculation of an L-type wall with toe and heel: the whole run, the rebar table and the L-type path.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "core/calc/driver.h"
+#include "core/calc/errors.h"
+#include "core/calc/ltype.h"
+#include "core/calc/rebar_table.h"
+#include "core/platform/program_folder.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+ambo::DesignData WallWithToeAndHeel()
+{
+    ambo::DesignData d;
+    d.general.wallType = 0;
+    d.lShape = {3.5, 3.0, 0.5, 2.5, 0.4, 1.5, 0.6, 0, 0, 0, 2.0, 1.5, 2.3, 1.2, 2.5, 1.0, 2.7, 0.8};
+    d.spec.unitWeightConcrete = 24.5;
+    d.spec.unitWeightSoilWet = 18.6;
+    d.spec.unitWeightWater = 9.8;
+    d.spec.unitWeightSoilSat = 19.6;
+    d.spec.frictionAngle = 30;
+    d.spec.seismicCoefAir = 0.2;
+    d.spec.seismicCoefWater = 0.15;
+    d.spec.baseFriction = 0.6;
+    d.spec.surchargeNormal = 10;
+    d.spec.surchargeSeismic = 5;
+    d.rebarWall = {16, 250, 120};
+    d.rebarBaseTop = {16, 250, 120};
+    d.rebarBaseBottom = {16, 250, 150};
+    d.allowNormal = {8, 160, 0.39, 300, 1.5, 1.2};
+    d.allowSeismic = {12, 300, 0.58, 450, 1.2, 0};
+    d.condition.lStabilityLoadStart = 1;
+    d.condition.lMemberLoadStart = 1;
+    return d;
+}
+
+template <class F>
+double MedianMicroseconds(int runs, F&& body)
+{
+    std::vector<double> times(static_cast<std::size_t>(runs));
+    for (double& t : times) {
+        const auto start = Clock::now();
+        body();
+        t = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    }
+    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
+    return times[static_cast<std::size_t>(runs / 2)];
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20000;
+    ambo::DesignData design = WallWithToeAndHeel();
+    ambo::CalcOptions options;
+    options.programFolder = ambo::ProgramFolder();
+    const std::string rebarPath = options.programFolder + "/" + ambo::kRebarFileName;
+
+    ambo::RebarTable table;
+    if (ambo::ReadRebarTable(rebarPath, table) != 0) {
+        std::fprintf(stderr, "rebar table not found: %s\n", rebarPath.c_str());
+        return 2;
+    }
+    auto results = std::make_unique<ambo::CalcResults>();
+    ambo::CalcErrors errors;
+    results->forceDigits = 2;
+
+    const double whole = MedianMicroseconds(runs, [&] { ambo::RunCalculation(design, *results, errors, options); });
+    const double reading = MedianMicroseconds(runs, [&] { ambo::ReadRebarTable(rebarPath, table); });
+    const double calculation = MedianMicroseconds(runs, [&] { ambo::CalculateLType(design, table, *results); });
+
+    std::printf("L-type calculation, median of %d runs\n", runs);
+    std::printf("  whole run (RunCalculation)  %8.2f us   target < 200 us\n", whole);
+    std::printf("  reading the rebar table     %8.2f us\n", reading);
+    std::printf("  the calculation itself      %8.2f us   target < 20 us\n", calculation);
+    return ambo::HasErrors(errors) ? 1 : 0;
+}

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// The calculation driver: one run over the design, collecting error codes instead of stopping.
+#pragma once
+
+#include "core/calc/calc_options.h"
+#include "core/design/design_data.h"
+#include "core/store/calc_results.h"
+
+namespace ambo {
+
+inline constexpr const char* kRebarFileName = "使用鉄筋.dat";
+
+// Clears the error list and sets the start marker, reads the rebar table from the program folder (code 9001
+// when missing; the run goes on with zero areas), sets forceDigits and runs the path of the wall type.
+void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
+
+}  // namespace ambo

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// The L-type checks of the result dialog: the texts, failed cells and verdicts of both pages.
+#include "core/judgement/ltype_judgement.h"
+
+#include <cmath>
+
+namespace ambo {
+namespace {
+
+struct LCase {
+    LoadCondition condition;
+    Buoyancy buoyancy;
+    const char* label;
+};
+
+// The order in which the four cases are shown and reported.
+constexpr LCase kCases[] = {
+    {Normal, With, "浮力有り(常時)"},
+    {Seismic, With, "浮力有り(地震時)"},
+    {Normal, Without, "浮力無し(常時)"},
+    {Seismic, Without, "浮力無し(地震時)"},
+};
+
+const AllowRecord& Allowables(const DesignData& design, LoadCondition condition)
+{
+    return condition == Normal ? design.allowNormal : design.allowSeismic;
+}
+
+struct Stresses {
+    double concrete, steel, shear;
+};
+
+Stresses Shown(const DesignData& design, const NomogramStressRecord& nomogram, const GeneralStressRecord& general)
+{
+    // The dialog picks the record by the unit system, whatever section method the report uses.
+    if (IsConventional(design))
+        return {nomogram.concreteStress, nomogram.steelStress, nomogram.shearStress};
+    return {general.concreteStress, general.steelStress, general.shearStress};
+}
+
+// The slabs show the τ of the shear check at C/2 from the root, or the root's own τ when that is negative.
+double ShownSlabShear(const ShearCheckRecord& check, double rootShear)
+{
+    return check.shearStress < 0 ? rootShear : check.shearStress;
+}
+
+ResultRow MemberRow(const DesignData& design, const LCase& c, const char* member, Stresses s)
+{
+    const bool conventional = IsConventional(design);
+    const double scale = conventional ? 100 : 1;
+    const AllowRecord& allow = Allowables(design, c.condition);
+    const int steelWidth = conventional ? 6 : 5;
+    ResultRow row;
+    row.group = c.label;
+    row.label = member;
+    row.cells.push_back(UpperLimitCell(s.concrete * scale, allow.allowCompression, {4, 1, 4, 1}));
+    row.cells.push_back(UpperLimitCell(s.steel * scale, allow.allowTension, {steelWidth, 1, steelWidth, 1}));
+    row.cells.push_back(UpperLimitCell(s.shear * scale, allow.allowShear, {4, 2, 4, 2}));
+    row.verdict = Verdict(row.cells);
+    return row;
+}
+
+}  // namespace
+
+ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results)
+{
+    ResultPage page;
+    page.title = "安定計算";
+    page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑働   \nF_s          F_s_a",
+                    IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a",
+                    "判定"};
+    for (const LCase& c : kCases) {
+        const StabilityResult& s = results.stability[c.condition][c.buoyancy];
+        const AllowRecord& allow = Allowables(design, c.condition);
+        const double requiredFs = (c.condition == Normal && c.buoyancy == With) ? design.allowNormal.slidingSafetyBuoyant
+                                                                                : allow.slidingSafety;
+        const double q = s.q1 >= s.q2 ? s.q1 : s.q2;
+        ResultRow row;
+        row.label = c.label;
+        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}));
+        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}));
+        row.cells.push_back(UpperLimitCell(q, allow.allowBearing, {5, 2, 5, 2}));
+        row.verdict = Verdict(row.cells);
+        page.rows.push_back(row);
+    }
+    return page;
+}
+
+ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results)
+{
+    const bool conventional = IsConventional(design);
+    const std::string unit = conventional ? "(kgf/cm^2)" : "(N/mm^2)";
+    ResultPage page;
+    page.title = "応力度計算";
+    page.headers = {"荷重ケース",
+                    "部位",
+                    "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
+                    "引張応力度\n" + unit + "\nσ_s          σ_sa",
+                    "せん断応力度\n" + unit + "\nτ          τ_a",
+                    "判定"};
+    const bool hasToe = design.lShape.toeLength > 0;
+    const bool hasHeel = !(design.lShape.heelLength < 1e-10);
+    for (const LCase& c : kCases) {
+        const int k = c.condition, b = c.buoyancy;
+        page.rows.push_back(
+            MemberRow(design, c, "たて壁", Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b])));
+        if (hasHeel) {
+            Stresses s = Shown(design, results.heelNomogram[k][b], results.heelGeneral[k][b]);
+            s.shear = ShownSlabShear(results.heelShearCheck[k][b], s.shear);
+            page.rows.push_back(MemberRow(design, c, "かかと版", s));
+        }
+        if (hasToe || !hasHeel) {
+            Stresses s = Shown(design, results.toeNomogram[k][b], results.toeGeneral[k][b]);
+            s.shear = ShownSlabShear(results.toeShearCheck[k][b], s.shear);
+            page.rows.push_back(MemberRow(design, c, "つま先版", s));
+        }
+    }
+    return page;
+}
+
+}  // namespace ambo

@@ -1,0 +1,150 @@
+// SPDX-License-Identifier: MIT
+// Cells, verdicts and the plain-text form of a result page.
+#include "core/judgement/result_page.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+namespace ambo {
+namespace {
+
+ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign)
+{
+    ResultCell cell;
+    cell.value = value;
+    cell.failed = failed;
+    cell.colour = failed ? kColourRed : kColourDefault;
+    cell.text = FormatFixed(value, format.valueWidth, format.valuePrecision) + sign +
+                FormatFixed(limit, format.limitWidth, format.limitPrecision);
+    return cell;
+}
+
+// Columns a text takes in a terminal: East Asian wide characters take two.
+std::size_t DisplayWidth(const std::string& text)
+{
+    std::size_t width = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::uint32_t cp = lead;
+        std::size_t length = 1;
+        if (lead >= 0xF0) {
+            length = 4;
+            cp = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = 3;
+            cp = lead & 0x0F;
+        } else if (lead >= 0xC0) {
+            length = 2;
+            cp = lead & 0x1F;
+        }
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k)
+            cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        width += cp >= 0x1100 ? 2 : 1;
+        i += length;
+    }
+    return width;
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    lines.push_back(text.substr(start));
+    return lines;
+}
+
+}  // namespace
+
+std::string FormatFixed(double value, int width, int precision)
+{
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
+    std::string text(buffer, result.ptr);
+    if (static_cast<int>(text.size()) < width)
+        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
+    return text;
+}
+
+ResultCell UpperLimitCell(double value, double limit, CellFormat format)
+{
+    const bool failed = value > limit;
+    return Cell(value, limit, format, failed, failed ? " > " : " < ");
+}
+
+ResultCell LowerLimitCell(double value, double limit, CellFormat format)
+{
+    const bool failed = !(value >= limit);
+    return Cell(value, limit, format, failed, failed ? " < " : " > ");
+}
+
+ResultCell Verdict(const std::vector<ResultCell>& cells)
+{
+    const bool failed = std::any_of(cells.begin(), cells.end(), [](const ResultCell& c) { return c.failed; });
+    ResultCell verdict;
+    verdict.text = failed ? "OUT" : "OK";
+    return verdict;
+}
+
+std::string ResultPageText(const ResultPage& page)
+{
+    const bool grouped =
+        std::any_of(page.rows.begin(), page.rows.end(), [](const ResultRow& r) { return !r.group.empty(); });
+    std::vector<std::vector<std::string>> table;  // header lines first, then the rows
+    std::size_t headerLines = 1;
+    for (const std::string& header : page.headers)
+        headerLines = std::max(headerLines, Lines(header).size());
+    for (std::size_t line = 0; line < headerLines; ++line) {
+        std::vector<std::string> cells;
+        for (const std::string& header : page.headers) {
+            const auto lines = Lines(header);
+            cells.push_back(line < lines.size() ? lines[line] : "");
+        }
+        table.push_back(cells);
+    }
+    const std::string* previousGroup = nullptr;
+    for (const ResultRow& row : page.rows) {
+        std::vector<std::string> cells;
+        if (grouped) {
+            cells.push_back(previousGroup && *previousGroup == row.group ? "" : row.group);
+            previousGroup = &row.group;
+        }
+        cells.push_back(row.label);
+        for (const ResultCell& cell : row.cells)
+            cells.push_back(cell.failed ? cell.text + "*" : cell.text);
+        cells.push_back(row.verdict.text);
+        table.push_back(cells);
+    }
+
+    std::vector<std::size_t> widths;
+    for (const auto& cells : table) {
+        widths.resize(std::max(widths.size(), cells.size()), 0);
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+    }
+    std::string text = page.title + "\n";
+    for (std::size_t r = 0; r < table.size(); ++r) {
+        std::string line;
+        for (std::size_t i = 0; i < table[r].size(); ++i) {
+            if (i > 0)
+                line += " | ";
+            line += table[r][i];
+            if (i + 1 < table[r].size())
+                line.append(widths[i] - DisplayWidth(table[r][i]), ' ');
+        }
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        text += line + "\n";
+        if (r + 1 == headerLines) {
+            std::size_t total = 0;
+            for (std::size_t w : widths)
+                total += w;
+            text += std::string(total + 3 * (widths.size() - 1), '-') + "\n";
+        }
+    }
+    return text;
+}
+
+}  // namespace ambo
