@@ -3,6 +3,7 @@
 #include "viewer/drawing.h"
 
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -22,16 +23,13 @@ constexpr double kLineWidth = 0.18 * kUnitsPerMm;
 void Drawing::ComputeExtents() {
   QRectF r;
   const auto unite = [&r](const QRectF& b) { r = r.isNull() ? b : r.united(b); };
-  for (const QLineF& l : lines) unite(QRectF(l.p1(), l.p2()).normalized());
+  for (const Line& l : lines) unite(QRectF(l.line.p1(), l.line.p2()).normalized());
   for (const Polyline& p : polylines) unite(p.points.boundingRect());
   for (const Text& t : texts) {
-    // Width from the character count: half a height for a narrow character, a full height for a wide one.
-    double w = 0;
-    for (QChar c : t.text) w += c.unicode() < 0x100 ? t.height * 0.5 : t.height;
     QTransform rot;
     rot.translate(t.position.x(), t.position.y());
     rot.rotate(t.angleDeg);
-    unite(rot.mapRect(QRectF(0, -t.height * 0.15, w, t.height * 1.15)));
+    unite(rot.mapRect(QRectF(0, -t.height * 0.2, t.boxWidth, t.height * 1.2)));
   }
   // A drawing of one point or one straight line still gets an area.
   if (r.width() <= 0) r.adjust(-0.5, 0, 0.5, 0);
@@ -57,19 +55,21 @@ void Drawing::Paint(QPainter& painter, const QRectF& box, const QString& family)
   };
   painter.save();
   painter.setClipRect(box.adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth));
-  QPen pen(Qt::black, kLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
-  QPen dashed = pen;
-  dashed.setStyle(Qt::CustomDashLine);
-  dashed.setDashPattern({20, 4, 3, 4});  // centre line: long dash, gap, short dash, gap (in pen widths)
+  const QPen solid(Qt::black, kLineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  QPen dashed = solid;
+  dashed.setDashPattern({12, 6});  // in pen widths
+  QPen chain = solid;
+  chain.setDashPattern({24, 5, 3, 5});
+  const auto penFor = [&](Stroke s) -> const QPen& { return s == Stroke::Solid ? solid : s == Stroke::Dashed ? dashed : chain; };
   painter.setBrush(Qt::NoBrush);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    painter.setPen(i < dashedLines.size() && dashedLines[i] ? dashed : pen);
-    painter.drawLine(map(lines[i].p1()), map(lines[i].p2()));
+  for (const Line& l : lines) {
+    painter.setPen(penFor(l.stroke));
+    painter.drawLine(map(l.line.p1()), map(l.line.p2()));
   }
   for (const Polyline& p : polylines) {
     QPolygonF mapped;
     for (QPointF q : p.points) mapped << map(q);
-    painter.setPen(p.dashed ? dashed : pen);
+    painter.setPen(penFor(p.stroke));
     if (p.filled) {
       painter.setBrush(Qt::black);
       painter.drawPolygon(mapped);
@@ -82,15 +82,22 @@ void Drawing::Paint(QPainter& painter, const QRectF& box, const QString& family)
   }
   painter.setPen(QPen(Qt::black));
   for (const Text& t : texts) {
-    const double px = t.height * scale;
+    // A glyph box of 1.2 heights makes digits about one text height tall.
+    const double px = t.height * scale * 1.2;
     if (px < 1.0 || t.text.isEmpty()) continue;
     QFont font(family);
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
     font.setHintingPreference(QFont::PreferNoHinting);
     painter.setFont(font);
+    const double natural = QFontMetricsF(font).horizontalAdvance(t.text);
+    const double box = t.boxWidth * scale;
+    // Very long texts are squeezed into their box rather than overrunning it.
+    const double squeeze = natural > box && box > 0 ? box / natural : 1.0;
     painter.save();
     painter.translate(map(t.position));
     painter.rotate(-t.angleDeg);
+    painter.translate((box - natural * squeeze) / 2, 0);
+    painter.scale(squeeze, 1.0);
     painter.drawText(QPointF(0, 0), t.text);
     painter.restore();
   }

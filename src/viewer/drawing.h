@@ -14,21 +14,28 @@ namespace lumo {
 
 class Drawing {
  public:
+  enum class Stroke { Solid, Dashed, Chain };
+  struct Line {
+    QLineF line;
+    Stroke stroke = Stroke::Solid;
+  };
   struct Polyline {
     QPolygonF points;
     bool closed = false;
     bool filled = false;
-    bool dashed = false;
+    Stroke stroke = Stroke::Solid;
   };
+  // The figures place a text on the assumption that every byte of its code page 932 form is one text
+  // height wide; the text is drawn in its natural proportions, centred in that box.
   struct Text {
-    QPointF position;  // the insertion point after alignment: left end of the baseline
+    QPointF position;  // left end of the box's baseline
+    double boxWidth = 0.0;
     double height = 0.0;
     double angleDeg = 0.0;
     QString text;
   };
 
-  std::vector<QLineF> lines;
-  std::vector<bool> dashedLines;  // parallel to lines
+  std::vector<Line> lines;
   std::vector<Polyline> polylines;
   std::vector<Text> texts;
   QRectF extents;  // y up; empty until ComputeExtents

@@ -44,6 +44,7 @@ struct FigureItem {
   QRectF box;                              // the drawing is fitted into this box, keeping its proportions
   std::shared_ptr<const Drawing> drawing;  // null when the file could not be read
   QString fileName;
+  QString family;   // font of the drawing's texts
   QString problem;  // why there is no drawing
 };
 

@@ -250,6 +250,7 @@ class Layouter {
   void PlaceFigure(const markup::Figure& f) {
     FigureItem item;
     item.fileName = Q(f.fileName);
+    item.family = ResolveFamily(settings_, Q(f.fontName));
     item.drawing = Load(item.fileName, &item.problem);
     const double aspect = Aspect(item.drawing);
     const double pageHeight = bottom_ - top_;

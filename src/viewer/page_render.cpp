@@ -58,10 +58,9 @@ void PaintPage(QPainter& painter, const ReportLayout& layout, int index) {
     }
     painter.drawText(t.baseline, t.text);
   }
-  const QString family = layout.fonts.empty() ? QString() : layout.fonts.front().family();
   for (const FigureItem& f : page.figures) {
     if (f.drawing)
-      f.drawing->Paint(painter, f.box, family);
+      f.drawing->Paint(painter, f.box, f.family);
     else
       PaintMissingFigure(painter, layout, f);
   }
