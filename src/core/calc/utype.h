@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/calc/calc_options.h"
+#include "core/calc/frame_exchange.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_data.h"
 #include "core/store/calc_results.h"
@@ -10,7 +11,16 @@
 namespace ambo {
 
 // Writes the derived fields of design.uShape and the U-type records of the store; raises its codes in errors.
+// Reads results.forceDigits. The frame solver is the one in options.programFolder.
+void CalculateUType(
+    DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
+// The same with the solver started through runner.
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
-                    const CalcOptions& options);
+    const CalcOptions& options, const FrameSolverRunner& runner);
 
-}  // namespace ambo
+// 0 when the slab-centre check of the condition is left out of the result display and the report: its
+// moment at the geometric centre of the slab, rounded to forceDigits, is negative (tension on the outer
+// face) and condition.uSkipBaseOuterTension is 1. Otherwise 1.
+int SlabCentreChecked(const DesignData& design, const CalcResults& results, LoadCondition condition);
+
+} // namespace ambo

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+// ambo-cli convert: between the data file and the JSON design file, either way.
+#include "commands.h"
+#include "design_files.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+
+namespace ambo::cli {
+
+void AddConvertCommand(CLI::App& app, int& exitCode)
+{
+    struct Request {
+        std::string input, output;
+    };
+    auto request = std::make_shared<Request>();
+    CLI::App* cmd = app.add_subcommand("convert", "Convert a design between .amb and JSON (by the extensions).");
+    cmd->add_option("IN", request->input, "The design to read")->required();
+    cmd->add_option("OUT", request->output, "The design to write")->required();
+    cmd->callback([request, &exitCode] {
+        DesignData design;
+        DocumentState doc;
+        auto results = std::make_unique<CalcResults>();
+        std::string error;
+        if (!LoadDesignFile(request->input, design, *results, doc, error) ||
+            !SaveDesignFile(request->output, design, *results, doc, error)) {
+            std::cerr << error << '\n';
+            exitCode = kExitBadInput;
+            return;
+        }
+        if (doc.calculated == 1 && !IsDataFilePath(request->output))
+            std::cerr << "計算結果は JSON の設計ファイルに含まれません。\n";
+        exitCode = kExitDone;
+    });
+}
+
+}  // namespace ambo::cli

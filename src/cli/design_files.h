@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+// Design files of either format, told apart by the extension: ".amb" is the data file, anything else JSON.
+#pragma once
+
+#include "core/design/design_data.h"
+#include "core/document/document_state.h"
+#include "core/store/calc_results.h"
+
+#include <string>
+
+namespace ambo::cli {
+
+bool IsDataFilePath(const std::string& path);
+
+// A JSON design leaves results and calculated as they are.
+bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
+                    std::string& error);
+// A JSON design holds the inputs only.
+bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results,
+                    DocumentState& doc, std::string& error);
+
+}  // namespace ambo::cli

@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// The result pages by wall type.
+#include "core/judgement/result_pages.h"
+
+#include "core/judgement/ltype_judgement.h"
+
+namespace ambo {
+
+std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results)
+{
+    if (IsUType(design))
+        return {};  // the uplift and stress pages of the U-type join here
+    return {LTypeStabilityPage(design, results), LTypeStressPage(design, results)};
+}
+
+}  // namespace ambo

@@ -1,0 +1,321 @@
+// SPDX-License-Identifier: MIT
+// Helpers the chapter writers share: templates whose force-like decimals follow the unit system, and the
+// blocks both wall types print (stress checks, result verdicts).
+#include "core/report/report_lines.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/numeric/numeric.h"
+
+namespace ambo {
+
+namespace {
+
+std::string VFormat(const std::string& format, va_list args)
+{
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(nullptr, 0, format.c_str(), copy);
+    va_end(copy);
+    if (n <= 0) {
+        return {};
+    }
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::vsnprintf(out.data(), out.size(), format.c_str(), args);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
+}  // namespace
+
+std::string ReportLines::Tpl(const char* templ) const
+{
+    const char* decimals = c.conventional ? ".3lf" : ".2lf";
+    std::string out;
+    for (const char* p = templ; *p != '\0'; ++p) {
+        if (*p != '%') {
+            out += *p;
+            continue;
+        }
+        const char* q = p + 1;
+        while (*q >= '0' && *q <= '9') {
+            ++q;
+        }
+        if (*q == 'F') {
+            out.append(p, q);
+            out += decimals;
+            p = q;
+        } else {
+            out += *p;
+            if (*q == '%') {
+                out += '%';
+                p = q;
+            }
+        }
+    }
+    return out;
+}
+
+std::string ReportLines::Line(const char* templ, ...) const
+{
+    va_list args;
+    va_start(args, templ);
+    std::string s = VFormat(Tpl(templ), args);
+    va_end(args);
+    return s;
+}
+
+void ReportLines::Text(int margin, const char* templ, ...)
+{
+    va_list args;
+    va_start(args, templ);
+    std::string s = VFormat(Tpl(templ), args);
+    va_end(args);
+    f.WriteText(margin, s);
+}
+
+void ReportLines::Equation(int margin, const char* templ, ...)
+{
+    va_list args;
+    va_start(args, templ);
+    std::string s = VFormat(Tpl(templ), args);
+    va_end(args);
+    f.WriteEquation(margin, s);
+}
+
+std::string ReportLines::Cell(const char* templ, double x) const { return FormatReal(Tpl(templ).c_str(), x); }
+
+std::string ReportLines::Cell2(const char* templ, double a, double b) const
+{
+    return FormatReals(Tpl(templ).c_str(), a, b, 0.0);
+}
+
+void ReportLines::FramedFigure(const std::string& fileName, int width, int margin)
+{
+    Blank(2);
+    Figure(fileName, width, margin);
+    Blank(2);
+}
+
+void ReportLines::ReportTitle()
+{
+    const _lumofont big = MakeLumoFont("ＭＳ ゴシック", 12.0, 1.0, 0, 0);
+    const _lumofont previous = f.SwapFont(big, 1);
+    f.WriteText(0, "翼壁の設計");
+    f.SwapFont(previous, 1);
+    Blank();
+}
+
+std::string FigureFileName(const std::string& base, int number)
+{
+    return number < 1 ? base + ".dxf" : base + std::to_string(number) + ".dxf";
+}
+
+LCase LCaseAt(int i)
+{
+    static const LCase cases[4] = {{0, Normal, With}, {1, Seismic, With}, {2, Normal, Without}, {3, Seismic, Without}};
+    return cases[i & 3];
+}
+
+std::string LCaseHeading(const LCase& k)
+{
+    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "（" + (k.seismic() ? "地震時" : "常時") + "）";
+}
+
+std::string LCaseTableLabel(const LCase& k)
+{
+    return k.seismic() ? LCaseShortLabel(k) : LCaseShortLabel(k) + "　";
+}
+
+std::string LCaseShortLabel(const LCase& k)
+{
+    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "(" + (k.seismic() ? "地震時" : "常時") + ")";
+}
+
+BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
+{
+    if (d.condition.sectionMethod == 1) {
+        return {n.moment, n.shear, n.steelStress, n.concreteStress, n.shearStress};
+    }
+    return {g.moment, g.shear, g.steelStress, g.concreteStress, g.shearStress};
+}
+
+namespace {
+
+// The section quantities both blocks print, in the units of the report.
+struct SectionFigures {
+    double moment, shear, width, depth, cover, effectiveDepth, steelArea;
+};
+
+template <typename R>
+SectionFigures FiguresOf(const R& r, bool conventional)
+{
+    const double lengthScale = conventional ? 0.1 : 1.0;
+    return {r.moment * (conventional ? 0.1 : 1.0),
+            r.shear,
+            r.width * lengthScale,
+            r.depth * lengthScale,
+            (r.depth - r.effectiveDepth) * lengthScale,
+            r.effectiveDepth * lengthScale,
+            r.steelArea * (conventional ? 0.01 : 1.0)};
+}
+
+void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, int mode)
+{
+    const bool conv = w.c.conventional;
+    w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
+    w.Blank();
+    if (mode != 2) {
+        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
+                        s.moment));
+    }
+    if (mode != 1) {
+        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
+                        s.shear));
+    }
+    const char* unit = conv ? "cm" : "mm";
+    const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
+    w.Plain(13, Fmt(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
+    w.Plain(13, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
+    w.Plain(13, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
+    w.Plain(13, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
+    if (mode != 2) {
+        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
+                        s.steelArea));
+    }
+}
+
+void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress, int mode, double factor)
+{
+    if (mode == 1) {
+        return;
+    }
+    const bool conv = w.c.conventional;
+    w.Blank();
+    if (conv) {
+        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
+                        s.effectiveDepth, shearStress * 100));
+    } else {
+        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
+                        s.effectiveDepth, shearStress));
+    }
+    if (factor > 0) {
+        w.Plain(13, Fmt("許容せん断応力度の割増係数 = %.2lf", factor));
+    }
+}
+
+void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, double shearStress,
+                     const AllowRecord& allow, int mode, double factor)
+{
+    const double scale = w.c.conventional ? 100.0 : 1.0;
+    struct Row {
+        const char* name;
+        double actual, allowable;
+        bool shear;
+    };
+    Row rows[3];
+    int n = 0;
+    if (mode != 2) {
+        rows[n++] = {"鉄筋引張応力度", RoundStep(steelStress * scale, -1, 2), RoundStep(allow.allowTension, -1, 2), false};
+        rows[n++] = {"コンクリート曲げ圧縮応力度", RoundStep(concreteStress * scale, -1, 2),
+                     RoundStep(allow.allowCompression, -1, 2), false};
+    }
+    if (mode != 1) {
+        rows[n++] = {"コンクリートせん断応力度", RoundStep(shearStress * scale, -2, 2),
+                     std::fabs(RoundStep(allow.allowShear * factor, -2, 2)), true};
+    }
+    w.Blank();
+    w.f.BeginTable({28, 8, 12, 5, 13, 7}, 6, n + 1);
+    for (int col = 1; col < 6; ++col) {
+        w.f.DrawVerticalRule(col, -1, -1);
+    }
+    for (int k = 1; k <= n; ++k) {
+        w.f.DrawHorizontalRule(k, -1, -1);
+    }
+    const char* head[6] = {"項目", "単位", "実応力度", "", "許容応力度", "判定"};
+    for (int col = 0; col < 6; ++col) {
+        w.f.SetCell(col, 0, head[col], AlignCentre);
+    }
+    for (int i = 0; i < n; ++i) {
+        const Row& r = rows[i];
+        const bool out = r.actual - r.allowable > 1e-9;
+        const char* format = r.shear ? "%5.2lf" : "%5.1lf";
+        w.f.SetCell(0, i + 1, r.name, AlignLeft);
+        w.f.SetCell(1, i + 1, w.u.stress.text, AlignCentre);
+        w.f.SetCell(2, i + 1, FormatReal(format, r.actual), AlignCentre);
+        w.f.SetCell(3, i + 1, out ? ">" : "<", AlignCentre);
+        w.f.SetCell(4, i + 1, FormatReal(format, r.allowable), AlignCentre);
+        w.f.SetCell(5, i + 1, out ? "OUT" : "OK", AlignCentre);
+    }
+    w.f.WriteTable(7);
+}
+
+}  // namespace
+
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
+                        double shearFactor)
+{
+    const bool conv = w.c.conventional;
+    const SectionFigures s = FiguresOf(r, conv);
+    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
+    if (mode != 2) {
+        const double scale = conv ? 100.0 : 1.0;
+        w.Blank();
+        if (conv) {
+            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
+                            s.effectiveDepth, r.momentRatio * scale));
+            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
+                            s.effectiveDepth, r.steelRatio));
+        } else {
+            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
+                            s.effectiveDepth, r.momentRatio));
+            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
+                            s.effectiveDepth, r.steelRatio));
+        }
+        w.f.WriteEquation(7, "k = @sqrt{2・n・P + (n・P)^{2}} - n・P");
+        w.f.WriteEquation(7, "j = 1 - @frac{k}{3}      , n = 15");
+        w.f.WriteEquation(7, "@frac{1}{L_{c}} = @frac{2}{k・j}    , @frac{1}{L_{s}} = @frac{1}{P・j}");
+        w.Blank();
+        w.Plain(13, Fmt("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
+        w.Plain(13, Fmt("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
+        if (conv) {
+            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+                            r.steelFactor, r.steelStress * scale));
+            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+                            r.concreteFactor, r.concreteStress * scale));
+        } else {
+            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
+                            r.steelStress));
+            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
+                            r.concreteStress));
+        }
+    }
+    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+}
+
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
+                       double shearFactor)
+{
+    const bool conv = w.c.conventional;
+    const SectionFigures s = FiguresOf(r, conv);
+    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
+    if (mode != 2) {
+        w.Blank();
+        if (conv) {
+            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
+            w.Plain(13, Fmt("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
+            w.Plain(13, Fmt("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
+        } else {
+            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
+            w.Plain(13, Fmt("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
+            w.Plain(13, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
+        }
+    }
+    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+}
+
+}  // namespace ambo

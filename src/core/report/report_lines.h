@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// Helpers the chapter writers share: templates whose force-like decimals follow the unit system, and the
+// blocks both wall types print (stress checks, result verdicts).
+#pragma once
+
+#include <string>
+
+#include "core/report/report_context.h"
+
+namespace ambo {
+
+// Chapter templates write a force-like real (force, moment, pressure, weight, unit weight) as "%F" or "%7F":
+// two decimals in SI units, three in conventional units. Everything else is plain printf.
+class ReportLines {
+public:
+    ReportLines(CLumoFile& file, const ReportContext& ctx) : f(file), c(ctx), u(ctx.units) {}
+
+    // The template with its force-like conversions resolved.
+    std::string Tpl(const char* templ) const;
+    // Formats a whole line (not nudged).
+    std::string Line(const char* templ, ...) const;
+    void Text(int margin, const char* templ, ...);
+    void Equation(int margin, const char* templ, ...);
+    // A table cell of one real, nudged.
+    std::string Cell(const char* templ, double x) const;
+    // A table cell of two reals, nudged.
+    std::string Cell2(const char* templ, double a, double b) const;
+
+    void Blank(int n = 1) { f.WriteBlankLines(n); }
+    void Page(int n = 1) { f.WritePageBreak(n); }
+    void Title(int level, const std::string& text) { f.WriteTitle(level, text); }
+    void Plain(int margin, const std::string& text) { f.WriteText(margin, text); }
+    // A centred figure with the leading of the report's figures.
+    void Figure(const std::string& fileName, int width, int margin) { f.WriteFigure(fileName, width, margin, 6); }
+    // Two blank lines, the centred figure, two blank lines.
+    void FramedFigure(const std::string& fileName, int width, int margin);
+    void ReportTitle();
+
+    CLumoFile& f;
+    const ReportContext& c;
+    const UnitStrings& u;
+};
+
+// A figure file name: the base name alone below number 1, else the base name and the number, then ".dxf".
+std::string FigureFileName(const std::string& base, int number = 0);
+
+// Loop order of the four L-type cases and their texts.
+struct LCase {
+    int index;  // 0..3
+    LoadCondition cond;
+    Buoyancy buoy;
+    bool seismic() const { return cond == Seismic; }
+    bool withWater() const { return buoy == With; }
+};
+LCase LCaseAt(int i);
+std::string LCaseHeading(const LCase& k);      // "浮力有り（常時）"
+std::string LCaseTableLabel(const LCase& k);   // "浮力有り(常時)　"
+std::string LCaseShortLabel(const LCase& k);   // "浮力有り(常時)"
+
+// Section stress blocks: mode 0 bending and shear, 1 bending only, 2 shear only. A factor of -1 prints no
+// factor line and compares the shear with the plain allowable.
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
+                        double shearFactor);
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
+                       double shearFactor);
+
+// The bending record a report shows: the nomogram record when sectionMethod is 1, else the general one.
+struct BendingView {
+    double moment, shear, steelStress, concreteStress, shearStress;
+};
+BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g);
+
+}  // namespace ambo

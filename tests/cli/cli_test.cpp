@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: MIT
+// ambo-cli run as a user runs it: exit codes, what goes to standard output and error, the files it writes.
+#include "core/platform/atomic_file.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <sys/wait.h>
+
+namespace ambo {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+struct CliTest : ::testing::Test {
+    fs::path dir;
+    fs::path cli = fs::path(AMBO_PROGRAM_DIR) / "ambo-cli";
+    fs::path examples = fs::path(AMBO_PROGRAM_DIR) / "examples";
+
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("ambo-cli-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    CliRun Cli(const std::string& args, const fs::path& program = {}) const
+    {
+        const fs::path out = dir / "stdout", err = dir / "stderr";
+        const std::string command = "'" + (program.empty() ? cli : program).string() + "' " + args + " >'" +
+                                    out.string() + "' 2>'" + err.string() + "'";
+        CliRun r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        std::string error;
+        ReadWholeFile(out.string(), r.out, error);
+        ReadWholeFile(err.string(), r.err, error);
+        return r;
+    }
+
+    std::string Read(const fs::path& p) const
+    {
+        std::string bytes, error;
+        EXPECT_TRUE(ReadWholeFile(p.string(), bytes, error)) << error;
+        return bytes;
+    }
+};
+
+TEST_F(CliTest, CalcPrintsTheCompletionMessageAndBothResultPages)
+{
+    const CliRun r = Cli("calc '" + (examples / "example_ltype.json").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("計算が正常に終了しました。\n\n安定計算\n荷重ケース")) << r.out;
+    const std::size_t stress = r.out.find("\n\n応力度計算\n荷重ケース");
+    ASSERT_NE(stress, std::string::npos) << r.out;
+    for (const char* label : {"浮力有り(常時)", "浮力有り(地震時)", "浮力無し(常時)", "浮力無し(地震時)"}) {
+        EXPECT_LT(r.out.find(std::string("\n") + label + " "), stress) << label;
+        EXPECT_NE(r.out.find(std::string("\n") + label + " ", stress), std::string::npos) << label;
+    }
+    EXPECT_NE(r.out.find("| たて壁 "), std::string::npos);
+}
+
+TEST_F(CliTest, CalcJsonWritesOnlyTheResultStoreToStandardOutput)
+{
+    const CliRun r = Cli("calc --json '" + (examples / "example_utype.json").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "計算が正常に終了しました。\n");
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j.at("forceDigits"), 2);
+    EXPECT_EQ(j.at("uNomogram").size(), 5u);
+}
+
+TEST_F(CliTest, NewDesignIsRefusedByCalcUntilItHasAHeight)
+{
+    const fs::path design = dir / "new.json";
+    ASSERT_EQ(Cli("new --type U --units conventional -o '" + design.string() + "'").status, 0);
+    const auto j = nlohmann::json::parse(Read(design));
+    EXPECT_EQ(j["general"]["wallType"], 1);
+    EXPECT_EQ(j["condition"]["unitSystem"], 1);
+    EXPECT_EQ(j["spec"]["concreteStrength"], 240.0);
+
+    const CliRun r = Cli("calc --json '" + design.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "Ｌ型翼壁全高を設定してください。\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliTest, CalculationErrorsGiveTheJoinedMessageAndStatusOne)
+{
+    // A program folder without the rebar table.
+    const fs::path lonely = dir / "ambo-cli";
+    fs::copy_file(cli, lonely);
+    const CliRun r = Cli("calc '" + (examples / "example_ltype.json").string() + "'", lonely);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "エラーが発生しました。\n\n ・使用鉄筋ファイルが見つかりません。\n");
+    EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliTest, BadInputAndUsageGiveStatusTwoAndWriteNothing)
+{
+    const fs::path bad = dir / "bad.json";
+    const fs::path out = dir / "out.amb";
+    {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(bad.string(), R"({"lShape": {"wallHieght": 3}})", error));
+    }
+    struct Case {
+        std::string args;
+        std::string inError;
+    };
+    const Case cases[] = {
+        {"", "subcommand"},
+        {"new --type X -o '" + out.string() + "'", "--type"},
+        {"calc '" + (dir / "missing.json").string() + "'", "missing.json"},
+        {"calc --save '" + out.string() + "' '" + bad.string() + "'", "\"lShape.wallHieght\""},
+        {"convert '" + bad.string() + "' '" + out.string() + "'", "\"lShape.wallHieght\""},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_NE(r.err.find(c.inError), std::string::npos) << c.args << " -> " << r.err;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_FALSE(fs::exists(out)) << c.args;
+    }
+}
+
+TEST_F(CliTest, ConvertRoundTripsAndMatchesTheShippedExample)
+{
+    const fs::path amb = dir / "a.amb", json = dir / "a.json", again = dir / "b.amb";
+    ASSERT_EQ(Cli("convert '" + (examples / "example_ltype.json").string() + "' '" + amb.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + amb.string() + "' '" + json.string() + "'").status, 0);
+    ASSERT_EQ(Cli("convert '" + json.string() + "' '" + again.string() + "'").status, 0);
+    EXPECT_EQ(Read(again), Read(amb));
+    EXPECT_EQ(Read(amb), Read(examples / "example_ltype.amb")) << "regenerate the shipped example with convert";
+}
+
+TEST_F(CliTest, CalcSavesTheCalculatedDesign)
+{
+    const fs::path saved = dir / "calculated.amb", json = dir / "calculated.json";
+    const CliRun r = Cli("calc --save '" + saved.string() + "' '" + (examples / "example_ltype.amb").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    const std::string bytes = Read(saved);
+    ASSERT_GT(bytes.size(), 1000u);
+    EXPECT_EQ(bytes.substr(0, 12), std::string("AmboProject\0", 12));
+
+    const CliRun converted = Cli("convert '" + saved.string() + "' '" + json.string() + "'");
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, "計算結果は JSON の設計ファイルに含まれません。\n");
+}
+
+TEST_F(CliTest, ForeignDataFileIsRefused)
+{
+    const fs::path other = dir / "other.amb";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(other.string(), std::string("AmboProjecT\0\7\0\0\0", 16), error));
+    const CliRun r = Cli("calc '" + other.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ファイル形式が異なります。データを読み込みません。\n");
+}
+
+}  // namespace
+}  // namespace ambo

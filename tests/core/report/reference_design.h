@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// Test support: the reference designs of tests/data/reference, loaded and calculated as the program would.
+#pragma once
+
+#include <string>
+
+#include "core/design/design_data.h"
+#include "core/store/calc_results.h"
+
+namespace ambo::testing {
+
+// Reads "reference/<kind>/<name>.design.json". Returns false when the file is missing or malformed.
+bool LoadReferenceDesign(const std::string& kind, const std::string& name, DesignData& design);
+
+// Loads the design and calculates it with the reference rebar table; false when either step fails.
+bool CalculateReference(const std::string& kind, const std::string& name, DesignData& design, CalcResults& results);
+
+std::string ReadFileBytes(const std::string& path);
+
+}  // namespace ambo::testing
