@@ -82,17 +82,18 @@ class Layouter {
   }
 
  private:
-  TextStyle StyleOf(const markup::RecordFont& f) const {
+  TextStyle StyleOf(const markup::RecordFont& f, bool title = false) const {
     TextStyle s;
-    s.family = ResolveFamily(settings_, Q(f.faceName));
-    const double pt = f.pointSize > 0 ? f.pointSize : settings_.defaultPointSize;
+    const QString face = f.faceName.empty() && title ? settings_.titleFace : Q(f.faceName);
+    s.family = ResolveFamily(settings_, face);
+    const double pt = f.pointSize > 0 ? f.pointSize : title ? settings_.titlePointSize : settings_.defaultPointSize;
     s.pixelSize = pt * kUnitsPerPoint;
     s.stretch = std::clamp(static_cast<int>(std::lround(f.scale * 100)), 10, 400);
     s.underline = f.underline != 0;
     return s;
   }
   double LeadingOf(const markup::RecordFont& f) const {
-    return (f.externalLeading >= 0 ? f.externalLeading : settings_.defaultLeading) * kUnitsPerPoint;
+    return (f.externalLeading >= 0 ? f.externalLeading : settings_.defaultLeading) * settings_.leadingUnitMm * kUnitsPerMm;
   }
   // Width of one half-width character: the unit of left margins and column widths.
   static double HalfWidth(const TextStyle& s) { return s.pixelSize * 0.5 * s.stretch / 100.0; }
@@ -171,12 +172,16 @@ class Layouter {
     if (!piece.isEmpty() || text.isEmpty()) flush();
   }
 
+  // A left margin in the settings' unit, else in half-width characters of the record's font.
+  double MarginWidth(int margin, const TextStyle& style) const {
+    return margin * (settings_.leftMarginUnitMm > 0 ? settings_.leftMarginUnitMm * kUnitsPerMm : HalfWidth(style));
+  }
   double Indent(const markup::RecordFont& f, const TextStyle& style) const {
-    return std::min(left_ + f.leftMargin * HalfWidth(style), right_ - (right_ - left_) * 0.25);
+    return std::min(left_ + MarginWidth(f.leftMargin, style), right_ - (right_ - left_) * 0.25);
   }
 
-  void PlaceText(const markup::RecordFont& font, const markup::MathNode& node, const QString& raw) {
-    const TextStyle style = StyleOf(font);
+  void PlaceText(const markup::RecordFont& font, const markup::MathNode& node, const QString& raw, bool title = false) {
+    const TextStyle style = StyleOf(font, title);
     const double x = Indent(font, style);
     Fragment f;
     if (Fit(node, style, right_ - x, f))
@@ -204,7 +209,7 @@ class Layouter {
   }
 
   void PlaceHeading(const Block& b, const Block* next) {
-    const TextStyle style = StyleOf(b.font);
+    const TextStyle style = StyleOf(b.font, true);
     const double leading = LeadingOf(b.font);
     const double lineHeight = LineHeight(style, leading);
     // A heading is not left alone at the foot of a page.
@@ -220,7 +225,7 @@ class Layouter {
         markup::ParseInlineText((entry.number + QStringLiteral("　")).toStdString() + b.text);
     entry.page = static_cast<int>(pages_.size()) - 1;
     entry.y = y_;
-    PlaceText(b.font, numbered, Q(b.text));
+    PlaceText(b.font, numbered, Q(b.text), true);
     headings_.push_back(entry);
   }
 
@@ -254,11 +259,11 @@ class Layouter {
     item.drawing = Load(item.fileName, &item.problem);
     const double aspect = Aspect(item.drawing);
     const double pageHeight = bottom_ - top_;
-    const double leading = f.externalLeading * kUnitsPerPoint;
+    const double leading = f.externalLeading * settings_.leadingUnitMm * kUnitsPerMm;
     QRectF box;
     if (!f.positioned) {
       const TextStyle style = StyleOf(markup::RecordFont{});
-      const double areaLeft = std::min(left_ + f.leftMargin * HalfWidth(style), right_ - (right_ - left_) * 0.25);
+      const double areaLeft = std::min(left_ + MarginWidth(f.leftMargin, style), right_ - (right_ - left_) * 0.25);
       double width = std::min(f.width * 10.0 * kUnitsPerMm, right_ - areaLeft);
       if (width <= 0) width = (right_ - areaLeft) * 0.5;
       double height = width * aspect;
@@ -426,7 +431,7 @@ class Layouter {
     headFont.faceName = c.headFont.faceName;
     headFont.pointSize = c.headFont.pointSize;
     const TextStyle headStyle = StyleOf(headFont);
-    const double leading = settings_.defaultLeading * kUnitsPerPoint;
+    const double leading = settings_.defaultLeading * settings_.leadingUnitMm * kUnitsPerMm;
     Fragment head = typesetter_.Set(markup::ParseInlineText(c.head), headStyle);
     PlaceLine(head, left_ + std::max(0.0, (right_ - left_ - head.width) / 2), headStyle, leading);
     y_ += LineHeight(headStyle, leading);
@@ -474,7 +479,7 @@ class Layouter {
     const TextStyle style = StyleOf(font);
     const double baseline = kPageHeight - settings_.footerMm * kUnitsPerMm;
     for (Page& p : pages_) {
-      if (p.number <= 0) continue;
+      if (p.number <= 0 || !settings_.pageNumbers) continue;
       Fragment f = typesetter_.Plain(settings_.pageNumberFormat.arg(p.number), style);
       const double x = (kPageWidth - f.width) / 2;
       for (TextItem t : f.texts) {

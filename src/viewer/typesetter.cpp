@@ -69,42 +69,149 @@ Fragment Typesetter::Set(const MathNode& node, const TextStyle& style) {
   }
 }
 
+namespace {
+
+bool IsBracket(QChar c) {
+  return c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('[') || c == QLatin1Char(']');
+}
+
+bool IsOpening(QChar c) { return c == QLatin1Char('(') || c == QLatin1Char('['); }
+
+// A bracket drawn as a stroke from top to bottom, inside the glyph's advance.
+PathItem BracketPath(QChar c, double width, double top, double bottom, double pen) {
+  PathItem p;
+  p.width = pen;
+  const double inner = width * 0.25;
+  const double outer = width * 0.75;
+  const bool opening = IsOpening(c);
+  if (c == QLatin1Char('[') || c == QLatin1Char(']')) {
+    const double stem = opening ? inner : outer;
+    const double tip = opening ? outer : inner;
+    p.points << QPointF(tip, top) << QPointF(stem, top) << QPointF(stem, bottom) << QPointF(tip, bottom);
+    return p;
+  }
+  // A flat arc: the ends at the inside, the middle bulging outwards.
+  constexpr int kSteps = 16;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double t = static_cast<double>(i) / kSteps;
+    const double bulge = 4 * t * (1 - t);
+    const double x = opening ? outer - (outer - inner) * bulge : inner + (outer - inner) * bulge;
+    p.points << QPointF(x, top + (bottom - top) * t);
+  }
+  return p;
+}
+
+}  // namespace
+
 Fragment Typesetter::Row(const MathNode& row, const TextStyle& style) {
-  Fragment out;
   const int baseFont = fonts_.Index(style.family, style.pixelSize, style.stretch, style.underline);
-  out.ascent = fonts_.Metrics(baseFont).ascent();
-  out.descent = fonts_.Metrics(baseFont).descent();
+  const double fontAscent = fonts_.Metrics(baseFont).ascent();
+  const double fontDescent = fonts_.Metrics(baseFont).descent();
   const double size = style.pixelSize;
-  bool previousTall = false;
-  double previousAscent = out.ascent;
-  double previousDescent = out.descent;
-  for (const MathNode& child : row.children) {
+
+  // Each child, with brackets split out of the texts so that they can grow around tall material.
+  struct Atom {
+    const MathNode* node = nullptr;
+    QString text;
+    QChar bracket;
     Fragment f;
+    double x = 0.0;
     double shift = 0.0;  // positive moves down
-    if (child.kind == MathNode::Kind::Sub || child.kind == MathNode::Kind::Sup) {
+  };
+  std::vector<Atom> atoms;
+  bool tall = false;
+  for (const MathNode& child : row.children)
+    tall = tall || child.kind == MathNode::Kind::Frac || child.kind == MathNode::Kind::Sqrt;
+  for (const MathNode& child : row.children) {
+    if (child.kind != MathNode::Kind::Text || !tall) {
+      atoms.push_back(Atom{&child, {}, {}, {}, 0, 0});
+      continue;
+    }
+    const QString text = QString::fromStdString(child.text);
+    QString run;
+    for (QChar c : text) {
+      if (!IsBracket(c)) {
+        run += c;
+        continue;
+      }
+      if (!run.isEmpty()) atoms.push_back(Atom{nullptr, run, {}, {}, 0, 0});
+      run.clear();
+      atoms.push_back(Atom{nullptr, QString(c), c, {}, 0, 0});
+    }
+    if (!run.isEmpty()) atoms.push_back(Atom{nullptr, run, {}, {}, 0, 0});
+  }
+
+  double x = 0.0;
+  bool previousTall = false;
+  double previousAscent = fontAscent;
+  double previousDescent = fontDescent;
+  for (Atom& a : atoms) {
+    const bool script = a.node && (a.node->kind == MathNode::Kind::Sub || a.node->kind == MathNode::Kind::Sup);
+    if (script) {
       TextStyle small = style;
       small.pixelSize = std::max(size * 0.7, 1.0);
       small.underline = false;
-      f = Row(child.children.empty() ? MathNode{} : child.children.front(), small);
-      if (child.kind == MathNode::Kind::Sub) {
-        shift = size * 0.22;
-        if (previousTall) shift = std::max(shift, previousDescent - f.descent * 0.5);
+      a.f = Row(a.node->children.empty() ? MathNode{} : a.node->children.front(), small);
+      if (a.node->kind == MathNode::Kind::Sub) {
+        a.shift = size * 0.22;
+        if (previousTall) a.shift = std::max(a.shift, previousDescent - a.f.descent * 0.5);
       } else {
-        shift = -size * 0.4;
-        if (previousTall) shift = std::min(shift, -(previousAscent - f.ascent * 0.6));
+        a.shift = -size * 0.4;
+        if (previousTall) a.shift = std::min(a.shift, -(previousAscent - a.f.ascent * 0.6));
       }
       previousTall = false;
     } else {
-      f = Set(child, style);
-      previousTall = child.kind == MathNode::Kind::Frac || child.kind == MathNode::Kind::Sqrt;
-      previousAscent = f.ascent;
-      previousDescent = f.descent;
+      a.f = a.node ? Set(*a.node, style) : Plain(a.text, style);
+      previousTall = a.node && (a.node->kind == MathNode::Kind::Frac || a.node->kind == MathNode::Kind::Sqrt);
+      previousAscent = a.f.ascent;
+      previousDescent = a.f.descent;
     }
-    out.Append(f, QPointF(out.width, shift));
-    out.width += f.width;
-    out.ascent = std::max(out.ascent, f.ascent - shift);
-    out.descent = std::max(out.descent, f.descent + shift);
+    a.x = x;
+    x += a.f.width;
   }
+
+  // Brackets around material taller than the text grow to its height; a superscript after a grown
+  // closing bracket rises to its top.
+  std::vector<size_t> open;
+  for (size_t i = 0; i < atoms.size(); ++i) {
+    if (atoms[i].bracket.isNull()) continue;
+    if (IsOpening(atoms[i].bracket)) {
+      open.push_back(i);
+      continue;
+    }
+    if (open.empty()) continue;
+    const size_t first = open.back();
+    open.pop_back();
+    double ascent = fontAscent;
+    double descent = fontDescent;
+    for (size_t k = first + 1; k < i; ++k) {
+      ascent = std::max(ascent, atoms[k].f.ascent - atoms[k].shift);
+      descent = std::max(descent, atoms[k].f.descent + atoms[k].shift);
+    }
+    if (ascent <= fontAscent * 1.15 && descent <= fontDescent * 1.15) continue;
+    const double pen = std::max(size * 0.05, 1.0);
+    for (size_t k : {first, i}) {
+      Atom& b = atoms[k];
+      const double width = b.f.width;
+      b.f = Fragment{};
+      b.f.width = width;
+      b.f.ascent = ascent;
+      b.f.descent = descent;
+      b.f.paths.push_back(BracketPath(b.bracket, width, -ascent, descent, pen));
+    }
+    if (i + 1 < atoms.size() && atoms[i + 1].node && atoms[i + 1].node->kind == MathNode::Kind::Sup)
+      atoms[i + 1].shift = std::min(atoms[i + 1].shift, -(ascent - atoms[i + 1].f.ascent * 0.6));
+  }
+
+  Fragment out;
+  out.ascent = fontAscent;
+  out.descent = fontDescent;
+  for (const Atom& a : atoms) {
+    out.Append(a.f, QPointF(a.x, a.shift));
+    out.ascent = std::max(out.ascent, a.f.ascent - a.shift);
+    out.descent = std::max(out.descent, a.f.descent + a.shift);
+  }
+  out.width = x;
   return out;
 }
 

@@ -59,11 +59,17 @@ ViewerSettings LoadSettings(const QString& path) {
       if (lower == QLatin1String("marginright")) s.marginRightMm = Clamped(value, s.marginRightMm, 0, 80);
       if (lower == QLatin1String("footer")) s.footerMm = Clamped(value, s.footerMm, 0, 100);
       if (lower == QLatin1String("pagenumber") && value.contains(QLatin1String("%1"))) s.pageNumberFormat = value;
-    } else if (section == QLatin1String("font")) {
-      if (lower == QLatin1String("name") && !value.isEmpty()) s.defaultFace = value;
-      if (lower == QLatin1String("size")) s.defaultPointSize = Clamped(value, s.defaultPointSize, 4, 72);
+    } else if (section == QLatin1String("fonts")) {
+      if (lower == QLatin1String("text") && !value.isEmpty()) s.defaultFace = value;
+      if (lower == QLatin1String("textsize")) s.defaultPointSize = Clamped(value, s.defaultPointSize, 4, 72);
+      if (lower == QLatin1String("title") && !value.isEmpty()) s.titleFace = value;
+      if (lower == QLatin1String("titlesize")) s.titlePointSize = Clamped(value, s.titlePointSize, 4, 72);
       if (lower == QLatin1String("externalleading"))
         s.defaultLeading = static_cast<int>(Clamped(value, s.defaultLeading, 0, 72));
+    } else if (section == QLatin1String("layout")) {
+      if (lower == QLatin1String("leftmarginunit")) s.leftMarginUnitMm = Clamped(value, s.leftMarginUnitMm, 0, 20);
+      if (lower == QLatin1String("externalleadingunit")) s.leadingUnitMm = Clamped(value, s.leadingUnitMm, 0, 5);
+      if (lower == QLatin1String("pagenumbers")) s.pageNumbers = value != QLatin1String("0");
     } else if (section == QLatin1String("substitutes")) {
       if (!value.isEmpty()) s.substitutes.insert(key, value);
     }

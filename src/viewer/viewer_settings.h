@@ -15,10 +15,17 @@ struct ViewerSettings {
   double marginLeftMm = 25.0;
   double marginRightMm = 20.0;
   double footerMm = 10.0;  // from the bottom edge of the page to the footer's baseline
-  // Font of records that state none, and of the footer.
+  // Font of records that state none, and of the footer; headings that state none use the title font.
   QString defaultFace = QStringLiteral("ＭＳ 明朝");
   double defaultPointSize = 10.0;
-  int defaultLeading = 5;  // points
+  QString titleFace = QStringLiteral("ＭＳ ゴシック");
+  double titlePointSize = 10.0;
+  int defaultLeading = 5;  // in leading units
+  // Millimetres per unit of a record's left margin; 0 means the half-width character width of its font.
+  double leftMarginUnitMm = 0.0;
+  // Millimetres per unit of external leading.
+  double leadingUnitMm = 25.4 / 72.0;
+  bool pageNumbers = true;
   // "%1" is replaced by the page number.
   QString pageNumberFormat = QStringLiteral("- %1 -");
   // Font names of the report mapped to installed fonts.
