@@ -21,6 +21,7 @@ struct CalcRequest {
     std::string input;
     bool json = false;
     std::string save;
+    std::string keepExchange;
 };
 
 // The design, its document state and its results, as the desktop program holds them.
@@ -42,6 +43,7 @@ int RunCalc(const CalcRequest& request)
 
     CalcOptions options;
     options.programFolder = ProgramFolder();
+    options.keepExchangeDir = request.keepExchange;
     const CalculateOutcome outcome = CalculateCommand(s.design, *s.results, s.errors, s.doc, options);
     if (outcome.status == CalculateOutcome::Status::MissingHeight) {
         std::cerr << outcome.message << '\n';
@@ -72,6 +74,9 @@ void AddCalcCommand(CLI::App& app, int& exitCode)
     cmd->add_option("FILE", request->input, "The design to calculate")->required()->check(CLI::ExistingFile);
     cmd->add_flag("--json", request->json, "Write the whole result store as JSON to standard output");
     cmd->add_option("--save", request->save, "Save the calculated design to this file (.amb)");
+    cmd->add_option("--keep-exchange", request->keepExchange,
+                    "Copy the frame-solver files of a U-type run into DIR/normal and DIR/seismic")
+        ->type_name("DIR");
     cmd->callback([request, &exitCode] { exitCode = RunCalc(*request); });
 }
 

@@ -18,5 +18,6 @@ enum ExitCode : int {
 void AddNewCommand(CLI::App& app, int& exitCode);
 void AddConvertCommand(CLI::App& app, int& exitCode);
 void AddCalcCommand(CLI::App& app, int& exitCode);
+void AddReportCommand(CLI::App& app, int& exitCode);
 
 }  // namespace ambo::cli

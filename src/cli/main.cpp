@@ -15,6 +15,7 @@ int main(int argc, char** argv)
     AddNewCommand(app, exitCode);
     AddConvertCommand(app, exitCode);
     AddCalcCommand(app, exitCode);
+    AddReportCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -69,6 +69,43 @@ TEST_F(CliTest, CalcPrintsTheCompletionMessageAndBothResultPages)
     EXPECT_NE(r.out.find("| たて壁 "), std::string::npos);
 }
 
+TEST_F(CliTest, UTypeCalcPrintsTheUpliftAndStressPages)
+{
+    const CliRun r = Cli("calc '" + (examples / "example_utype.json").string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("計算が正常に終了しました。\n\n浮き上がり計算\n荷重ケース")) << r.out;
+    const std::size_t stress = r.out.find("\n\n応力度計算\n荷重ケース");
+    ASSERT_NE(stress, std::string::npos) << r.out;
+    for (const char* label : {"たて壁", "底版端部", "底版中央"})
+        EXPECT_NE(r.out.find(label, stress), std::string::npos) << label;
+}
+
+TEST_F(CliTest, KeepExchangeCopiesTheSolverFilesOfBothConditions)
+{
+    const fs::path keep = dir / "exchange";
+    const fs::path design = examples / "example_utype.json";
+    const CliRun r = Cli("calc --keep-exchange '" + keep.string() + "' '" + design.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    for (const char* condition : {"normal", "seismic"}) {
+        EXPECT_TRUE(Read(keep / condition / "TrabexIn.dat").starts_with("4 3 ")) << condition;
+        EXPECT_TRUE(Read(keep / condition / "TrabexOut.dat").starts_with("1 ")) << condition;
+        EXPECT_TRUE(Read(keep / condition / "TrabexCtrl.dat").ends_with("/TrabexOut.dat\n")) << condition;
+    }
+}
+
+TEST_F(CliTest, UTypeWithoutTheFrameSolverFailsInsteadOfReportingSuccess)
+{
+    // A program folder with the rebar table but without trabex.
+    const fs::path lonely = dir / "ambo-cli";
+    fs::copy_file(cli, lonely);
+    fs::copy_file(fs::path(AMBO_PROGRAM_DIR) / "使用鉄筋.dat", dir / "使用鉄筋.dat");
+    const CliRun r = Cli("calc '" + (examples / "example_utype.json").string() + "'", lonely);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "エラーが発生しました。\n\n ・フレーム計算プログラムの実行に失敗しました。\n"
+                     "・フレーム計算プログラムの実行に失敗しました。\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST_F(CliTest, CalcJsonWritesOnlyTheResultStoreToStandardOutput)
 {
     const CliRun r = Cli("calc --json '" + (examples / "example_utype.json").string() + "'");

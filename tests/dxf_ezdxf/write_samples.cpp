@@ -3,10 +3,16 @@
 // of texts it must decode to (NAME.dxf.texts, UTF-8, one a line).
 #include "core/figures/dxf_out_drw.h"
 #include "core/figures/fixed_figures.h"
+#include "core/figures/report_figures.h"
+#include "core/json/design_json.h"
+#include "core/json/results_json.h"
+#include "core/numeric/numeric.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -72,6 +78,55 @@ bool WriteFixedFigures(const std::filesystem::path& folder, bool withManifests)
     return true;
 }
 
+std::string Slurp(const std::filesystem::path& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+// The figure set of every reference design (NAME.design.json with NAME.results.json) into folder/NAME/.
+bool WriteReferenceFigureSets(const std::filesystem::path& reference, const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> designs;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(reference)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > 12 && name.ends_with(".design.json"))
+            designs.push_back(entry.path());
+    }
+    std::sort(designs.begin(), designs.end());
+    bool ok = !designs.empty();
+    for (const auto& path : designs) {
+        const std::string base = path.filename().string().substr(0, path.filename().string().size() - 12);
+        ambo::DesignData design;
+        ambo::CalcResults results;
+        std::string error;
+        if (!ambo::DesignFromJson(Slurp(path), design, error) ||
+            !ambo::ResultsFromJson(Slurp(path.parent_path() / (base + ".results.json")), results, error)) {
+            std::fprintf(stderr, "%s: %s\n", base.c_str(), error.c_str());
+            ok = false;
+            continue;
+        }
+        // The axis dimensions of the frame, as the U-type calculation derives them.
+        auto& u = design.uShape;
+        if (u.frameSpan == 0)
+            u.frameSpan = u.baseWidth - u.wallThickness;
+        if (u.frameHeight == 0)
+            u.frameHeight = ambo::RoundTo(u.baseThickness / 2 + u.wallHeight, 3);
+        const auto out = folder / base;
+        std::filesystem::create_directories(out);
+        ambo::FigureTexts texts;
+        const auto result = ambo::IsUType(design) ? ambo::WriteUFigures(out.string(), design, results, &texts)
+                                                  : ambo::WriteLFigures(out.string(), design, results, &texts);
+        if (!result.ok()) {
+            std::fprintf(stderr, "%s: %s\n", base.c_str(), result.Message().c_str());
+            ok = false;
+        }
+        for (const auto& [name, list] : texts)
+            ok = WriteManifest((out / name).string(), list) && ok;
+    }
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -94,5 +149,7 @@ int main(int argc, char** argv)
     if (!WriteOperationsSample(folder))
         return 1;
     std::filesystem::create_directories(folder / "CmnDxf", ec);
-    return WriteFixedFigures(folder / "CmnDxf", true) ? 0 : 1;
+    if (!WriteFixedFigures(folder / "CmnDxf", true))
+        return 1;
+    return argc < 3 || WriteReferenceFigureSets(argv[2], folder) ? 0 : 1;
 }

@@ -557,13 +557,15 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
     const double root = in.hasToe ? in.b3 + in.b1 : in.b1;
     PressureOnHeelPlane(in, in.phi, in.phi / 2, r.heelEarthPressure, r.heelSeismicEarthPressure);
 
-    HeelPass bending{r.heelSlabWeight, r.heelSoil,     r.heelWeights,  r.heelUplift,
+    HeelPass bending{r.heelSlabWeight, r.heelSoil,         r.heelWeights,  r.heelUplift,
                      r.heelSurcharge,  r.heelVerticalLoad, r.heelReaction, r.heelForces};
     HeelLoads(in, loadStart, in.b2, root, bending, r);
-    const double shearLength = in.b2 - in.C / 2;
-    HeelPass shear{r.heelShearSlabWeight, r.heelShearSoil,          r.heelShearWeights,  r.heelShearUplift,
+    // A heel shorter than C/2 is checked for shear at its root, as the toe is.
+    const bool shortHeel = in.b2 - in.C / 2 < 0;
+    const double shearLength = shortHeel ? in.b2 : in.b2 - in.C / 2;
+    HeelPass shear{r.heelShearSlabWeight, r.heelShearSoil,         r.heelShearWeights,  r.heelShearUplift,
                    r.heelShearSurcharge,  r.heelShearVerticalLoad, r.heelShearReaction, r.heelShearForces};
-    HeelLoads(in, loadStart, shearLength, root + in.C / 2, shear, r);
+    HeelLoads(in, loadStart, shearLength, shortHeel ? root : root + in.C / 2, shear, r);
 
     const RebarRecord& bar = design.rebarBaseTop;
     const double depth = in.C - bar.cover / 1000.0;

@@ -3,13 +3,14 @@
 #include "core/judgement/result_pages.h"
 
 #include "core/judgement/ltype_judgement.h"
+#include "core/judgement/utype_judgement.h"
 
 namespace ambo {
 
 std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results)
 {
     if (IsUType(design))
-        return {};  // the uplift and stress pages of the U-type join here
+        return {UTypeUpliftPage(design, results), UTypeStressPage(design, results)};
     return {LTypeStabilityPage(design, results), LTypeStressPage(design, results)};
 }
 

@@ -87,7 +87,9 @@ ReportOutcome WriteReport(const ReportRequest& request, const DesignData& design
         } else {
             WriteLTypeReport(file, ctx);
         }
-        WriteReportFigures(out.folder, design, results);
+        const std::string figureMessage = WriteReportFigures(out.folder, design, results);
+        if (!figureMessage.empty())
+            out.messages.push_back(figureMessage);
         out.written = file.Close();
         if (!out.written) {
             out.messages.push_back("\"" + out.reportPath + "\"の書き込みに失敗しました。");

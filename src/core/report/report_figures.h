@@ -9,7 +9,8 @@
 
 namespace ambo {
 
-// Writes the figures of the design's wall type into the folder after the chapters have been written.
-void WriteReportFigures(const std::string& folder, const DesignData& design, const CalcResults& results);
+// Writes the figures of the design's wall type into the folder after the chapters have been written. Returns
+// the message for the user when figures could not be written (the report goes on without them), else "".
+std::string WriteReportFigures(const std::string& folder, const DesignData& design, const CalcResults& results);
 
 }  // namespace ambo

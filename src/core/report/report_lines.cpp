@@ -108,11 +108,6 @@ void ReportLines::ReportTitle()
     Blank();
 }
 
-std::string FigureFileName(const std::string& base, int number)
-{
-    return number < 1 ? base + ".dxf" : base + std::to_string(number) + ".dxf";
-}
-
 LCase LCaseAt(int i)
 {
     static const LCase cases[4] = {{0, Normal, With}, {1, Seismic, With}, {2, Normal, Without}, {3, Seismic, Without}};

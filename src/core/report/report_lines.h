@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/figures/report_figures.h"
 #include "core/report/report_context.h"
 
 namespace ambo {
@@ -40,9 +41,6 @@ public:
     const ReportContext& c;
     const UnitStrings& u;
 };
-
-// A figure file name: the base name alone below number 1, else the base name and the number, then ".dxf".
-std::string FigureFileName(const std::string& base, int number = 0);
 
 // Loop order of the four L-type cases and their texts.
 struct LCase {

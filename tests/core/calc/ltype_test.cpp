@@ -134,6 +134,15 @@ TEST(LType, ShortToeIsCheckedForShearAtItsRoot)
     EXPECT_DOUBLE_EQ(r->toeShearSlabWeight.x, 0.1);
 }
 
+TEST(LType, ShortHeelIsCheckedForShearAtItsRoot)
+{
+    const auto r = Calculate(BaseDesign(3.0, 0.4, 0.25, 0.6, 0.6));
+    EXPECT_DOUBLE_EQ(r->heelShearCheck[Normal][With].shearSpan, 250);
+    EXPECT_DOUBLE_EQ(r->heelShearSlabWeight.area, r->heelSlabWeight.area);
+    EXPECT_GT(r->heelShearSlabWeight.weight, 0);
+    EXPECT_EQ(r->heelShearReaction[Normal][With].Q, r->heelReaction[Normal][With].Q);
+}
+
 TEST(LType, HeelIsDesignedForTheSmallerOfItsOwnAndTheWallBaseMoment)
 {
     DesignData d = BaseDesign(4.0, 0.5, 2.6, 0.0, 0.6);

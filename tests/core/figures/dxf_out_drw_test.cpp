@@ -4,6 +4,7 @@
 #include "core/figures/dxf_out_drw.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -13,7 +14,9 @@ namespace {
 
 std::string TempPath(const std::string& name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "ambo_drw_test";
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const auto dir = std::filesystem::temp_directory_path() /
+        ("ambo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }

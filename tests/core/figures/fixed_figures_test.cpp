@@ -4,6 +4,7 @@
 #include "core/figures/fixed_figures.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,7 @@ std::string Slurp(const std::filesystem::path& path)
 TEST(FixedFigures, ShippedFilesEqualTheGeneratorsOutput)
 {
     const std::filesystem::path shipped = std::filesystem::path(AMBO_TEST_DATA_DIR) / "../../resources/program/CmnDxf";
-    const auto dir = std::filesystem::temp_directory_path() / "ambo_fixed_figures_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("ambo_fixed_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     using Writer = bool (*)(const std::string&, std::string&, std::vector<std::string>*);
     const std::pair<const char*, Writer> figures[] = {{kFrameModelFigure, WriteFrameModelFigure},
@@ -40,7 +41,7 @@ TEST(FixedFigures, ShippedFilesEqualTheGeneratorsOutput)
 
 TEST(FixedFigures, FrameModelNamesItsNodesAndMembers)
 {
-    const auto path = std::filesystem::temp_directory_path() / "ambo_frame_model.dxf";
+    const auto path = std::filesystem::temp_directory_path() / ("ambo_frame_model_" + std::to_string(::getpid()) + ".dxf");
     std::string error;
     ASSERT_TRUE(WriteFrameModelFigure(path.string(), error)) << error;
     const DxfReadResult r = ReadDxfFile(path.string());

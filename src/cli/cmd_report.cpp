@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+// ambo-cli report: the calculation report of a design file, written without starting the viewer.
+#include "commands.h"
+#include "design_files.h"
+
+#include "core/document/calculate_command.h"
+#include "core/platform/program_folder.h"
+#include "core/report/report_driver.h"
+
+#include <CLI/CLI.hpp>
+
+#include <filesystem>
+#include <iostream>
+#include <memory>
+
+namespace ambo::cli {
+
+namespace {
+
+struct ReportCommandRequest {
+    std::string input;
+    std::string out;
+};
+
+int RunReport(const ReportCommandRequest& request)
+{
+    DesignData design;
+    DocumentState doc;
+    auto results = std::make_unique<CalcResults>();
+    CalcErrors errors;
+    std::string error;
+    if (!LoadDesignFile(request.input, design, *results, doc, error)) {
+        std::cerr << error << '\n';
+        return kExitBadInput;
+    }
+    // The report is only ever written from a completed calculation.
+    if (doc.calculated != 1) {
+        CalcOptions options;
+        options.programFolder = ProgramFolder();
+        const CalculateOutcome outcome = CalculateCommand(design, *results, errors, doc, options);
+        if (outcome.status == CalculateOutcome::Status::MissingHeight) {
+            std::cerr << outcome.message << '\n';
+            return kExitBadInput;
+        }
+        if (outcome.status == CalculateOutcome::Status::Failed) {
+            std::cerr << outcome.message << '\n';
+            return kExitCalculationErrors;
+        }
+    }
+
+    ReportRequest report;
+    report.hasDocument = true;
+    report.documentPath = request.input;
+    report.documentTitle = std::filesystem::path(request.input).filename().string();
+    report.programFolder = ProgramFolder();
+    report.outFolder = request.out;
+    report.launchViewer = false;
+    const ReportOutcome outcome = WriteReport(report, design, *results);
+    for (const std::string& message : outcome.messages) {
+        std::cerr << message << '\n';
+    }
+    if (!outcome.written) {
+        if (outcome.messages.empty()) {
+            std::cerr << "計算書を作成できませんでした: " << outcome.folder << '\n';
+        }
+        return kExitBadInput;
+    }
+    std::cout << outcome.reportPath << '\n';
+    return kExitDone;
+}
+
+}  // namespace
+
+void AddReportCommand(CLI::App& app, int& exitCode)
+{
+    auto request = std::make_shared<ReportCommandRequest>();
+    CLI::App* cmd = app.add_subcommand(
+        "report", "Write the calculation report of a design (.amb or JSON), calculating it first when needed.");
+    cmd->add_option("FILE", request->input, "The design to report")->required()->check(CLI::ExistingFile);
+    cmd->add_option("--out", request->out, "Folder for the report and its files (default: a new folder Nex…)");
+    cmd->callback([request, &exitCode] { exitCode = RunReport(*request); });
+}
+
+}  // namespace ambo::cli

@@ -1,0 +1,684 @@
+// SPDX-License-Identifier: MIT
+// Every figure of the L-type and U-type series, drawn at full size in metres through CDxfOutDrw.
+#include "core/figures/report_figures.h"
+
+#include "core/figures/dxf_out_drw.h"
+#include "core/numeric/numeric.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace ambo {
+namespace {
+
+constexpr const char* kDimFormat = "%.3f";
+
+bool Conventional(const DesignData& d) { return IsConventional(d); }
+
+std::string ForceText(const DesignData& d, double v)
+{
+    return Conventional(d) ? FormatValue("%.3f tf", v) : FormatValue("%.2f kN", v);
+}
+std::string PlainText(const DesignData& d, double v)
+{
+    return Conventional(d) ? FormatValue("%.3f", v) : FormatValue("%.2f", v);
+}
+// Section forces are rounded half away from zero first, so the printed digits follow the report's rule.
+std::string RoundedText(const DesignData& d, double v)
+{
+    const int digits = Conventional(d) ? 3 : 2;
+    return FormatValue(digits == 3 ? "%.3f" : "%.2f", RoundTo(v, digits));
+}
+
+// One figure of a series: created with defaults and scaled, drawn by the caller, saved.
+class Series {
+public:
+    Series(std::string folder, const DesignData& design, FigureTexts* texts)
+        : folder_(std::move(folder)), design_(design), texts_(texts)
+    {
+    }
+
+    void Figure(const std::string& name, const std::function<void(CDxfOutDrw&)>& draw)
+    {
+        std::vector<std::string> log;
+        drw_.Create(true);
+        drw_.SetTextLog(texts_ ? &log : nullptr);
+        ScaleFigureSizes(drw_, design_);
+        draw(drw_);
+        drw_.SetTextLog(nullptr);
+        if (drw_.SaveAndClose(folder_ + name)) {
+            result_.written.push_back(name);
+            if (texts_)
+                texts_->emplace_back(name, std::move(log));
+        } else {
+            result_.failures.push_back(name + ": " + drw_.error());
+        }
+    }
+
+    FigureSetResult Result() const { return result_; }
+
+private:
+    std::string folder_;
+    const DesignData& design_;
+    FigureTexts* texts_;
+    CDxfOutDrw drw_;
+    FigureSetResult result_;
+};
+
+std::string FolderWithSeparator(const std::string& folder)
+{
+    if (folder.empty() || folder.back() == '/' || folder.back() == '\\')
+        return folder;
+    return folder + '/';
+}
+
+// ---- L-type ----
+
+struct LGeometry {
+    double H1, Hw, tb, B, t, b2, b3, xh;
+    bool hasToe, hasNoHeel;
+    explicit LGeometry(const LShapeRecord& s)
+        : H1(s.totalHeight), Hw(s.wallHeight), tb(s.baseThickness), B(s.baseWidth), t(s.wallThickness),
+          b2(s.heelLength), b3(s.toeLength), xh(s.wallThickness + s.heelLength), hasToe(s.toeLength > 0),
+          hasNoHeel(s.heelLength < 1e-10)
+    {
+    }
+};
+
+void DrawLOutline(CDxfOutDrw& drw, const LShapeRecord& s)
+{
+    const auto outline = LOutline(s);
+    drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
+}
+
+// A region label: centred on its region by half of the scaled text height, drawn 1.5 times as high.
+void RegionLabel(CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* label, double baseHeight)
+{
+    drw.DrawText((x1 + x2) / 2 - baseHeight / 2, (y1 + y2) / 2 - baseHeight / 2, label);
+}
+
+void SurchargeArrows(CDxfOutDrw& drw, DxfPoint p, double endX, double h)
+{
+    drw.DrawLine(p.x, p.y + h, endX, p.y + h);
+    for (int k = 0; k <= 10; ++k) {
+        const double x = p.x + k * (endX - p.x) / 10;
+        drw.DrawArrow(x, p.y + h, x, p.y);
+    }
+}
+
+void ResultantArrows(CDxfOutDrw& drw, DxfPoint r, double tb, const std::string& th, const std::string& tv, double s)
+{
+    drw.DrawArrow(r.x + tb, r.y, r.x, r.y);
+    drw.DrawText(r.x + tb + s, r.y - s, th);
+    drw.DrawArrow(r.x, r.y + tb, r.x, r.y);
+    drw.SetTextAngle(90);
+    drw.DrawText(r.x - s, r.y, tv);
+}
+
+// A water label right of its mark: above the water line, or below it when a second, higher level is labelled
+// too, so that the two labels never overlap.
+void WaterLabel(CDxfOutDrw& drw, double markX, double level, bool belowLine, const char* label)
+{
+    const double h = drw.TextHeight();
+    drw.DrawText(markX + h, belowLine ? level - 1.25 * h : level + h / 4, label);
+}
+
+// Front water level: its dimension row on the left, its mark and label.
+void FrontWater(CDxfOutDrw& drw, const LGeometry& g, double level, double fromTop, double offset, double markX,
+                bool labelBelow, const char* label)
+{
+    drw.DrawValueDimension(-g.b3, 0, 0, level, offset, level, kDimFormat, DimensionSide::Left);
+    drw.DrawValueDimension(0, level, 0, g.H1, g.b3 + offset, fromTop, kDimFormat, DimensionSide::Left);
+    const double h = drw.TextHeight();
+    drw.DrawLevelMark(markX, level, h, h);
+    WaterLabel(drw, markX, level, labelBelow, label);
+}
+
+// Back water level: its dimension row on the right at offset beyond the heel end, its mark and label.
+void BackWater(CDxfOutDrw& drw, const LGeometry& g, DxfPoint surface, double fromTop, double offset,
+               bool labelBelow, const char* label)
+{
+    drw.DrawValueDimension(g.xh, 0, surface.x, surface.y, offset, surface.y, kDimFormat, DimensionSide::Right);
+    drw.DrawValueDimension(g.xh, surface.y, g.t, g.H1, offset, fromTop, kDimFormat, DimensionSide::Right);
+    const double h = drw.TextHeight();
+    const double markX = surface.x + g.tb / 2;
+    drw.DrawLevelMark(markX, surface.y, h, h);
+    WaterLabel(drw, markX, surface.y, labelBelow, label);
+}
+
+void BodyL(CDxfOutDrw& drw, const DesignData& d)
+{
+    const LShapeRecord& s = d.lShape;
+    const LGeometry g(s);
+    const auto ref = LRefPoints(s, d.condition);
+    const double H = drw.DimTextHeight();
+    DrawLOutline(drw, s);
+    drw.DrawValueDimension(-g.b3, 0, 0, g.H1, 3 * g.tb, s.totalHeight, kDimFormat, DimensionSide::Left);
+
+    const bool frontEqual = IsEqual(s.frontWaterNormal, s.frontWaterSeismic);
+    const bool frontBoth = s.frontWaterNormal > 0 && s.frontWaterSeismic > 0 && !frontEqual;
+    const double frontMarkX = (frontEqual ? 7 : 12) * H - g.H1;
+    if (s.frontWaterNormal > 0)
+        FrontWater(drw, g, s.frontWaterNormal, s.frontWaterFromTopNormal, 2 * g.tb, frontMarkX,
+                   frontBoth && s.frontWaterNormal < s.frontWaterSeismic,
+                   frontEqual ? "常時･地震時前面水位" : "常時前面水位");
+    if (s.frontWaterSeismic > 0 && !frontEqual)
+        FrontWater(drw, g, s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontMarkX,
+                   frontBoth && s.frontWaterSeismic < s.frontWaterNormal, "地震時前面水位");
+
+    const bool backEqual = IsEqual(s.backWaterNormal, s.backWaterSeismic);
+    const bool backBoth = s.backWaterNormal > 0 && s.backWaterSeismic > 0 && !backEqual;
+    if (s.backWaterNormal > 0)
+        BackWater(drw, g, ref[8], s.backWaterFromTopNormal, g.tb, backBoth && s.backWaterNormal < s.backWaterSeismic,
+                  backEqual ? "背面水位" : "常時背面水位");
+    if (s.backWaterSeismic > 0 && !backEqual)
+        BackWater(drw, g, ref[9], s.backWaterFromTopSeismic, 2.5 * g.tb - 3 * H,
+                  backBoth && s.backWaterSeismic < s.backWaterNormal, "地震時背面水位");
+
+    drw.DrawValueDimension(g.xh, 0, g.xh, g.tb, 2.5 * g.tb - 6 * H, s.baseThickness, kDimFormat,
+                           DimensionSide::Right);
+    drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
+    const double row = 2 * g.tb - 3 * H;
+    drw.DrawValueDimension(-g.b3, 0, 0, 0, row, s.toeLength, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(0, 0, g.t, 0, row, s.wallThickness, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(g.t, 0, g.xh, 0, row, s.heelLength, kDimFormat, DimensionSide::Below);
+}
+
+void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, double baseHeight, DxfPoint start,
+                         bool virtualBackFace, DxfPoint resultant, double ph, double pv)
+{
+    const LGeometry g(d.lShape);
+    drw.SetTextHeight(drw.TextHeight() * 1.5);
+    drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
+    drw.SetArrowLength(drw.ArrowLength() * 1.5);
+    DrawLOutline(drw, d.lShape);
+    drw.DrawLine(g.t, g.H1, 2 * g.B, g.H1);
+    const double surcharge = caseNo % 2 == 1 ? d.spec.surchargeNormal : d.spec.surchargeSeismic;
+    if (surcharge > 1e-9)
+        SurchargeArrows(drw, start, 2 * g.B, 0.7 * g.tb);
+    if (virtualBackFace)
+        drw.DrawLine(g.xh, g.tb, g.xh, g.H1);
+    ResultantArrows(drw, resultant, g.tb, ForceText(d, ph), ForceText(d, pv), baseHeight / 2);
+}
+
+void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult& st)
+{
+    const LGeometry g(d.lShape);
+    const double H = drw.DimTextHeight();
+    drw.SetDimTextHeight(H * 1.5);
+    const double m = (g.t + g.b2 - g.b3) / 2;
+    DrawLOutline(drw, d.lShape);
+    drw.DrawValueDimension(-g.b3, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(g.xh, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
+    const double row = 2 * g.tb - 3 * H;
+    drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, row, st.d, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(st.d - g.b3, 0, m, 0, row, st.e, kDimFormat, DimensionSide::Below,
+                           TextPlacement::AfterEnd);
+
+    const double Q = 2 * g.tb + 3 * H;
+    const double xr = st.x3d >= g.B ? g.xh : st.x3d - g.b3;
+    const double ratio = SafeDiv(st.q2, st.q1);
+    drw.DrawLine(-g.b3, -Q, xr, -Q);
+    drw.DrawLine(-g.b3, -Q - g.tb, xr, -Q - g.tb * ratio);
+    const double step = std::min(g.B, st.x3d) / 10;
+    const double run = xr + g.b3;
+    for (int k = 0; k <= 10 && step > 0; ++k) {
+        const double x = -g.b3 + k * step;
+        if (x > xr + 1e-9)
+            break;
+        const double below = run > 0 ? g.tb + (g.tb * ratio - g.tb) * (x + g.b3) / run : g.tb;
+        if (std::fabs(below) > 1e-9)
+            drw.DrawArrow(x, -Q - below, x, -Q);
+    }
+    const double h = drw.TextHeight();
+    const std::string q1 = PlainText(d, st.q1), q2 = PlainText(d, st.q2);
+    drw.DrawText(-g.b3 - (Cp932Length(q1) + 0.5) * h, -Q - h, q1);
+    drw.DrawText(xr + h / 2, -Q - h, q2);
+}
+
+// Case n = 1..4: with buoyancy normal, with buoyancy seismic, without normal, without seismic.
+LoadCondition CaseCondition(int n) { return n % 2 == 1 ? Normal : Seismic; }
+Buoyancy CaseBuoyancy(int n) { return n <= 2 ? With : Without; }
+
+void WriteL(Series& series, const DesignData& d, const CalcResults& r)
+{
+    const LShapeRecord& s = d.lShape;
+    const LGeometry g(s);
+    const auto ref = LRefPoints(s, d.condition);
+    double base = 0;  // the text height as ScaleFigureSizes left it
+
+    auto regionFigure = [&](const std::string& name, const std::function<void(CDxfOutDrw&)>& lines) {
+        series.Figure(name, [&](CDxfOutDrw& drw) {
+            base = drw.TextHeight();
+            drw.SetTextHeight(base * 1.5);
+            DrawLOutline(drw, s);
+            lines(drw);
+        });
+    };
+    auto label = [&](CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* text = "1") {
+        RegionLabel(drw, x1, y1, x2, y2, text, base);
+    };
+
+    series.Figure(FigureFileName("Kutai_L"), [&](CDxfOutDrw& drw) { BodyL(drw, d); });
+    series.Figure(FigureFileName("Haimen_Dosya"), [&](CDxfOutDrw& drw) {
+        drw.SetDimTextHeight(drw.DimTextHeight() * 1.25);
+        DrawLOutline(drw, s);
+        drw.DrawValueDimension(-g.b3, 0, 0, g.H1, 2 * g.tb, s.totalHeight, kDimFormat, DimensionSide::Left);
+        drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
+        const double end = g.hasNoHeel ? g.B : g.hasToe ? 2 * g.b2 + g.t : 2 * g.B;
+        drw.DrawLine(g.t, g.H1, end, g.H1);
+    });
+    series.Figure(FigureFileName("Load_Case"), [&](CDxfOutDrw& drw) {
+        DrawLOutline(drw, s);
+        const double end = g.hasToe ? 1.5 * g.B : 2 * g.B;
+        drw.DrawLine(g.t, g.H1, end, g.H1);
+        SurchargeArrows(drw, ref[10], end, g.tb);
+    });
+
+    regionFigure(FigureFileName("Antei_Kutai"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(0, g.tb, g.t, g.tb);
+        label(drw, 0, g.tb, g.t, g.H1);
+        label(drw, -g.b3, 0, g.xh, g.tb, "2");
+    });
+    auto soil = [&](CDxfOutDrw& drw, double x0) {
+        drw.DrawLine(g.t, g.H1, g.xh, g.H1);
+        drw.DrawLine(g.xh, g.tb, g.xh, g.H1);
+        label(drw, x0, g.tb, g.xh, g.H1);
+    };
+    // Soil below the back water level; the label only when required (the level above tb) or always.
+    auto soilBelowWater = [&](CDxfOutDrw& drw, int cond, double x0, bool alwaysLabel) {
+        const DxfPoint surface = ref[cond == 0 ? 8 : 9];
+        drw.DrawLine(surface.x, surface.y, g.xh, surface.y);
+        drw.DrawLine(g.xh, g.tb, g.xh, surface.y);
+        if (alwaysLabel || surface.y > g.tb)
+            label(drw, x0, g.tb, g.xh, surface.y);
+    };
+    regionFigure(FigureFileName("Antei_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
+    for (int c = 0; c < 2; ++c)
+        regionFigure(FigureFileName("Antei_Dosya_Lw", c + 1),
+                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+
+    for (int n = 1; n <= 4; ++n) {
+        const Buoyancy b = CaseBuoyancy(n);
+        const bool seismic = CaseCondition(n) == Seismic;
+        const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
+        const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
+        series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[10], true, {g.xh, g.H1 / 3}, ph, pv);
+        });
+    }
+    for (int n = 1; n <= 4; ++n) {
+        const StabilityResult& st = r.stability[CaseCondition(n)][CaseBuoyancy(n)];
+        series.Figure(FigureFileName("Antei_Jiban", n), [&](CDxfOutDrw& drw) { GroundReaction(drw, d, st); });
+    }
+
+    regionFigure(FigureFileName("Tatekabe_Wei"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(0, g.tb, g.t, g.tb);
+        label(drw, 0, g.tb, g.t, g.H1);
+    });
+    for (int n = 1; n <= 4; ++n) {
+        const Buoyancy b = CaseBuoyancy(n);
+        const bool seismic = CaseCondition(n) == Seismic;
+        const double ph = seismic ? r.wallSeismicEarthPressure[b].Ph : r.wallEarthPressure[b].Ph;
+        const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
+        series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
+        });
+    }
+
+    regionFigure(FigureFileName("Kakatom_Wei"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(g.t, 0, g.t, g.tb);
+        label(drw, g.t, 0, g.xh, g.tb);
+    });
+    regionFigure(FigureFileName("Kakatom_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
+    for (int c = 0; c < 2; ++c)
+        regionFigure(FigureFileName("Kakatom_Dosya_Lw", c + 1),
+                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+    for (int n = 1; n <= 4; ++n) {
+        const Buoyancy b = CaseBuoyancy(n);
+        const bool seismic = CaseCondition(n) == Seismic;
+        const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
+        const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
+        series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], true, {g.xh, g.H1 / 3}, ph, pv);
+        });
+    }
+
+    const double xs = g.t + g.tb / 2;  // the shear section of the heel
+    regionFigure(FigureFileName("Kakatos_Wei"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(xs, 0, xs, g.tb);
+        label(drw, xs, 0, g.xh, g.tb);
+    });
+    regionFigure(FigureFileName("Kakatos_Dosya"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(xs, g.tb, xs, g.H1);
+        soil(drw, xs);
+    });
+    for (int c = 0; c < 2; ++c) {
+        regionFigure(FigureFileName("Kakatos_Dosya_Lw", c + 1), [&](CDxfOutDrw& drw) {
+            const double level = ref[c == 0 ? 8 : 9].y;
+            drw.DrawLine(xs, g.tb, xs, level);
+            soilBelowWater(drw, c, xs, true);
+        });
+    }
+
+    if (!g.hasToe)
+        return;
+    regionFigure(FigureFileName("Tumasakim_Wei"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(0, 0, 0, g.tb);
+        label(drw, -g.b3, 0, 0, g.tb);
+    });
+    for (int c = 0; c < 2; ++c) {
+        const double level = c == 0 ? s.frontWaterNormal : s.frontWaterSeismic;
+        regionFigure(FigureFileName("Tumasakim_Suiju" + std::to_string(c)), [&](CDxfOutDrw& drw) {
+            if (level <= g.tb)
+                return;
+            drw.DrawLine(0, level, -g.b3, level);
+            drw.DrawLine(-g.b3, level, -g.b3, g.tb);
+            label(drw, -g.b3, g.tb, 0, level);
+        });
+    }
+    const double xt = -g.tb / 2;  // the shear section of the toe
+    regionFigure(FigureFileName("Tumasakis_Wei"), [&](CDxfOutDrw& drw) {
+        drw.DrawLine(xt, 0, xt, g.tb);
+        label(drw, -g.b3, 0, xt, g.tb);
+    });
+    for (int c = 0; c < 2; ++c) {
+        const double level = c == 0 ? s.frontWaterNormal : s.frontWaterSeismic;
+        regionFigure(FigureFileName("Tumasakis_Suiju" + std::to_string(c)), [&](CDxfOutDrw& drw) {
+            if (level <= g.tb)
+                return;
+            drw.DrawLine(xt, level, -g.b3, level);
+            drw.DrawLine(-g.b3, level, -g.b3, g.tb);
+            drw.DrawLine(xt, g.tb, xt, level);
+            drw.DrawLine(xt, level, 0, level);
+            label(drw, -g.b3, g.tb, xt, level);
+        });
+    }
+}
+
+// ---- U-type ----
+
+struct UGeometry {
+    double A, tb, W, t, Hs;
+    explicit UGeometry(const UShapeRecord& s)
+        : A(s.totalHeight), tb(s.baseThickness), W(s.baseWidth), t(s.wallThickness), Hs(s.earthCover)
+    {
+    }
+};
+
+void BodyU(CDxfOutDrw& drw, const DesignData& d)
+{
+    const UShapeRecord& s = d.uShape;
+    const UGeometry g(s);
+    const auto p = UPoints(s);
+    drw.SetDimTextHeight(drw.DimTextHeight() * 1.5);
+    drw.SetTextHeight(drw.TextHeight() * 1.5);
+    drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
+    drw.SetArrowLength(drw.ArrowLength() * 1.5);
+    const double H = drw.DimTextHeight(), h = drw.TextHeight();
+    const double row = 3 * H;  // spacing of dimension rows
+
+    drw.DrawPolyline(p.data(), 8, 1);
+    drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y, kDxfLineStyleCentre);
+    drw.DrawLine(p[9].x, p[9].y, p[10].x, p[10].y, kDxfLineStyleCentre);
+    drw.DrawLine(p[10].x, p[10].y, p[11].x, p[11].y, kDxfLineStyleCentre);
+    drw.DrawLine(p[1].x, p[1].y, p[15].x, p[15].y);
+    drw.DrawLine(p[15].x, p[15].y, p[16].x, p[16].y);
+    drw.DrawLine(p[6].x, p[6].y, p[17].x, p[17].y);
+    drw.DrawLine(p[17].x, p[17].y, p[18].x, p[18].y);
+
+    // Left: wall and slab, the frame height, the whole height with the cover.
+    drw.DrawValueDimension(0, 0, 0, g.tb, row, s.baseThickness, kDimFormat, DimensionSide::Left);
+    drw.DrawValueDimension(0, g.tb, 0, g.A, row, s.wallHeight, kDimFormat, DimensionSide::Left);
+    drw.DrawValueDimension(0, g.tb / 2, 0, g.A, 2 * row, s.frameHeight, kDimFormat, DimensionSide::Left);
+    drw.DrawValueDimension(0, 0, 0, g.A, 3 * row, s.totalHeight, kDimFormat, DimensionSide::Left);
+    if (s.earthCover > 0)
+        drw.DrawValueDimension(0, g.A, 0, g.A + g.Hs, 3 * row, s.earthCover, kDimFormat, DimensionSide::Left);
+
+    // Below: walls and clear width, then the base width; above: the frame span.
+    drw.DrawValueDimension(0, 0, g.t, 0, row, s.wallThickness, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(g.t, 0, g.W - g.t, 0, row, g.W - 2 * g.t, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(g.W - g.t, 0, g.W, 0, row, s.wallThickness, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(0, 0, g.W, 0, 2 * row, s.baseWidth, kDimFormat, DimensionSide::Below);
+    drw.DrawValueDimension(p[8].x, p[8].y, p[11].x, p[11].y, g.Hs + row, s.frameSpan, kDimFormat,
+                           DimensionSide::Above);
+
+    // Right: the outer water levels, each its own row, mark and label outside the rows.
+    const bool outerEqual = IsEqual(s.frameBackWaterNormal, s.frameBackWaterSeismic);
+    const double markX = g.W + 3 * row;
+    auto outer = [&](double level, double frameLevel, double fromTop, double offset) {
+        drw.DrawValueDimension(g.W, g.tb / 2, g.W, level, offset, frameLevel, kDimFormat, DimensionSide::Right);
+        drw.DrawValueDimension(g.W, level, g.W, g.A, offset, fromTop, kDimFormat, DimensionSide::Right);
+        drw.DrawLevelMark(markX, level, h, h);
+    };
+    const bool outerBoth = s.frameBackWaterNormal > 0 && s.frameBackWaterSeismic > 0 && !outerEqual;
+    if (s.frameBackWaterNormal > 0) {
+        outer(s.backWaterNormal, s.frameBackWaterNormal, s.backWaterFromTopNormal, row);
+        WaterLabel(drw, markX, s.backWaterNormal, outerBoth && s.backWaterNormal < s.backWaterSeismic,
+                   "常時外水位");
+        if (outerEqual)
+            WaterLabel(drw, markX, s.backWaterNormal, true, "地震時外水位");
+    }
+    if (s.frameBackWaterSeismic > 0 && !outerEqual) {
+        outer(s.backWaterSeismic, s.frameBackWaterSeismic, s.backWaterFromTopSeismic, 2 * row);
+        WaterLabel(drw, markX, s.backWaterSeismic, outerBoth && s.backWaterSeismic <= s.backWaterNormal,
+                   "地震時外水位");
+    }
+
+    // Inner water: a line across the channel, its mark, label and dimension from the top of the slab.
+    const bool innerEqual = IsEqual(s.innerWaterNormal, s.innerWaterSeismic);
+    const double innerMarkX = g.t + (g.W - 2 * g.t) * 0.15;
+    const bool innerBoth = s.innerWaterNormal > 0 && s.innerWaterSeismic > 0 && !innerEqual;
+    auto inner = [&](double level, double offset, bool labelBelow, const char* text) {
+        const double y = level + g.tb;
+        drw.DrawLine(g.t, y, g.W - g.t, y);
+        drw.DrawLevelMark(innerMarkX, y, h, h);
+        WaterLabel(drw, innerMarkX, y, labelBelow, text);
+        drw.DrawValueDimension(g.W - g.t, g.tb, g.W - g.t, y, offset, level, kDimFormat, DimensionSide::Left);
+    };
+    if (s.innerWaterNormal > 0)
+        inner(s.innerWaterNormal, row, innerBoth && s.innerWaterNormal < s.innerWaterSeismic,
+              innerEqual ? "常時･地震時内水位" : "常時内水位");
+    if (s.innerWaterSeismic > 0 && !innerEqual)
+        inner(s.innerWaterSeismic, 2 * row, innerBoth && s.innerWaterSeismic < s.innerWaterNormal, "地震時内水位");
+
+    if (d.spec.surchargeNormal > 1e-9) {
+        SurchargeArrows(drw, p[16], p[15].x, g.tb);
+        SurchargeArrows(drw, p[17], p[18].x, g.tb);
+    }
+}
+
+enum class Force { M, S, N };
+
+void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord& fr, Force force)
+{
+    const UShapeRecord& s = d.uShape;
+    const UGeometry g(s);
+    const auto p = UPoints(s);
+    auto value = [&](int slot, int i) {
+        return force == Force::M ? fr.M[slot][i] : force == Force::S ? fr.S[slot][i] : fr.N[slot][i];
+    };
+    auto count = [&](int slot) { return std::clamp(fr.pointCount[slot], 0, kFramePointCapacity); };
+    double largest = 0;
+    for (int slot = 0; slot < 3; ++slot) {
+        for (int i = 0; i < count(slot); ++i)
+            largest = std::max(largest, std::fabs(value(slot, i)));
+    }
+    const double scale = SafeDiv(g.tb, largest);
+
+    drw.SetArea(g.t / 2 - 3 * g.tb, g.A + g.tb, g.W - g.t / 2 + 3 * g.tb, g.tb / 2 - 2 * g.tb);
+    drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y);
+    drw.DrawLine(p[9].x, p[9].y, p[10].x, p[10].y);
+    drw.DrawLine(p[10].x, p[10].y, p[11].x, p[11].y);
+
+    // Member 1 runs up the left wall from the slab axis, member 2 along the slab, member 3 up the right wall.
+    struct Member {
+        DxfPoint start, along, normal;
+    };
+    const Member members[3] = {{p[9], {0, 1}, {1, 0}}, {p[9], {1, 0}, {0, 1}}, {p[10], {0, 1}, {-1, 0}}};
+    for (int slot = 0; slot < 3; ++slot) {
+        const int n = count(slot);
+        if (n < 1)
+            continue;
+        const Member& m = members[slot];
+        std::vector<DxfPoint> axis(static_cast<std::size_t>(n)), curve(static_cast<std::size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            const double x = fr.x[slot][i];
+            const double v = scale * value(slot, i);
+            axis[static_cast<std::size_t>(i)] = {m.start.x + m.along.x * x, m.start.y + m.along.y * x};
+            curve[static_cast<std::size_t>(i)] = {axis[static_cast<std::size_t>(i)].x + m.normal.x * v,
+                                                  axis[static_cast<std::size_t>(i)].y + m.normal.y * v};
+        }
+        drw.DrawPolyline(curve.data(), n, 0);
+        drw.DrawLine(axis.front().x, axis.front().y, curve.front().x, curve.front().y);
+        drw.DrawLine(axis.back().x, axis.back().y, curve.back().x, curve.back().y);
+
+        if (slot == 1) {
+            int extreme = 0;
+            for (int i = 1; i < n; ++i) {
+                if (std::fabs(value(slot, i)) > std::fabs(value(slot, extreme)))
+                    extreme = i;
+            }
+            const double x = fr.x[slot][extreme];
+            if (x > 1e-9 && x < fr.x[slot][n - 1] - 1e-9) {
+                const double v = value(slot, extreme);
+                const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
+                drw.DrawAnchoredText(at.x, at.y, RoundedText(d, v),
+                                     v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
+            }
+            continue;
+        }
+        // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
+        const bool left = slot == 0;
+        for (const int i : {0, n - 1}) {
+            const DxfPoint a = axis[static_cast<std::size_t>(i)], c = curve[static_cast<std::size_t>(i)];
+            const double gap = drw.TextHeight() / 4;
+            const double x = left ? std::min(a.x, c.x) - gap : std::max(a.x, c.x) + gap;
+            const bool top = i == n - 1;
+            const TextAnchor anchor = left ? (top ? TextAnchor::TopRight : TextAnchor::BottomRight)
+                                           : (top ? TextAnchor::TopLeft : TextAnchor::BottomLeft);
+            drw.DrawAnchoredText(x, a.y, RoundedText(d, value(slot, i)), anchor);
+        }
+    }
+}
+
+void WriteU(Series& series, const DesignData& d, const CalcResults& r)
+{
+    series.Figure(FigureFileName("Kutai_U"), [&](CDxfOutDrw& drw) { BodyU(drw, d); });
+    const char* names[2][3] = {{"Danmen_M", "Danmen_S", "Danmen_N"}, {"Danmen_MJ", "Danmen_SJ", "Danmen_NJ"}};
+    for (int c = 0; c < 2; ++c) {
+        for (int f = 0; f < 3; ++f) {
+            series.Figure(FigureFileName(names[c][f]), [&](CDxfOutDrw& drw) {
+                SectionForces(drw, d, r.frameResults[static_cast<std::size_t>(c)], static_cast<Force>(f));
+            });
+        }
+    }
+}
+
+}  // namespace
+
+std::string FigureFileName(const std::string& baseName, int number)
+{
+    return number < 1 ? baseName + ".dxf" : baseName + std::to_string(number) + ".dxf";
+}
+
+std::string FigureSetResult::Message() const
+{
+    if (failures.empty())
+        return {};
+    std::string text = "次の図を出力できませんでした。";
+    for (const auto& f : failures)
+        text += "\n" + f;
+    return text;
+}
+
+std::array<DxfPoint, 9> LOutline(const LShapeRecord& s)
+{
+    const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness, b3 = s.toeLength;
+    const double xh = t + s.heelLength;
+    return {{{0, 0}, {-b3, 0}, {-b3, tb}, {0, tb}, {0, H1}, {t, H1}, {t, tb}, {xh, tb}, {xh, 0}}};
+}
+
+std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord& c)
+{
+    const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness;
+    const double xh = t + s.heelLength;
+    auto start = [&](int code) {
+        return code == 0 ? DxfPoint{xh, H1} : code == 1 ? DxfPoint{t, H1} : DxfPoint{0, H1};
+    };
+    return {{{0, 0},
+             {0, H1},
+             {t, H1},
+             {t, tb},
+             {xh, tb},
+             {xh, 0},
+             {0, s.frontWaterNormal},
+             {0, s.frontWaterSeismic},
+             {s.backWaterNormal > tb ? t : xh, s.backWaterNormal},
+             {s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic},
+             start(c.lStabilityLoadStart),
+             start(c.lMemberLoadStart)}};
+}
+
+std::array<DxfPoint, 19> UPoints(const UShapeRecord& s)
+{
+    const double A = s.totalHeight, tb = s.baseThickness, W = s.baseWidth, t = s.wallThickness, Hs = s.earthCover;
+    return {{{0, 0},
+             {0, A},
+             {t, A},
+             {t, tb},
+             {W - t, tb},
+             {W - t, A},
+             {W, A},
+             {W, 0},
+             {t / 2, A},
+             {t / 2, tb / 2},
+             {W - t / 2, tb / 2},
+             {W - t / 2, A},
+             {W, s.backWaterNormal},
+             {t, s.innerWaterNormal + tb},
+             {W - t, s.innerWaterNormal + tb},
+             {0, A + Hs},
+             {-3 * t, A + Hs},
+             {W, A + Hs},
+             {W + 3 * t, A + Hs}}};
+}
+
+void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design)
+{
+    const double f = IsUType(design) ? design.uShape.totalHeight / 3 : 0.5 * design.lShape.totalHeight;
+    drw.SetTextHeight(drw.TextHeight() * f);
+    drw.SetDimTextHeight(drw.DimTextHeight() * f);
+    drw.SetDimTextGap(drw.DimTextGap() * f);
+    drw.SetArrowWidth(drw.ArrowWidth() * f);
+    drw.SetArrowLength(drw.ArrowLength() * f);
+}
+
+FigureSetResult WriteLFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts)
+{
+    Series series(FolderWithSeparator(folder), design, texts);
+    WriteL(series, design, results);
+    return series.Result();
+}
+
+FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts)
+{
+    Series series(FolderWithSeparator(folder), design, texts);
+    WriteU(series, design, results);
+    return series.Result();
+}
+
+FigureSetResult WriteLFigures(const std::string& folder, const DesignData& design, const CalcResults& results)
+{
+    return WriteLFigures(folder, design, results, nullptr);
+}
+
+FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results)
+{
+    return WriteUFigures(folder, design, results, nullptr);
+}
+
+}  // namespace ambo

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+// The U-type checks of the result dialog: the texts, failed cells and verdicts of both pages.
+#include "core/judgement/utype_judgement.h"
+
+#include "core/calc/utype.h"
+
+namespace ambo {
+namespace {
+
+constexpr LoadCondition kConditions[] = { Normal, Seismic };
+constexpr double kRequiredUplift = 4.0 / 3.0;
+constexpr int kColourBlack = 0;
+
+const char* ConditionLabel(LoadCondition c) { return c == Normal ? "常時" : "地震時"; }
+
+ResultCell TextCell(const char* text, int colour = kColourDefault)
+{
+    ResultCell cell;
+    cell.text = text;
+    cell.colour = colour;
+    return cell;
+}
+
+struct Stresses {
+    double concrete, steel, shear;
+};
+
+// The dialog picks the record by the unit system, whatever section method the report uses.
+Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosition p, LoadCondition c)
+{
+    if (IsConventional(design)) {
+        // Held in kgf/mm², shown in kgf/cm².
+        const NomogramStressRecord& r = results.uNomogram[p][c];
+        return { r.concreteStress * 100, r.steelStress * 100, r.shearStress * 100 };
+    }
+    const GeneralStressRecord& r = results.uGeneral[p][c];
+    return { r.concreteStress, r.steelStress, r.shearStress };
+}
+
+ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, const char* label,
+    UCheckPosition bending, const UCheckPosition* shear)
+{
+    const AllowRecord& allow = c == Normal ? design.allowNormal : design.allowSeismic;
+    const bool centre = bending == SlabCentre;
+    const int steelWidth = centre && IsConventional(design) ? 6 : 5;
+    const Stresses s = Shown(design, results, bending, c);
+    ResultRow row;
+    row.group = ConditionLabel(c);
+    row.label = label;
+    row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, { 4, 1, 4, 1 }));
+    row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, { steelWidth, 1, steelWidth, 1 }));
+    if (shear)
+        row.cells.push_back(UpperLimitCell(Shown(design, results, *shear, c).shear, allow.allowShear, { 4, 2, 4, 2 }));
+    else
+        row.cells.push_back(TextCell("-"));
+    row.verdict = Verdict(row.cells);
+    return row;
+}
+
+} // namespace
+
+ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
+{
+    ResultPage page;
+    page.title = "浮き上がり計算";
+    page.headers = { "荷重ケース", "浮き上がり\nF_s          F_s_a", "判定" };
+    for (LoadCondition c : kConditions) {
+        const UpliftCheckRecord& u = results.uUplift[c];
+        ResultRow row;
+        row.label = ConditionLabel(c);
+        ResultCell cell;
+        if (!(u.U > 0)) {
+            cell.text = "外水位なし";
+        } else {
+            cell.value = u.Fs;
+            cell.failed = !(u.Fs > kRequiredUplift);
+            cell.colour = cell.failed ? kColourRed : kColourDefault;
+            cell.text = FormatFixed(u.Fs, 5, 3) + (cell.failed ? " < 4/3" : " > 4/3");
+        }
+        row.cells.push_back(cell);
+        row.verdict = Verdict(row.cells);
+        page.rows.push_back(row);
+    }
+    return page;
+}
+
+ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
+{
+    const std::string unit = IsConventional(design) ? "(kgf/cm^2)" : "(N/mm^2)";
+    ResultPage page;
+    page.title = "応力度計算";
+    page.headers = { "荷重ケース", "部位", "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
+        "引張応力度\n" + unit + "\nσ_s          σ_sa", "せん断応力度\n" + unit + "\nτ          τ_a", "判定" };
+    const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
+    for (LoadCondition c : kConditions) {
+        page.rows.push_back(StressRow(design, results, c, "たて壁", WallBase, &wallShear));
+        page.rows.push_back(StressRow(design, results, c, "底版端部", SlabEnd, &slabShear));
+        if (SlabCentreChecked(design, results, c)) {
+            page.rows.push_back(StressRow(design, results, c, "底版中央", SlabCentre, nullptr));
+            continue;
+        }
+        ResultRow row;
+        row.group = ConditionLabel(c);
+        row.label = "底版中央";
+        row.cells.assign(3, TextCell("-", kColourBlack));
+        row.verdict = TextCell("-", kColourBlack);
+        page.rows.push_back(row);
+    }
+    return page;
+}
+
+} // namespace ambo

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+// The judgement of a U-type calculation as the result dialog shows it: uplift and member stresses.
+#pragma once
+
+#include "core/design/design_data.h"
+#include "core/judgement/result_page.h"
+#include "core/store/calc_results.h"
+
+namespace ambo {
+
+// "浮き上がり計算": the uplift safety factor against 4/3 in the normal and the seismic condition.
+ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results);
+// "応力度計算": σc, σs and τ of the wall, the slab end and the slab centre in both conditions. A slab centre
+// left out (SlabCentreChecked) shows "-" throughout, in colour 0.
+ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results);
+
+} // namespace ambo

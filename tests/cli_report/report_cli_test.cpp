@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// ambo-cli report run as a user runs it: the report path on standard output and the files beside it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace ambo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+struct CliRun {
+    int status = -1;
+    std::string out, err;
+};
+
+class ReportCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir_ = fs::temp_directory_path() /
+               ("ambo-cli-report-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    CliRun Cli(const std::string& args) const
+    {
+        const fs::path cli = fs::path(AMBO_PROGRAM_DIR) / "ambo-cli";
+        const std::string command = "'" + cli.string() + "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
+                                    (dir_ / "stderr").string() + "'";
+        CliRun r;
+        const int raw = std::system(command.c_str());
+        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+        r.out = Read(dir_ / "stdout");
+        r.err = Read(dir_ / "stderr");
+        return r;
+    }
+
+    static fs::path Example(const char* name) { return fs::path(AMBO_PROGRAM_DIR) / "examples" / name; }
+
+    fs::path dir_;
+};
+
+TEST_F(ReportCli, WritesTheReportIntoTheGivenFolderAndPrintsItsPath)
+{
+    const fs::path out = dir_ / "report";
+    const CliRun r = Cli("report '" + Example("example_ltype.json").string() + "' --out '" + out.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, (out / "example_ltype.out").string() + "\n");
+    const std::string report = Read(out / "example_ltype.out");
+    EXPECT_EQ(report.rfind("@Contents_Begin;FontName=", 0), 0u);
+    EXPECT_NE(report.find("@Grap=Kutai_L.dxf;"), std::string::npos);
+    EXPECT_EQ(report.substr(report.size() - 2), "\r\n");
+    EXPECT_TRUE(fs::exists(out / "lumo.ini"));
+}
+
+TEST_F(ReportCli, WithoutAFolderTheReportGoesToANewNexFolder)
+{
+    const CliRun r = Cli("report '" + Example("example_utype.json").string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_GT(r.out.size(), 1u);
+    const fs::path path = r.out.substr(0, r.out.size() - 1);
+    EXPECT_EQ(path.filename(), "example_utype.out");
+    EXPECT_EQ(path.parent_path().filename().string().rfind("Nex", 0), 0u);
+    EXPECT_EQ(path.parent_path().parent_path(), fs::temp_directory_path());
+    EXPECT_NE(Read(path).find("@Grap=Kutai_U.dxf;"), std::string::npos);
+    fs::remove_all(path.parent_path());
+}
+
+TEST_F(ReportCli, AnUnreadableDesignWritesNothing)
+{
+    std::ofstream(dir_ / "bad.json") << "{";
+    const CliRun r = Cli("report '" + (dir_ / "bad.json").string() + "' --out '" + (dir_ / "out").string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_FALSE(r.err.empty());
+    EXPECT_FALSE(fs::exists(dir_ / "out"));
+}
+
+}  // namespace
+}  // namespace ambo

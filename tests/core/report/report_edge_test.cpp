@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// Chapter texts at the limits: verdicts at equality, signed eccentricities, corner shear checks, uplift factors
+// and figure offsets of the frame.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "core/report/report_driver.h"
+#include "core/text/cp932.h"
+#include "reference_design.h"
+
+namespace ambo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReportText(const DesignData& design, const CalcResults& results)
+{
+    const fs::path out = fs::temp_directory_path() / "ambo_report_edge";
+    fs::remove_all(out);
+    ReportRequest request;
+    request.programFolder = AMBO_PROGRAM_DIR;
+    request.outFolder = out.string();
+    request.launchViewer = false;
+    const ReportOutcome outcome = WriteReport(request, design, results);
+    EXPECT_TRUE(outcome.written);
+    std::string text = FromCp932(testing::ReadFileBytes(outcome.reportPath)).value_or("");
+    fs::remove_all(out);
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+int Count(const std::string& text, const std::string& what)
+{
+    int n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class LTypeEdges : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testing::CalculateReference("ltype", "si_01_toe_heel_basic", d, r)); }
+    DesignData d;
+    CalcResults r;
+};
+
+TEST_F(LTypeEdges, EccentricityAtItsLimitPassesTheCheckButFailsTheSummary)
+{
+    StabilityResult& s = r.stability[Normal][With];
+    s.e = s.ea;
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("Text= @_{ } = 0.833 m < e@_{a} = 0.833 m ( OK )\n"), std::string::npos);
+    EXPECT_NE(text.find("4;浮力有り(常時)　@l;0.833 > 0.833@c;2.248 > 1.2@c;57.23 < 300.00@c;OUT@c;\n"),
+              std::string::npos);
+}
+
+TEST_F(LTypeEdges, EccentricityIsJudgedByItsMagnitude)
+{
+    StabilityResult& s = r.stability[Seismic][With];
+    s.e = -0.5;
+    s.ea = 0.3;
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("Text= @_{ } = -0.500 m > e@_{a} = 0.300 m ( OUT )\n"), std::string::npos);
+    EXPECT_NE(text.find("4;浮力有り(地震時)@l;0.500 > 0.300@c;"), std::string::npos);
+}
+
+TEST_F(LTypeEdges, SlidingFactorAtItsLimitPassesTheCheckButFailsTheSummary)
+{
+    r.stability[Normal][Without].Fs = 1.5;
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("Text= @_{ } = 1.500 ≧ 1.5 ( OK )\n"), std::string::npos);
+    EXPECT_NE(text.find("4;浮力無し(常時)　@l;0.076 < 0.417@c;1.500 < 1.5@c;76.87 < 300.00@c;OUT@c;"),
+              std::string::npos);
+}
+
+TEST_F(LTypeEdges, HeelTriangleOfAWallWithToeIsMeasuredFromTheToeEnd)
+{
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "Text=　　　　　　　　　　 L@_{ } = 3・d - b@_{3} - b@_{1}\n"), 2);
+    EXPECT_EQ(Count(text, "Text=　　　　　　　　　　 L@_{ } = 3・d - b@_{3} - b@_{1} - C / 2\n"), 2);
+    EXPECT_NE(text.find("Text=　　　　　　　　　　  @_{ } = 3×0.725 - 0.600 - 0.400 = 1.175 m\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=　　　　　　　　　　  @_{ } = 3×0.725 - 0.600 - 0.400 - 0.500 / 2 = 0.925 m\n"),
+              std::string::npos);
+}
+
+TEST_F(LTypeEdges, CasesWithoutBuoyancyShowNoWater)
+{
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "Text=本ケースでは水位を考慮しない。\n"), 2);
+    // the force table about the toe and the wall's force table of the two cases without buoyancy
+    EXPECT_EQ(Count(text, "4;背面水圧@l;---@c;---@c;---@c;---@c;---@c;---@c;\n"), 4);
+    EXPECT_EQ(Count(text, "Text=躯体自重は、最初のケースと同様なので省略する。\n"), 3 + 3 + 3 + 3 + 3 + 3);
+}
+
+class UTypeEdges : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(testing::CalculateReference("utype", "u02_midwater_inner_cover_SI", d, r)); }
+    DesignData d;
+    CalcResults r;
+};
+
+TEST_F(UTypeEdges, CornerShearChecksNameTheCorner)
+{
+    d.condition.uShearPosition = 3;
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "Text=照査位置：隅角部\n"), 4);
+    EXPECT_EQ(Count(text, "照査位置：付根から"), 0);
+}
+
+TEST_F(UTypeEdges, UpliftFactorIsComparedWithFourThirdsAfterRounding)
+{
+    r.uUplift[Normal].Fs = 1.333;
+    r.uUplift[Seismic].Fs = 1.334;
+    std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("= 1.333 < @frac{4}{3}    OUT\n"), std::string::npos);
+    EXPECT_NE(text.find("= 1.334 > @frac{4}{3}    OK\n"), std::string::npos);
+    r.uUplift[Normal].U = 0;
+    text = ReportText(d, r);
+    EXPECT_NE(text.find("F_{s} = @frac{P}{U} = @frac{116.68}{0.00} > @frac{4}{3}    OK\n"), std::string::npos);
+}
+
+TEST_F(UTypeEdges, FiguresOfAFrameTwiceAsWideAsHighAreShifted)
+{
+    d.uShape.frameSpan = 2 * d.uShape.frameHeight;
+    std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("@Grap=Kutai_U.dxf;Width=180;Height=80;Left=+13;Align=left;"), std::string::npos);
+    EXPECT_EQ(Count(text, "Height=70;Left=+25;Align=left;"), 6);
+    d.uShape.frameSpan = 2 * d.uShape.frameHeight + 0.01;
+    text = ReportText(d, r);
+    EXPECT_NE(text.find("@Grap=Kutai_U.dxf;Width=180;Height=80;Align=left;"), std::string::npos);
+    EXPECT_EQ(Count(text, "Height=70;Align=left;"), 6);
+}
+
+TEST_F(UTypeEdges, LoadModelLinesAddUpWithTheFrameHeight)
+{
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("Text=側壁自重　　　 P@_{w}  = t@_{3}・H@_{2}・γ@_{c} = 0.400×2.750×24.50\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=　　　　　　　  @_{ }  = 26.95 kN/(一箇所)\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=外水位面　　　H@_{3} = 1.500 (m)\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=側壁下端水圧　q@_{5} = γ@_{w}・(H@_{2} - H@_{3}) = 9.80×(2.750 - 1.500)\n"),
+              std::string::npos);
+}
+
+TEST_F(UTypeEdges, NomogramBlocksShowTheCoefficients)
+{
+    d.condition.sectionMethod = 1;
+    const std::string text = ReportText(d, r);
+    EXPECT_GT(Count(text, "Text=k = "), 0);
+    EXPECT_GT(Count(text, "Text=C = M / (b・d@^{2}) = "), 0);
+    EXPECT_EQ(Count(text, "圧縮縁から中立軸までの距離"), 0);
+}
+
+}  // namespace
+}  // namespace ambo
