@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 
@@ -24,6 +25,17 @@ struct CalcRequest {
     std::string keepExchange;
 };
 
+// The folder that receives the exchange files must exist before the run, so that a typo is not silent.
+bool PrepareFolder(const std::string& path, std::string& error)
+{
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (!ec && std::filesystem::is_directory(path, ec))
+        return true;
+    error = "フォルダを作成できません: " + path;
+    return false;
+}
+
 // The design, its document state and its results, as the desktop program holds them.
 struct Session {
     DesignData design;
@@ -37,6 +49,11 @@ int RunCalc(const CalcRequest& request)
     Session s;
     std::string error;
     if (!LoadDesignFile(request.input, s.design, *s.results, s.doc, error)) {
+        std::cerr << error << '\n';
+        return kExitBadInput;
+    }
+
+    if (!request.keepExchange.empty() && !PrepareFolder(request.keepExchange, error)) {
         std::cerr << error << '\n';
         return kExitBadInput;
     }

@@ -93,6 +93,20 @@ TEST_F(CliTest, KeepExchangeCopiesTheSolverFilesOfBothConditions)
     }
 }
 
+TEST_F(CliTest, KeepExchangeIntoAFileIsRefusedBeforeCalculating)
+{
+    const fs::path file = dir / "plain";
+    {
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(file.string(), "x", error));
+    }
+    const CliRun r = Cli("calc --keep-exchange '" + file.string() + "' '" +
+                         (examples / "example_utype.json").string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "フォルダを作成できません: " + file.string() + "\n");
+    EXPECT_EQ(r.out, "");
+}
+
 TEST_F(CliTest, UTypeWithoutTheFrameSolverFailsInsteadOfReportingSuccess)
 {
     // A program folder with the rebar table but without trabex.

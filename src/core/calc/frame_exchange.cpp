@@ -264,7 +264,11 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
 {
     results = FrameResultRecord {};
     std::error_code ec;
-    std::string pattern = (fs::temp_directory_path(ec) / "ambo-frame-XXXXXX").string();
+    // Absolute even when TMPDIR is not, so that the solver gets full paths.
+    fs::path temporary = fs::temp_directory_path(ec);
+    if (!ec)
+        temporary = fs::absolute(temporary, ec);
+    std::string pattern = (temporary / "ambo-frame-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
         AddError(errors, kErrorFrameInput);
         return;

@@ -65,7 +65,7 @@ void CommonFrameLoads(const DesignData& d, LoadCondition c, int t, FrameLoadReco
     f.pUplift = RoundTo(s.unitWeightWater * lv.hw, t);
     if (lv.hi > 1e-10) {
         f.innerWaterArea = (u.baseWidth - 2 * t3) * lv.hi - h * h;
-        f.innerWaterLoad = RoundTo(f.innerWaterArea * s.unitWeightWater / L, t);
+        f.innerWaterLoad = RoundTo(SafeDiv(f.innerWaterArea * s.unitWeightWater, L), t);
     }
     f.slabWeight = RoundTo(SafeDiv(h * h, L) + s.unitWeightConcrete * u.baseThickness, t);
 }

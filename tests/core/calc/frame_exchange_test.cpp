@@ -302,6 +302,29 @@ TEST_F(FrameRun, RunsInAPrivateFolderThatIsRemovedAfterwards)
     EXPECT_FALSE(fs::exists(folder));
 }
 
+TEST_F(FrameRun, TwoRunsAtOnceDoNotShareTheirFiles)
+{
+    // The second run starts while the first one's solver is running, as a second calculation would.
+    std::string outerInput, innerControl;
+    CalcErrors innerErrors;
+    FrameResultRecord innerResults;
+    RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, [&](const std::string& control) {
+        RunFrameSolver(
+            Seismic, FrameDesign(), FrameLoads(), innerResults, innerErrors, {}, Writing(OutputForTheFrame()));
+        innerControl = controlPath_;
+        std::istringstream lines(Read(control));
+        std::string input, output;
+        std::getline(lines, input);
+        std::getline(lines, output);
+        outerInput = Read(input);
+        std::ofstream(output, std::ios::binary) << OutputForTheFrame();
+        return fs::path(innerControl).parent_path() != fs::path(control).parent_path();
+    });
+    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(outerInput, FrameInputText(FrameDesign(), FrameLoads(), Normal));
+    EXPECT_EQ(inputText_, FrameInputText(FrameDesign(), FrameLoads(), Seismic));
+}
+
 TEST_F(FrameRun, ControlFileNamesTheInputAndOutputByFullPath)
 {
     std::string control;
@@ -342,6 +365,24 @@ TEST_F(FrameRun, MissingSolverRaises8002)
     RunFrameSolver(
         Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, SolverInProgramFolder((dir_ / "nowhere").string()));
     EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameSolver });
+}
+
+TEST_F(FrameRun, ARelativeTemporaryFolderStillGivesTheSolverFullPaths)
+{
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    const fs::path cwd = fs::current_path();
+    fs::current_path(dir_);
+    fs::create_directory(dir_ / "tmp");
+    setenv("TMPDIR", "tmp", 1);
+    RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(OutputForTheFrame()));
+    if (old)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    fs::current_path(cwd);
+    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(fs::path(controlPath_).parent_path().parent_path(), dir_ / "tmp");
 }
 
 TEST_F(FrameRun, UnusableTemporaryFolderRaises8001AndDoesNotStartTheSolver)
