@@ -1,7 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 # Renders DXF figures to PNG for review: ezdxf's drawing add-on with matplotlib and the IPA Gothic font.
+#   render_figures.py FOLDER_OR_DXF... [--out OUTDIR]
+#   render_figures.py --design NAME.design.json [--results NAME.results.json] --out OUTDIR
+# The second form first writes the design's whole figure series (with the program build/tests/ambo_dxf_samples).
 import pathlib
+import subprocess
 import sys
 
 import matplotlib
@@ -34,17 +38,37 @@ def render(dxf_path: pathlib.Path, png_path: pathlib.Path) -> None:
     plt.close(fig)
 
 
+def take_option(args: list, name: str):
+    if name not in args:
+        return None
+    i = args.index(name)
+    value = args[i + 1]
+    del args[i:i + 2]
+    return value
+
+
 def main() -> int:
     if len(sys.argv) < 2:
-        print("usage: render_figures.py FOLDER_OR_DXF... [--out OUTDIR]", file=sys.stderr)
+        print("usage: render_figures.py FOLDER_OR_DXF... [--out OUTDIR]\n"
+              "       render_figures.py --design NAME.design.json [--results NAME.results.json] --out OUTDIR",
+              file=sys.stderr)
         return 2
     args = sys.argv[1:]
-    out_dir = None
-    if "--out" in args:
-        i = args.index("--out")
-        out_dir = pathlib.Path(args[i + 1])
-        del args[i:i + 2]
+    out = take_option(args, "--out")
+    out_dir = pathlib.Path(out) if out else None
+    if out_dir:
         out_dir.mkdir(parents=True, exist_ok=True)
+    design = take_option(args, "--design")
+    results = take_option(args, "--results")
+    if design:
+        if not out_dir:
+            print("--design needs --out", file=sys.stderr)
+            return 2
+        if not results:
+            results = design.replace(".design.json", ".results.json")
+        writer = pathlib.Path(__file__).resolve().parent.parent / "build" / "tests" / "ambo_dxf_samples"
+        subprocess.run([str(writer), "--design", design, results, str(out_dir)], check=True)
+        args.append(str(out_dir))
     files = []
     for a in args:
         p = pathlib.Path(a)

@@ -84,6 +84,36 @@ std::string Slurp(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
+// The figure set of one design (its JSON design file and result file) into out, with the text lists.
+bool WriteDesignFigures(const std::filesystem::path& designPath, const std::filesystem::path& resultsPath,
+                        const std::filesystem::path& out)
+{
+    ambo::DesignData design;
+    ambo::CalcResults results;
+    std::string error;
+    if (!ambo::DesignFromJson(Slurp(designPath), design, error) ||
+        !ambo::ResultsFromJson(Slurp(resultsPath), results, error)) {
+        std::fprintf(stderr, "%s: %s\n", designPath.c_str(), error.c_str());
+        return false;
+    }
+    // The axis dimensions of the frame, as the U-type calculation derives them.
+    auto& u = design.uShape;
+    if (u.frameSpan == 0)
+        u.frameSpan = u.baseWidth - u.wallThickness;
+    if (u.frameHeight == 0)
+        u.frameHeight = ambo::RoundTo(u.baseThickness / 2 + u.wallHeight, 3);
+    std::filesystem::create_directories(out);
+    ambo::FigureTexts texts;
+    const auto result = ambo::IsUType(design) ? ambo::WriteUFigures(out.string(), design, results, &texts)
+                                              : ambo::WriteLFigures(out.string(), design, results, &texts);
+    bool ok = result.ok();
+    if (!ok)
+        std::fprintf(stderr, "%s: %s\n", designPath.c_str(), result.Message().c_str());
+    for (const auto& [name, list] : texts)
+        ok = WriteManifest((out / name).string(), list) && ok;
+    return ok;
+}
+
 // The figure set of every reference design (NAME.design.json with NAME.results.json) into folder/NAME/.
 bool WriteReferenceFigureSets(const std::filesystem::path& reference, const std::filesystem::path& folder)
 {
@@ -97,32 +127,7 @@ bool WriteReferenceFigureSets(const std::filesystem::path& reference, const std:
     bool ok = !designs.empty();
     for (const auto& path : designs) {
         const std::string base = path.filename().string().substr(0, path.filename().string().size() - 12);
-        ambo::DesignData design;
-        ambo::CalcResults results;
-        std::string error;
-        if (!ambo::DesignFromJson(Slurp(path), design, error) ||
-            !ambo::ResultsFromJson(Slurp(path.parent_path() / (base + ".results.json")), results, error)) {
-            std::fprintf(stderr, "%s: %s\n", base.c_str(), error.c_str());
-            ok = false;
-            continue;
-        }
-        // The axis dimensions of the frame, as the U-type calculation derives them.
-        auto& u = design.uShape;
-        if (u.frameSpan == 0)
-            u.frameSpan = u.baseWidth - u.wallThickness;
-        if (u.frameHeight == 0)
-            u.frameHeight = ambo::RoundTo(u.baseThickness / 2 + u.wallHeight, 3);
-        const auto out = folder / base;
-        std::filesystem::create_directories(out);
-        ambo::FigureTexts texts;
-        const auto result = ambo::IsUType(design) ? ambo::WriteUFigures(out.string(), design, results, &texts)
-                                                  : ambo::WriteLFigures(out.string(), design, results, &texts);
-        if (!result.ok()) {
-            std::fprintf(stderr, "%s: %s\n", base.c_str(), result.Message().c_str());
-            ok = false;
-        }
-        for (const auto& [name, list] : texts)
-            ok = WriteManifest((out / name).string(), list) && ok;
+        ok = WriteDesignFigures(path, path.parent_path() / (base + ".results.json"), folder / base) && ok;
     }
     return ok;
 }
@@ -133,11 +138,14 @@ int main(int argc, char** argv)
 {
     if (argc < 2) {
         std::fprintf(stderr, "usage: ambo_dxf_samples OUTPUT_FOLDER [REFERENCE_FOLDER]\n"
-                             "       ambo_dxf_samples --cmn-dxf FOLDER   (regenerates the fixed figures)\n");
+                             "       ambo_dxf_samples --cmn-dxf FOLDER   (regenerates the fixed figures)\n"
+                             "       ambo_dxf_samples --design DESIGN.json RESULTS.json FOLDER\n");
         return 2;
     }
     if (std::string(argv[1]) == "--cmn-dxf" && argc == 3)
         return WriteFixedFigures(argv[2], false) ? 0 : 1;
+    if (std::string(argv[1]) == "--design" && argc == 5)
+        return WriteDesignFigures(argv[2], argv[3], argv[4]) ? 0 : 1;
     const std::filesystem::path folder(argv[1]);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);

@@ -252,8 +252,11 @@ private:
             const Group& head = g_[pos_++];
             const std::size_t start = pos_;
             NextObject();
-            if (head.value == "VERTEX" || head.value == "SEQEND")
-                return Fail(head.value + " が POLYLINE の外にあります", head);
+            if (head.value == "VERTEX")
+                return Fail("VERTEX が POLYLINE の外にあります", head);
+            // The attributes of an insert end with SEQEND too; both are skipped.
+            if (head.value == "SEQEND")
+                continue;
             DxfRecord r;
             if (!Fill(r, head.value, start, pos_))
                 return false;

@@ -322,6 +322,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const bool seismic = CaseCondition(n) == Seismic;
         const double ph = seismic ? r.wallSeismicEarthPressure[b].Ph : r.wallEarthPressure[b].Ph;
         const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
+        // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
             EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
         });

@@ -252,6 +252,23 @@ TEST(DxfReader, EveryTruncationOfAFileIsReadOrRefusedWithoutCrashing)
     }
 }
 
+TEST(DxfReader, InsertIsPlacedRotatedAndScaled)
+{
+    const std::string file = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n1.0\n20\n0.0\n"
+                             "0\nLINE\n8\n0\n10\n1.0\n20\n0.0\n11\n2.0\n21\n0.0\n0\nENDBLK\n0\nENDSEC\n"
+                             "0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\nL1\n2\nB\n10\n2.0\n20\n3.0\n41\n2.0\n42\n2.0\n"
+                             "50\n90.0\n0\nSEQEND\n0\nENDSEC\n0\nEOF\n";
+    const DxfReadResult r = ReadDxf(file);
+    ASSERT_TRUE(r.ok) << r.message;
+    const auto lines = ExpandBlocks(r.drawing);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].layer, "L1");
+    EXPECT_NEAR(lines[0].points[0].x, 2, 1e-12);
+    EXPECT_NEAR(lines[0].points[0].y, 3, 1e-12);
+    EXPECT_NEAR(lines[0].points[1].x, 2, 1e-12);
+    EXPECT_NEAR(lines[0].points[1].y, 5, 1e-12);
+}
+
 TEST(DxfReader, MissingFileIsAMessage)
 {
     const DxfReadResult r = ReadDxfFile(TempPath("does-not-exist.dxf"));

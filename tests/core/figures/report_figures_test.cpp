@@ -173,6 +173,29 @@ TEST(ReportFigures, SurchargeArrowsOnlyWithASurcharge)
     EXPECT_EQ(Count(seismic, DxfRecord::Kind::Solid), 2);  // the resultant arrows alone
 }
 
+double FirstArrowTipX(const DxfDrawing& d)
+{
+    double x = 1e9;
+    for (const auto& e : d.entities) {
+        if (e.kind == DxfRecord::Kind::Solid && e.points[0].y > 3.0)
+            x = std::min(x, e.points[0].x);
+    }
+    return x;
+}
+
+TEST(ReportFigures, MemberFiguresLoadTheSurchargeFromTheMemberStart)
+{
+    DesignData d = LDesign();
+    d.condition.lStabilityLoadStart = 0;  // from the heel end
+    d.condition.lMemberLoadStart = 2;     // from the front face
+    const auto dir = FreshFolder("load_start");
+    ASSERT_TRUE(WriteLFigures(dir.string(), d, LResults()).ok());
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Load_Case.dxf")), 1.9, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Antei_Doatu1.dxf")), 1.9, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Tatekabe_Doatu1.dxf")), 0.0, 1e-9);
+    EXPECT_NEAR(FirstArrowTipX(Read(dir / "Kakatom_Doatu1.dxf")), 0.0, 1e-9);
+}
+
 TEST(ReportFigures, TriangularReactionStopsAtTheLoadedWidth)
 {
     const auto dir = FreshFolder("reaction");
@@ -226,6 +249,42 @@ TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
     const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
     EXPECT_EQ(std::count(moments.begin(), moments.end(), "-55.22"), 2);  // the feet of both walls
     EXPECT_EQ(std::count(moments.begin(), moments.end(), "0.00"), 2);    // the tops
+}
+
+TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
+{
+    DesignData d;
+    d.general.wallType = static_cast<std::int32_t>(WallType::U);
+    d.uShape.totalHeight = 3.0;
+    d.uShape.baseThickness = 0.5;
+    d.uShape.baseWidth = 3.4;
+    d.uShape.wallThickness = 0.4;
+    CalcResults r;
+    FrameResultRecord& fr = r.frameResults[Normal];
+    fr.pointCount[0] = fr.pointCount[2] = 2;
+    fr.x[0][1] = fr.x[2][1] = 2.75;
+    fr.M[0][0] = fr.M[2][0] = -10.0;
+    fr.pointCount[1] = 3;
+    const double x[] = {0, 1.5, 3.0}, m[] = {-10.0, 20.004, -10.0};
+    for (int i = 0; i < 3; ++i) {
+        fr.x[1][i] = x[i];
+        fr.M[1][i] = m[i];
+    }
+    const auto dir = FreshFolder("slab_extreme");
+    ASSERT_TRUE(WriteUFigures(dir.string(), d, r).ok());
+    const DxfDrawing diagram = Read(dir / "Danmen_M.dxf");
+    bool found = false;
+    for (const auto& e : diagram.entities) {
+        if (e.kind == DxfRecord::Kind::Text && e.text == "20.00") {
+            found = true;
+            // BottomCentre at the diagram point: the slab axis 0.25 up by the largest ordinate, the slab thickness.
+            EXPECT_NEAR(e.points[0].x, 0.2 + 1.5 - 5 * 0.12 / 2, 1e-9);
+            EXPECT_NEAR(e.points[0].y, 0.25 + 0.5, 1e-9);
+        }
+    }
+    EXPECT_TRUE(found);
+    const auto texts = Texts(diagram);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-10.00"), 2);
 }
 
 TEST(ReportFigures, AFailedFigureIsReportedAndTheSeriesGoesOn)

@@ -2,6 +2,7 @@
 // Chapter texts at the limits: verdicts at equality, signed eccentricities, corner shear checks, uplift factors
 // and figure offsets of the frame.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,7 +19,10 @@ namespace fs = std::filesystem;
 
 std::string ReportText(const DesignData& design, const CalcResults& results)
 {
-    const fs::path out = fs::temp_directory_path() / "ambo_report_edge";
+    // One folder per test and process: tests run in parallel, and other worktrees run the same tests.
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const fs::path out = fs::temp_directory_path() / ("ambo_report_edge_" + std::to_string(::getpid()) + "_" +
+                                                     info->test_suite_name() + "_" + info->name());
     fs::remove_all(out);
     ReportRequest request;
     request.programFolder = AMBO_PROGRAM_DIR;
