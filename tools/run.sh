@@ -7,6 +7,8 @@ bash tools/setup.sh
 cmake --preset default
 cmake --build --preset default
 if [ -x build/bin/ambo ]; then
-  exec build/bin/ambo build/bin/examples/example_ltype.amb "$@"
+  example=build/bin/examples/example_ltype.amb
+  [ -f "$example" ] || example=build/bin/examples/example_ltype.json
+  exec build/bin/ambo "$example" "$@"
 fi
 exec build/bin/ambo-cli calc build/bin/examples/example_ltype.json "$@"

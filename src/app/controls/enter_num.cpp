@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+// The numeric entry field: typing filter, formatting on focus loss, range colour, Enter as Tab, checked paste.
+#include "app/controls/enter_num.h"
+
+#include "app/controls/num_format.h"
+#include "app/controls/num_typing.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QTimer>
+
+namespace ambo::app {
+
+CEnterNum::CEnterNum(QWidget* parent) : QLineEdit(parent)
+{
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    inputEnabled = isEnabled();
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) {
+        fieldText = t;
+        Repaint();
+    });
+}
+
+void CEnterNum::SetFormatError(const char* message)
+{
+    // Formats are fixed in the dialogs' code: a wrong one is a programming error.
+    qWarning("%s: %s", message, qPrintable(format));
+}
+
+void CEnterNum::SetupInt(int value, const QString& fmt, int min, int max, const QString& prefix,
+                         std::optional<QString> caption, int clearFlag)
+{
+    statusPrefix = prefix;
+    if (caption)
+        errorCaption = *caption;
+    clearOnDelete = clearFlag;
+    kind = 1;
+    format = fmt;
+    if (!IsIntFormat(format)) {
+        SetFormatError("format error (int)");
+        return;
+    }
+    width = format.size() == 2 ? 99 : LeadingInt(format.mid(1));
+    intMin = min;
+    intMax = max;
+    decimals = 0;
+    ApplyText(TrimLeading(FormatInt(format, value)), true);
+    UpdateRangeHelp();
+}
+
+void CEnterNum::SetupDouble(double value, const QString& fmt, double min, double max, const QString& prefix,
+                            std::optional<QString> caption, int clearFlag)
+{
+    statusPrefix = prefix;
+    if (caption)
+        errorCaption = *caption;
+    clearOnDelete = clearFlag;
+    kind = 2;
+    format = fmt;
+    if (!IsRealFormat(format)) {
+        SetFormatError("format error (double)");
+        return;
+    }
+    if (format.size() > 4) {
+        width = LeadingInt(format.mid(1));
+        decimals = LeadingInt(format.mid(format.indexOf(QLatin1Char('.')) + 1));
+    } else {
+        width = 99;
+        decimals = 10;
+    }
+    realMin = min;
+    realMax = max;
+    ApplyText(TrimLeading(FormatReal(format, value)), true);
+    UpdateRangeHelp();
+}
+
+void CEnterNum::UpdateRangeHelp()
+{
+    if (statusPrefix.isEmpty())
+        return;
+    QString low, high;
+    if (kind == 1) {
+        low = FormatInt(format, intMin);
+        high = FormatInt(format, intMax);
+    } else {
+        low = FormatReal(format, realMin);
+        high = FormatReal(format, realMax);
+    }
+    SetStatusText(statusPrefix + low + QStringLiteral("～") + high + QStringLiteral("の範囲で入力してください。"));
+}
+
+void CEnterNum::ApplyText(const QString& newText, bool redraw)
+{
+    if (newText == fieldText && newText == text())
+        return;
+    fieldText = newText;
+    if (redraw) {
+        const QSignalBlocker block(this);
+        setText(newText);
+    }
+    Repaint();
+}
+
+void CEnterNum::SetValue(double value, bool redraw)
+{
+    if (kind == 2)
+        ApplyText(TrimLeading(FormatReal(format, value)), redraw);
+}
+
+void CEnterNum::SetDisplayText(const QString& newText, bool redraw) { ApplyText(TrimLeading(newText), redraw); }
+
+int CEnterNum::GetIntValue()
+{
+    fieldText = text();
+    return LeadingInt(fieldText);
+}
+
+double CEnterNum::GetDoubleValue()
+{
+    fieldText = text();
+    return LeadingReal(fieldText);
+}
+
+bool CEnterNum::EnableInput(bool enable)
+{
+    const bool previous = inputEnabled;
+    inputEnabled = enable;
+    setReadOnly(!enable);
+    setFocusPolicy(enable ? Qt::StrongFocus : Qt::NoFocus);
+    Repaint();
+    return previous;
+}
+
+bool CEnterNum::CheckRange(std::optional<QString> caption)
+{
+    bool inRange = true;
+    if (kind == 1)
+        inRange = IsIntInRange(LeadingInt(fieldText), intMin, intMax);
+    else if (kind == 2)
+        inRange = IsDoubleInRange(LeadingReal(fieldText), realMin, realMax);
+    if (!inRange && caption && !caption->isEmpty())
+        QMessageBox::warning(this, *caption, GetStatusText().value_or(QString()));
+    return inRange;
+}
+
+QColor CEnterNum::CurrentTextColour() const { return palette().color(QPalette::Text); }
+
+void CEnterNum::Repaint()
+{
+    QPalette pal = palette();
+    const QPalette standard = QApplication::palette(this);
+    if (inputEnabled) {
+        pal.setColor(QPalette::Base, standard.color(QPalette::Base));
+        const bool ok = const_cast<CEnterNum*>(this)->CheckRange();
+        pal.setColor(QPalette::Text, ok ? standard.color(QPalette::Text) : QColor(255, 0, 0));
+    } else {
+        pal.setColor(QPalette::Base, standard.color(QPalette::Button));
+        pal.setColor(QPalette::Text, standard.color(QPalette::Text));
+    }
+    setPalette(pal);
+    update();
+}
+
+void CEnterNum::Paste()
+{
+    const QString clip = QApplication::clipboard()->text();
+    int s = selectionStart();
+    int e = s + static_cast<int>(selectedText().size());
+    if (s < 0) {
+        s = cursorPosition();
+        e = s;
+    }
+    QString copy = fieldText;
+    copy.replace(s, e - s, clip);
+    const bool inRange = kind == 1 ? IsIntInRange(LeadingInt(copy), intMin, intMax)
+                                   : IsDoubleInRange(LeadingReal(copy), realMin, realMax);
+    if (!inRange)
+        return;
+    setText(copy);
+    setSelection(s, static_cast<int>(clip.size()));
+    setModified(true);
+}
+
+void CEnterNum::keyPressEvent(QKeyEvent* event)
+{
+    if (!inputEnabled) {
+        event->ignore();
+        return;
+    }
+    const int key = event->key();
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
+        if (!errorCaption.isEmpty() && !CheckRange(errorCaption)) {
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+        if (!errorCaption.isEmpty() && !CheckRange(errorCaption)) {
+            event->accept();
+            return;
+        }
+        focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Escape) {
+        // The nearest dialog cancels; without one the key has no effect.
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget()) {
+            if (auto* dialog = qobject_cast<QDialog*>(w)) {
+                dialog->reject();
+                break;
+            }
+        }
+        event->accept();
+        return;
+    }
+    if (event->matches(QKeySequence::Paste)) {
+        Paste();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Delete && clearOnDelete == 1) {
+        clear();
+        setModified(true);
+        event->accept();
+        return;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
+        int s = selectionStart();
+        int e = s + static_cast<int>(selectedText().size());
+        if (s < 0) {
+            s = cursorPosition();
+            e = s;
+        }
+        const NumFieldShape shape{width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
+        const NumTyping typing = TypeIntoNumField(shape, fieldText, s, e, typed.at(0));
+        if (!typing.accepted) {
+            event->accept();
+            return;
+        }
+        setText(typing.text);
+        setCursorPosition(typing.caret);
+        setModified(true);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void CEnterNum::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            selectAll();
+    });
+}
+
+void CEnterNum::focusOutEvent(QFocusEvent* event)
+{
+    fieldText = text();
+    QString shown;
+    if (kind == 1)
+        shown = TrimLeading(FormatInt(format, LeadingInt(fieldText)));
+    else if (kind == 2)
+        shown = TrimLeading(FormatReal(format, LeadingReal(fieldText)));
+    if (kind != 0 && shown != fieldText) {
+        fieldText = shown;
+        const QSignalBlocker block(this);
+        setText(shown);
+        Repaint();
+    }
+    QLineEdit::focusOutEvent(event);
+    if (!errorCaption.isEmpty() && event->reason() != Qt::ActiveWindowFocusReason && !CheckRange(errorCaption))
+        QTimer::singleShot(0, this, [this] { setFocus(); });
+}
+
+void CEnterNum::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        EnableInput(isEnabled());
+}
+
+void CEnterNum::mousePressEvent(QMouseEvent* event)
+{
+    if (!inputEnabled) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::mousePressEvent(event);
+}
+
+}  // namespace ambo::app

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// CGrid: the table control with fixed header cells, merged cells, label cells, in-cell editing and key movement.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QTableView>
+#include <vector>
+
+namespace ambo::app {
+
+class GridModel;
+class GridDelegate;
+
+enum GridCellKind { kCellEdit = 0, kCellEditList = 1, kCellChoice = 2, kCellCycle = 3, kCellLabel = 4, kCellButton = 5 };
+
+struct GridCell {
+    QString text;
+    QString format;
+    int kind = kCellEdit;
+    int align = 0;  // 0 left, 1 centred, 2 right
+    QColor textColour;
+    QColor backColour;
+    bool covered = false;  // inside a merged block, drawn and edited through its origin
+    int spanCols = 1;
+    int spanRows = 1;
+};
+
+class CGrid : public QTableView {
+    Q_OBJECT
+public:
+    CGrid(int columns, int rows, int fixedColumns, int fixedRows, QWidget* parent = nullptr);
+    ~CGrid() override;
+
+    int ColumnCount() const { return columnCount; }
+    int RowCount() const { return rowCount; }
+    int FixedColumns() const { return fixedColumns; }
+    int FixedRows() const { return fixedRows; }
+    const GridCell* Cell(int col, int row) const;
+
+    bool SetCellText(int col, int row, const QString& text);
+    QString GetCellText(int col, int row) const;
+    bool SetCellFormat(int col, int row, const QString& format);
+    bool SetCellValue(int col, int row, double value);
+    bool CommitCellText(int col, int row, const QString& text);
+    double GetCellDouble(int col, int row) const;
+    bool SetCellAlign(int col, int row, int align);
+    bool SetCellKind(int col, int row, int kind, int listIndex = 0);
+    QColor SetCellTextColour(int col, int row, const QColor& colour);
+    QColor SetCellBackColour(int col, int row, const QColor& colour);
+    bool SetCellTextAligned(int col, int row, const QString& text, int align);
+    bool SetFormattedCell(int col, int row, double value, const QString& format, int align);
+    bool SetLabelCell(int col, int row, double value, const QString& format, int align);
+
+    QPoint GetCurrentCell() const { return {curCol, curRow}; }
+    bool SetCurrentCell(int col, int row);
+    QRect GetSelection() const { return QRect(QPoint(curCol, curRow), QPoint(curCol, curRow)); }
+
+    bool IsFixed(int col, int row) const { return col < fixedColumns || row < fixedRows; }
+    bool IsNavigable(int col, int row) const;
+    bool IsEditable(int col, int row) const;
+    bool Contains(int col, int row) const { return col >= 0 && col < columnCount && row >= 0 && row < rowCount; }
+
+    // Red text for an editable value outside its range; the base grid checks no ranges.
+    virtual bool ChecksRanges() const { return false; }
+    virtual bool IsCellInRange(int col, int row, int type) const;
+
+    QColor DefaultTextColour() const;
+    QColor DefaultBackColour() const;
+    QFont SmallFont() const;
+    int TextHeight() const;
+
+    // Key handling shared by the grid and its editor; true when the key was used.
+    bool HandleGridKey(QKeyEvent* event);
+    void NotifyCellLeft();
+    bool FocusWithin() const;
+
+signals:
+    // The cell-left notification: the user left this cell (moved, or the focus left the grid).
+    void cellLeft(int col, int row);
+
+protected:
+    virtual void OnCurrentCellChanged();
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    GridCell* MutableCell(int col, int row);
+    void RepaintCell(int col, int row);
+    void PlaceEditor();
+    QLineEdit* ActiveEditor() const;
+
+    int columnCount, rowCount, fixedColumns, fixedRows;
+    std::vector<GridCell> cells;  // column by column: index = col * rowCount + row
+
+private:
+    QPoint Step(int col, int row, int dc, int dr) const;
+    QPoint FirstInRow(int row, bool fromLeft) const;
+    QPoint FirstInColumn(int col, bool fromTop) const;
+    QPoint FirstNavigable(bool fromStart) const;
+    QPoint NextInReadingOrder(int col, int row, bool forward) const;
+    bool MoveTo(QPoint cell);
+    void LeaveGrid(bool next);
+    void CancelDialog();
+
+    int curCol, curRow;
+    QPoint lastCell;
+    bool editorPlacedOnce = false;
+    bool changingCell = false;
+    GridModel* model;
+    GridDelegate* delegate;
+    friend class GridModel;
+    friend class GridDelegate;
+};
+
+}  // namespace ambo::app

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: MIT
+// The one-line help that every entry control carries for its dialog's status bar.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace ambo::app {
+
+class CStatusHelp {
+public:
+    virtual ~CStatusHelp() = default;
+    virtual void SetStatusText(std::optional<QString> text);
+    virtual std::optional<QString> GetStatusText() const;
+
+protected:
+    int hasText = 0;
+    QString helpText;
+};
+
+// Controls without their own help line are looked up in the string table by this identifier.
+void SetControlId(QWidget* widget, int id);
+int ControlId(const QWidget* widget);
+
+}  // namespace ambo::app

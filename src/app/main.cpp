@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+// The desktop program's entry point.
+#include "app/fonts.h"
+#include "app/shell/ambo_app.h"
+
+#include <QApplication>
+#include <QFont>
+#include <clocale>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    // Numbers are read and written with "." whatever the user's locale.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setOrganizationName(QStringLiteral("Velk"));
+    QApplication::setApplicationName(QStringLiteral("Ambo"));
+    ambo::app::InstallFontSubstitutions();
+    QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    uiFont.setPointSize(9);
+    QApplication::setFont(uiFont);
+    ambo::app::CAmboApp app;
+    app.InitInstance(QApplication::arguments());
+    const int code = QApplication::exec();
+    app.ExitInstance();
+    return code;
+}

@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: MIT
+// ambo-screenshots: renders the main window and the result pages of a design to PNG files for review by eye.
+#include "app/controls/tab_sheet.h"
+#include "app/fonts.h"
+#include "app/results/output_dialog.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/app_settings.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/user_prompts.h"
+#include "core/json/design_json.h"
+#include "core/json/results_json.h"
+#include "core/store/stores.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <clocale>
+
+namespace {
+
+std::string ReadAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll().toStdString();
+}
+
+bool Save(QWidget& widget, const QString& path)
+{
+    QApplication::processEvents();
+    const bool ok = widget.grab().save(path);
+    QTextStream(stdout) << (ok ? "wrote " : "failed ") << path << Qt::endl;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    const QStringList args = QApplication::arguments();
+    if (args.size() != 4) {
+        QTextStream(stderr) << "usage: ambo-screenshots DESIGN.design.json DESIGN.results.json OUTDIR" << Qt::endl;
+        return 2;
+    }
+    ambo::app::InstallFontSubstitutions();
+    QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
+    uiFont.setPointSize(9);
+    QApplication::setFont(uiFont);
+
+    ambo::Stores& stores = ambo::TheStores();
+    std::string error;
+    if (!ambo::DesignFromJson(ReadAll(args.at(1)), stores.design, error) ||
+        !ambo::ResultsFromJson(ReadAll(args.at(2)), stores.results, error)) {
+        QTextStream(stderr) << QString::fromStdString(error) << Qt::endl;
+        return 1;
+    }
+    const QString out = args.at(3);
+    QDir().mkpath(out);
+
+    QTemporaryDir settingsDir;
+    ambo::app::AppSettings settings(settingsDir.filePath(QStringLiteral("Ambo.ini")));
+    ambo::app::UserPrompts prompts;
+    ambo::app::CAmboDoc doc;
+    doc.MutableState().calculated = 1;
+    doc.MutableState().path = args.at(1).toStdString();
+    ambo::app::CMainFrame frame(&doc, &settings, &prompts);
+    frame.UpdateCommandState();
+    frame.show();
+    bool ok = Save(frame, out + QStringLiteral("/main_window.png"));
+
+    ambo::app::COutPutDlg dialog(stores.design, stores.results, &frame);
+    dialog.show();
+    ok = Save(dialog, out + QStringLiteral("/result_page1.png")) && ok;
+    dialog.Tabs()->setCurrentIndex(1);
+    ok = Save(dialog, out + QStringLiteral("/result_page2.png")) && ok;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,303 @@
+// SPDX-License-Identifier: MIT
+// The grid: typing filter of number cells, formatting, ranges, merging, key movement, editing, cell-left signal.
+#include "app/controls/grid_format.h"
+#include "app/controls/grid_std.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace ambo::app;
+
+namespace {
+
+// A shape-dimension style form: three fixed columns, one header row, four value rows of "+6.3f".
+struct Form {
+    QDialog dialog;
+    QPushButton* before;
+    CGridStd* grid;
+    QPushButton* after;
+    Form()
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        before = new QPushButton(QStringLiteral("before"), &dialog);
+        grid = new CGridStd(4, 5, 3, 1, CGridStd::RangeCheck::Rows, &dialog);
+        after = new QPushButton(QStringLiteral("after"), &dialog);
+        layout->addWidget(before);
+        layout->addWidget(grid);
+        layout->addWidget(after);
+        for (int r = 1; r < 5; ++r) {
+            grid->SetFormattedCell(3, r, r, QStringLiteral("+6.3f"), 2);
+            grid->SetRowRange(r, 0, 99.999);
+        }
+        dialog.resize(600, 300);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+    }
+    QLineEdit* Editor() const { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+};
+
+}  // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void typingIntoNumberCells_data();
+    void typingIntoNumberCells();
+    void pasteIntoNumberCells();
+    void settingValues();
+    void rangeTest_data();
+    void rangeTest();
+    void helpLines();
+    void merging();
+    void tabAndEnterWalkTheValuesAndLeave();
+    void editingCommitsReformattedText();
+    void unchangedCellIsNotRewritten();
+    void cellLeftSignal();
+    void labelGridNeverMoves();
+    void settingTheEditedCellReplacesTheEditor();
+    void arrowsMoveTheCurrentCell();
+};
+
+void GridTest::typingIntoNumberCells_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("decimals stop at three") << "+6.3f" << "12.3456" << "12.345";
+    QTest::newRow("no minus in a + format") << "+6.3f" << "-1" << "1";
+    QTest::newRow("second point dropped") << "+6.3f" << "1..5" << "1.5";
+    QTest::newRow("letters dropped") << "+6.3f" << "1a2" << "12";
+    QTest::newRow("width limit") << "+6.3f" << "1234567" << "123456";
+    QTest::newRow("minus allowed") << "6.3f" << "-2.5" << "-2.5";
+    QTest::newRow("minus moved to the front") << "6.3f" << "25-" << "-25";
+    QTest::newRow("integer has no point") << "4d" << "1.2" << "12";
+    QTest::newRow("integer width") << "4d" << "123456" << "1234";
+    QTest::newRow("text takes anything") << "8s" << "ab-.c" << "ab-.c";
+}
+
+void GridTest::typingIntoNumberCells()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, typed);
+    QFETCH(QString, result);
+    QString text;
+    for (const QChar ch : typed) {
+        const int caret = static_cast<int>(text.size());
+        const GridTyping t = TypeIntoGridCell(format, text, caret, caret, ch);
+        if (t.accepted)
+            text = t.text;
+    }
+    QCOMPARE(text, result);
+}
+
+void GridTest::pasteIntoNumberCells()
+{
+    QVERIFY(!PasteIntoGridCell(QStringLiteral("+6.3f"), QStringLiteral("1.5"), 0, 3, QStringLiteral("1e3")));
+    QCOMPARE(*PasteIntoGridCell(QStringLiteral("+6.3f"), QStringLiteral("1.5"), 0, 3, QStringLiteral("7")),
+             QStringLiteral("7"));
+
+    Form form;
+    form.grid->setFocus(Qt::TabFocusReason);
+    QLineEdit* editor = form.Editor();
+    QVERIFY(editor);
+    editor->selectAll();
+    QApplication::clipboard()->setText(QStringLiteral("7"));
+    QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(editor->text(), QStringLiteral("7"));
+    QCOMPARE(editor->selectedText(), QStringLiteral("7"));
+}
+
+void GridTest::settingValues()
+{
+    CGridStd grid(2, 2, 1, 1);
+    grid.SetCellFormat(1, 1, QStringLiteral("+6.3f"));
+    QVERIFY(grid.SetCellValue(1, 1, 1.5));
+    QCOMPARE(grid.GetCellText(1, 1), QStringLiteral("1.500"));
+    QVERIFY(!grid.SetCellValue(1, 1, -1));
+    QCOMPARE(grid.GetCellText(1, 1), QStringLiteral("1.500"));
+    QVERIFY(grid.SetCellValue(1, 1, 0.0005));
+    QCOMPARE(grid.GetCellText(1, 1), QStringLiteral("0.001"));
+    grid.SetCellFormat(1, 1, QStringLiteral("4d"));
+    QVERIFY(grid.SetCellValue(1, 1, 12.9));
+    QCOMPARE(grid.GetCellText(1, 1), QStringLiteral("12"));
+    QVERIFY(!grid.SetCellText(2, 1, QStringLiteral("x")));
+    QCOMPARE(grid.GetCellDouble(1, 1), 12.0);
+}
+
+void GridTest::rangeTest_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("inRange");
+    QTest::newRow("just above the top within tolerance") << 99.99901 << true;
+    QTest::newRow("above") << 100.0 << false;
+    QTest::newRow("zero") << 0.0 << true;
+    QTest::newRow("tiny negative") << -0.0000001 << true;
+    QTest::newRow("negative") << -0.001 << false;
+}
+
+void GridTest::rangeTest()
+{
+    QFETCH(double, value);
+    QFETCH(bool, inRange);
+    CGridStd grid(2, 2, 1, 1, CGridStd::RangeCheck::Rows);
+    grid.SetCellFormat(1, 1, QStringLiteral("6.3f"));
+    grid.SetRowRange(1, 0, 99.999);
+    grid.SetCellValue(1, 1, value);
+    QCOMPARE(grid.IsCellInRange(1, 1, 3), inRange);
+}
+
+void GridTest::helpLines()
+{
+    CGridStd grid(2, 3, 1, 1, CGridStd::RangeCheck::Rows);
+    grid.SetCellFormat(1, 1, QStringLiteral("+6.3f"));
+    grid.SetRowRange(1, 0, 99.999);
+    QCOMPARE(*grid.GetStatusText(), QStringLiteral(" 0.000 ～ 99.999 までの範囲で入力してください。"));
+    grid.SetCellFormat(1, 2, QStringLiteral("4d"));
+    grid.SetRowRange(2, 1, 50);
+    grid.SetCurrentCell(1, 2);
+    QCOMPARE(*grid.GetStatusText(), QStringLiteral(" 1 ～ 50 までの範囲で入力してください。"));
+    CGridStd plain(2, 2, 1, 1);
+    QCOMPARE(*plain.GetStatusText(), QString());
+}
+
+void GridTest::merging()
+{
+    CGridStd grid(5, 6, 1, 2);
+    QVERIFY(grid.MergeCells(1, 0, 1, 1));
+    QVERIFY(!grid.MergeCells(1, 0, 2, 1));  // already covered
+    QVERIFY(!grid.MergeCells(0, 2, 1, 2));  // fixed and scrollable columns
+    QVERIFY(!grid.MergeCells(2, 2, 2, 2));  // a single cell
+    QVERIFY(!grid.MergeCells(4, 2, 5, 2));  // outside
+    QVERIFY(grid.MergeCells(0, 2, 0, 3));
+    QVERIFY(grid.Cell(0, 3)->covered);
+    QCOMPARE(grid.rowSpan(2, 0), 2);
+}
+
+void GridTest::tabAndEnterWalkTheValuesAndLeave()
+{
+    Form form;
+    form.before->setFocus();
+    QTest::keyClick(form.before, Qt::Key_Tab);
+    QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, 1));
+    QVERIFY(form.Editor());
+    for (int r = 2; r <= 4; ++r) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, r));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(form.after->hasFocus());
+
+    form.after->setFocus();
+    QTest::keyClick(form.after, Qt::Key_Backtab);
+    QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, 4));
+    form.grid->SetCurrentCell(3, 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::ShiftModifier);
+    QVERIFY(form.before->hasFocus());
+}
+
+void GridTest::editingCommitsReformattedText()
+{
+    Form form;
+    form.grid->setFocus(Qt::TabFocusReason);
+    QLineEdit* editor = form.Editor();
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("1.000"));
+    QTest::keyClicks(editor, QStringLiteral("1.5"));
+    QCOMPARE(form.grid->GetCellText(3, 1), QStringLiteral("1.5"));
+    QTest::keyClick(editor, Qt::Key_Down);
+    QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, 2));
+    QCOMPARE(form.grid->GetCellText(3, 1), QStringLiteral("1.500"));
+    QTest::keyClicks(form.Editor(), QStringLiteral("100"));
+    QTest::keyClick(form.Editor(), Qt::Key_Up);
+    QCOMPARE(form.grid->GetCellText(3, 2), QStringLiteral("100.000"));
+    QVERIFY(!form.grid->IsCellInRange(3, 2, 3));
+}
+
+void GridTest::unchangedCellIsNotRewritten()
+{
+    Form form;
+    form.grid->SetCellText(3, 1, QStringLiteral("1.5"));
+    form.grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form.Editor(), Qt::Key_Down);
+    QCOMPARE(form.grid->GetCellText(3, 1), QStringLiteral("1.5"));
+}
+
+void GridTest::cellLeftSignal()
+{
+    Form form;
+    QSignalSpy spy(form.grid, &CGrid::cellLeft);
+    form.grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Editor(), QStringLiteral("2"));
+    QTest::keyClick(form.Editor(), Qt::Key_Return);
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.last().at(0).toInt(), 3);
+    QCOMPARE(spy.last().at(1).toInt(), 1);
+    // The notification comes after the commit: the dialog reads the new value.
+    QCOMPARE(form.grid->GetCellDouble(3, 1), 2.0);
+    spy.clear();
+    form.after->setFocus();
+    QCOMPARE(spy.size(), 1);
+    QCOMPARE(spy.last().at(1).toInt(), 2);
+}
+
+void GridTest::labelGridNeverMoves()
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new CGridStd(3, 3, 1, 1);
+    layout->addWidget(grid);
+    for (int c = 1; c < 3; ++c)
+        for (int r = 1; r < 3; ++r)
+            grid->SetCellKind(c, r, kCellLabel);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    grid->setFocus(Qt::TabFocusReason);
+    for (auto key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown})
+        QTest::keyClick(grid, key);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(1, 1));
+    QVERIFY(grid->hasFocus());
+    QCOMPARE(*grid->GetStatusText(), QString());
+}
+
+void GridTest::settingTheEditedCellReplacesTheEditor()
+{
+    Form form;
+    form.grid->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(form.Editor(), QStringLiteral("9"));
+    form.grid->SetCellText(3, 1, QStringLiteral("4.000"));
+    QCOMPARE(form.Editor()->text(), QStringLiteral("4.000"));
+    QCOMPARE(form.Editor()->selectedText(), QStringLiteral("4.000"));
+}
+
+void GridTest::arrowsMoveTheCurrentCell()
+{
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* grid = new CGridStd(4, 4, 1, 1);
+    layout->addWidget(grid);
+    grid->SetCellKind(2, 1, kCellLabel);
+    dialog.resize(600, 300);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    grid->setFocus(Qt::TabFocusReason);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(1, 1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(3, 1));  // the label is skipped
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(3, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left, Qt::ControlModifier);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(1, 2));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(3, 3));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(1, 1));
+}
+
+QTEST_MAIN(GridTest)
+#include "grid_test.moc"

@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: MIT
+// The main window: status panes and command enabling as the document changes, file commands, settings.
+#include "app/shell/about_dialog.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/app_settings.h"
+#include "app/shell/commands.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/user_prompts.h"
+#include "core/store/stores.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QStatusTipEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ambo;
+using namespace ambo::app;
+
+namespace {
+
+// Answers the frame's questions as a test tells it to and records what was shown.
+struct RecordingPrompts : UserPrompts {
+    QStringList shown;
+    int saveQuestions = 0;
+    SaveAnswer answer = SaveAnswer::Discard;
+    QString openPath;
+    QString savePath;
+    QString lastFolder;
+    void Inform(QWidget*, const QString& text) override { shown << text; }
+    void Warn(QWidget*, const QString& text) override { shown << text; }
+    SaveAnswer AskSaveChanges(QWidget*, const QString&) override
+    {
+        ++saveQuestions;
+        return answer;
+    }
+    QString AskOpenPath(QWidget*, const QString& folder) override
+    {
+        lastFolder = folder;
+        return openPath;
+    }
+    QString AskSavePath(QWidget*, const QString& folder, const QString&) override
+    {
+        lastFolder = folder;
+        return savePath;
+    }
+};
+
+QString ReferenceDesign() { return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json"); }
+
+struct Shell {
+    QTemporaryDir dir;
+    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
+    RecordingPrompts prompts;
+    CAmboDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    int shapeDialogRuns = 0;
+    Shell()
+    {
+        ResetStores();
+        doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
+        frame->SetProgramFolder(QStringLiteral(AMBO_PROGRAM_DIR));
+        frame->SetDialogLauncher(kCmdInputShape, [this](CMainFrame&) { ++shapeDialogRuns; });
+    }
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void newDocumentPanesAndCommands();
+    void calculateWithoutHeightOpensTheShapeDialog();
+    void calculateMarksTheDocument();
+    void promptsGoToTheMessagePane();
+    void newAsksAboutUnsavedChanges();
+    void openAndSaveRememberFolderAndRecentFiles();
+    void placementIsStoredOnlyInTheNormalState();
+    void calculatedDesignSurvivesSaveAndOpen();
+    void reportCommandRunsOnlyWhenCalculated();
+    void foreignFileIsRefused();
+    void aboutText();
+};
+
+void ShellTest::newDocumentPanesAndCommands()
+{
+    Shell s;
+    QCOMPARE(s.frame->UnitPaneText(), QStringLiteral("SI単位"));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    QVERIFY(!s.frame->Action(kCmdResult)->isEnabled());
+    QVERIFY(!s.frame->Action(kCmdReport)->isEnabled());
+    QVERIFY(s.frame->Action(kCmdCalculate)->isEnabled());
+    TheStores().design.condition.unitSystem = 1;
+    s.doc.NoteChanged();
+    QCOMPARE(s.frame->UnitPaneText(), QStringLiteral("従来単位"));
+    QCOMPARE(s.frame->windowTitle(), QStringLiteral("新規 - Ambo"));
+}
+
+void ShellTest::calculateWithoutHeightOpensTheShapeDialog()
+{
+    Shell s;
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.shown, QStringList{QStringLiteral("Ｌ型翼壁全高を設定してください。")});
+    QTRY_COMPARE(s.shapeDialogRuns, 1);
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    QVERIFY(!s.doc.IsModified());
+}
+
+void ShellTest::calculateMarksTheDocument()
+{
+    Shell s;
+    QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
+    QVERIFY(!s.doc.IsModified());
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.shown.last(), QStringLiteral("計算が正常に終了しました。"));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
+    QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
+    QVERIFY(s.frame->Action(kCmdReport)->isEnabled());
+    QVERIFY(s.doc.IsModified());
+}
+
+void ShellTest::promptsGoToTheMessagePane()
+{
+    Shell s;
+    QStatusTipEvent tip(CommandPrompt(kCmdCalculate));
+    QApplication::sendEvent(s.frame.get(), &tip);
+    QCOMPARE(s.frame->MessagePaneText(), QStringLiteral("計算を実行します。"));
+    QCOMPARE(s.frame->UnitPaneText(), QStringLiteral("SI単位"));
+    QCOMPARE(s.frame->Action(kCmdResult)->statusTip(), QStringLiteral("別ウィンドウで安定計算、応力度計算を確認します。"));
+}
+
+void ShellTest::newAsksAboutUnsavedChanges()
+{
+    Shell s;
+    s.frame->OpenDocumentFile(ReferenceDesign());
+    s.doc.MutableState().modified = true;
+    s.prompts.answer = UserPrompts::SaveAnswer::Cancel;
+    s.frame->Action(kCmdFileNew)->trigger();
+    QCOMPARE(s.prompts.saveQuestions, 1);
+    QCOMPARE(s.doc.Title(), QStringLiteral("si_01_toe_heel_basic.design"));
+    s.prompts.answer = UserPrompts::SaveAnswer::Discard;
+    s.frame->Action(kCmdFileNew)->trigger();
+    QCOMPARE(s.prompts.saveQuestions, 2);
+    QCOMPARE(s.doc.Title(), QStringLiteral("新規"));
+    QVERIFY(!s.doc.IsModified());
+    s.frame->Action(kCmdFileNew)->trigger();
+    QCOMPARE(s.prompts.saveQuestions, 2);
+}
+
+void ShellTest::openAndSaveRememberFolderAndRecentFiles()
+{
+    Shell s;
+    s.prompts.openPath = ReferenceDesign();
+    s.frame->Action(kCmdFileOpen)->trigger();
+    QCOMPARE(s.frame->DataFolder(), QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype"));
+    const QString saved = s.dir.filePath(QStringLiteral("wall1.json"));
+    s.prompts.savePath = saved;
+    s.frame->Action(kCmdFileSaveAs)->trigger();
+    QVERIFY(QFile::exists(saved));
+    QCOMPARE(s.frame->DataFolder(), s.dir.path());
+    QCOMPARE(s.settings.RecentFiles().first(), saved);
+    QCOMPARE(s.settings.RecentFiles().size(), 2);
+    for (int i = 0; i < 5; ++i)
+        s.settings.AddRecentFile(s.dir.filePath(QStringLiteral("f%1.amb").arg(i)));
+    QCOMPARE(s.settings.RecentFiles().size(), 4);
+    QCOMPARE(s.settings.RecentFiles().first(), s.dir.filePath(QStringLiteral("f4.amb")));
+    s.settings.SetDataPath(s.frame->DataFolder());
+    AppSettings reread(s.dir.filePath(QStringLiteral("Ambo.ini")));
+    QCOMPARE(reread.DataPath(), s.dir.path());
+}
+
+void ShellTest::placementIsStoredOnlyInTheNormalState()
+{
+    Shell s;
+    QCOMPARE(s.settings.FramePlacement(QSize(1600, 900)), QRect(500, 225, 600, 450));
+    s.frame->setGeometry(100, 120, 640, 480);
+    s.frame->show();
+    s.frame->close();
+    QCOMPARE(s.settings.FramePlacement(QSize(1600, 900)), s.frame->geometry());
+    const QRect stored = s.frame->geometry();
+    s.frame->show();
+    s.frame->setGeometry(0, 0, 900, 700);
+    s.frame->setWindowState(Qt::WindowMaximized);
+    s.frame->close();
+    QCOMPARE(s.settings.FramePlacement(QSize(1600, 900)), stored);
+}
+
+void ShellTest::calculatedDesignSurvivesSaveAndOpen()
+{
+    Shell s;
+    QVERIFY(s.frame->OpenDocumentFile(QStringLiteral(AMBO_PROGRAM_DIR "/examples/example_ltype.amb")));
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
+    const double q1 = TheStores().results.stability[0][0].q1;
+    const QString saved = s.dir.filePath(QStringLiteral("wall1.amb"));
+    s.prompts.savePath = saved;
+    s.frame->Action(kCmdFileSaveAs)->trigger();
+    QVERIFY(!s.doc.IsModified());
+    QCOMPARE(s.doc.Title(), QStringLiteral("wall1"));
+    s.frame->Action(kCmdFileNew)->trigger();
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    TheStores().results = {};
+    QVERIFY(s.frame->OpenDocumentFile(saved));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
+    QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
+    QCOMPARE(TheStores().results.stability[0][0].q1, q1);
+}
+
+void ShellTest::reportCommandRunsOnlyWhenCalculated()
+{
+    Shell s;
+    int reports = 0;
+    s.frame->SetReportRunner([&reports](CMainFrame&) { ++reports; });
+    s.frame->RunCommand(kCmdReport);
+    QCOMPARE(reports, 0);
+    s.frame->OpenDocumentFile(ReferenceDesign());
+    s.frame->Action(kCmdCalculate)->trigger();
+    s.frame->Action(kCmdReport)->trigger();
+    QCOMPARE(reports, 1);
+}
+
+void ShellTest::foreignFileIsRefused()
+{
+    Shell s;
+    const QString path = s.dir.filePath(QStringLiteral("other.amb"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("NotAmbo at all, just some bytes");
+    f.close();
+    QVERIFY(!s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.shown.last(), QStringLiteral("ファイル形式が異なります。データを読み込みません。"));
+    QVERIFY(s.settings.RecentFiles().isEmpty());
+}
+
+void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
