@@ -68,6 +68,7 @@ private slots:
     void utypePages_data();
     void utypePages();
     void secondPageIsCreatedOnFirstSelection();
+    void keysInTheResultGrid();
 };
 
 void ResultDialogTest::ltypePages_data()
@@ -206,6 +207,27 @@ void ResultDialogTest::secondPageIsCreatedOnFirstSelection()
     QVERIFY(!dialog.PageGrid(1));
     dialog.Tabs()->setCurrentIndex(1);
     QVERIFY(dialog.PageGrid(1));
+}
+
+void ResultDialogTest::keysInTheResultGrid()
+{
+    Reference ref;
+    QVERIFY(Load(ReferenceDir() + QStringLiteral("/ltype/si_01_toe_heel_basic"), ref));
+    COutPutDlg dialog(ref.design, ref.results);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    CGridStd* grid = dialog.PageGrid(0);
+    grid->setFocus(Qt::TabFocusReason);
+    // Every data cell is a label: the current cell never moves and no editor opens.
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->GetCurrentCell(), QPoint(1, 2));
+    QVERIFY(grid->hasFocus());
+    QTest::keyClick(grid, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(dialog.Tabs()->currentIndex(), 1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(dialog.Tabs()->currentIndex(), 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(ResultDialogTest)

@@ -108,6 +108,7 @@ void CMainFrame::BuildMenusAndToolBar()
     tools->setObjectName(QStringLiteral("toolBar"));
     tools->setAllowedAreas(Qt::AllToolBarAreas);
     tools->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tools->setIconSize(QSize(16, 16));
     const auto icon = [this](QStyle::StandardPixmap p) { return style()->standardIcon(p); };
     actions[kCmdFileNew]->setIcon(icon(QStyle::SP_FileIcon));
     actions[kCmdFileOpen]->setIcon(icon(QStyle::SP_DialogOpenButton));

@@ -16,6 +16,12 @@ struct Entry {
 };
 
 constexpr Entry kStringTable[] = {
+    // Help lines of the input dialogs' common buttons, by control identifier.
+    {1, " データを保存してウィンドウを閉じます。[Enter] [ Space ] key"},
+    {2, " データを破棄してウィンドウを閉じます。[ Space ] key"},
+    {1009, " データを保存して次のウィンドウへ移動します。[ Space ] key"},
+    {1010, " データを保存して前のウィンドウへ移動します。[ Space ] key"},
+    {1014, " データを保存して前のウィンドウへ移動します。[ Space ] key"},
     {40000, "エラーコメント"},
     {40001, "エラーコメント"},
     {41001, "データが配列最大数を超えてしまった。"},

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+// The input dialogs' base: the help-line status bar and OK or navigation through the dialog's validation.
+#include "app/dialogs/dlg_sts.h"
+
+#include "app/controls/enter_button.h"
+#include "app/controls/timer_status.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace ambo::app {
+
+CDlgSts::CDlgSts(QWidget* parent) : QDialog(parent)
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    body = new QWidget(this);
+    outer->addWidget(body, 1);
+    statusBar = new CTimerStatus(this);
+    outer->addWidget(statusBar);
+    setSizeGripEnabled(false);
+}
+
+void CDlgSts::AddButtonRow(int backTarget, int nextTarget, int backId)
+{
+    buttonRow = new QHBoxLayout;
+    auto add = [this](const QString& label, int id) {
+        auto* button = new CEnterButton(label, this);
+        button->setObjectName(QStringLiteral("button%1").arg(id));
+        SetControlId(button, id);
+        buttonRow->addWidget(button);
+        return button;
+    };
+    buttonRow->addStretch(1);
+    if (backTarget != 0) {
+        CEnterButton* back = add(QStringLiteral("前(&B)"), backId);
+        back->setEnabled(backTarget > 0);
+        connect(back, &QPushButton::clicked, this, [this, backTarget] { Navigate(backTarget); });
+    }
+    if (nextTarget != 0) {
+        CEnterButton* next = add(QStringLiteral("次(&N)"), kIdNext);
+        next->setEnabled(nextTarget > 0);
+        connect(next, &QPushButton::clicked, this, [this, nextTarget] { Navigate(nextTarget); });
+    }
+    CEnterButton* ok = add(QStringLiteral("OK"), kIdOk);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &CDlgSts::accept);
+    CEnterButton* cancel = add(QStringLiteral("キャンセル"), kIdCancel);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    buttonRow->setContentsMargins(10, 6, 10, 6);
+    static_cast<QVBoxLayout*>(layout())->insertLayout(1, buttonRow);
+}
+
+CEnterButton* CDlgSts::Button(int id) const { return findChild<CEnterButton*>(QStringLiteral("button%1").arg(id)); }
+
+void CDlgSts::accept()
+{
+    if (ApplyInputs())
+        QDialog::accept();
+}
+
+void CDlgSts::Navigate(int target)
+{
+    if (!ApplyInputs())
+        return;
+    nextCommand = target;
+    QDialog::accept();
+}
+
+}  // namespace ambo::app

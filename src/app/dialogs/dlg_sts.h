@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+// CDlgSts: the base of the input dialogs: status bar with help lines, OK with validation, "次"/"前" navigation.
+#pragma once
+
+#include <QDialog>
+
+class QHBoxLayout;
+
+namespace ambo::app {
+
+class CEnterButton;
+class CTimerStatus;
+
+inline constexpr int kIdNext = 1009;
+inline constexpr int kIdBack = 1010;
+inline constexpr int kIdBackCondition = 1014;
+
+class CDlgSts : public QDialog {
+    Q_OBJECT
+public:
+    explicit CDlgSts(QWidget* parent = nullptr);
+
+    // The command of the dialog to open after this one, -1 when none.
+    int NextCommand() const { return nextCommand; }
+    QWidget* Body() const { return body; }
+    CTimerStatus* StatusBar() const { return statusBar; }
+
+    // OK, Cancel and the navigation buttons in one row; a target of 0 leaves the button out, -1 shows it
+    // disabled.
+    void AddButtonRow(int backTarget, int nextTarget, int backId = kIdBack);
+    CEnterButton* Button(int id) const;
+
+    void accept() override;
+
+protected:
+    // Reads the controls into the working copies and validates them; false keeps the dialog open.
+    virtual bool ApplyInputs() { return true; }
+
+private:
+    void Navigate(int target);
+
+    QWidget* body;
+    CTimerStatus* statusBar;
+    QHBoxLayout* buttonRow = nullptr;
+    int nextCommand = -1;
+};
+
+}  // namespace ambo::app
