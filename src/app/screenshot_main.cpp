@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ambo-screenshots: renders the main window and the result pages of a design to PNG files for review by eye.
 #include "app/controls/tab_sheet.h"
+#include "app/dialogs/dlg_opt_base.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_doc.h"
@@ -79,5 +80,10 @@ int main(int argc, char* argv[])
     ok = Save(dialog, out + QStringLiteral("/result_page1.png")) && ok;
     dialog.Tabs()->setCurrentIndex(1);
     ok = Save(dialog, out + QStringLiteral("/result_page2.png")) && ok;
+    dialog.close();
+
+    ambo::app::CDlgOptBase units(stores.design.condition, &frame);
+    units.show();
+    ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -46,7 +46,7 @@ void CDlgSts::AddButtonRow(int backTarget, int nextTarget, int backId)
     CEnterButton* ok = add(QStringLiteral("OK"), kIdOk);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &CDlgSts::accept);
-    CEnterButton* cancel = add(QStringLiteral("キャンセル"), kIdCancel);
+    CEnterButton* cancel = add(QStringLiteral("ｷｬﾝｾﾙ"), kIdCancel);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     buttonRow->setContentsMargins(10, 6, 10, 6);
     static_cast<QVBoxLayout*>(layout())->insertLayout(1, buttonRow);

@@ -3,7 +3,9 @@
 #include "app/shell/ambo_app.h"
 
 #include "app/controls/string_lookup.h"
+#include "app/dialogs/dlg_opt_base.h"
 #include "app/shell/ambo_doc.h"
+#include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/report_command.h"
 #include "core/messages/messages.h"
@@ -21,6 +23,7 @@ bool CAmboApp::InitInstance(const QStringList& arguments)
     doc->OnNewDocument();
     frame = std::make_unique<CMainFrame>(doc.get(), &settings, &prompts);
     frame->SetReportRunner(RunReportCommand);
+    frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
     frame->show();
     // A file named on the command line is opened after the frame is up and stays open.
     if (arguments.size() > 1)

@@ -19,6 +19,8 @@ constexpr Entry kStringTable[] = {
     // Help lines of the input dialogs' common buttons, by control identifier.
     {1, " データを保存してウィンドウを閉じます。[Enter] [ Space ] key"},
     {2, " データを破棄してウィンドウを閉じます。[ Space ] key"},
+    {1000, "SI単位に設定します。"},
+    {1001, "従来単位に設定します。"},
     {1009, " データを保存して次のウィンドウへ移動します。[ Space ] key"},
     {1010, " データを保存して前のウィンドウへ移動します。[ Space ] key"},
     {1014, " データを保存して前のウィンドウへ移動します。[ Space ] key"},

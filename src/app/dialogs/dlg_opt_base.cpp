@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: MIT
+// The unit dialog and its launcher.
+#include "app/dialogs/dlg_opt_base.h"
+
+#include "app/controls/status_help.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/user_prompts.h"
+#include "core/store/stores.h"
+#include "core/units/unit_system.h"
+
+#include <QGroupBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace ambo::app {
+
+CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CDlgSts(parent), working(condition)
+{
+    setWindowTitle(QStringLiteral("単位系設定"));
+    auto* layout = new QVBoxLayout(Body());
+    layout->setContentsMargins(12, 12, 12, 0);
+    auto* group = new QGroupBox(QStringLiteral("単位系"), Body());
+    auto* radios = new QVBoxLayout(group);
+    si = new QRadioButton(QStringLiteral("SI単位"), group);
+    conventional = new QRadioButton(QStringLiteral("従来単位"), group);
+    SetControlId(si, 1000);
+    SetControlId(conventional, 1001);
+    radios->addWidget(si);
+    radios->addWidget(conventional);
+    layout->addWidget(group);
+    (working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si)->setChecked(true);
+    AddButtonRow(0, 0);
+}
+
+QRadioButton* CDlgOptBase::Choice(int unitSystem) const { return unitSystem == 1 ? conventional : si; }
+
+bool CDlgOptBase::ApplyInputs()
+{
+    const int chosen = conventional->isChecked() ? 1 : 0;
+    if (chosen != working.unitSystem) {
+        working.unitSystem = chosen;
+        changed = true;
+    }
+    return true;
+}
+
+void RunUnitDialog(CMainFrame& frame)
+{
+    Stores& stores = TheStores();
+    CDlgOptBase dialog(stores.design.condition, &frame);
+    if (dialog.exec() != QDialog::Accepted || !dialog.UnitChanged())
+        return;
+    std::string message;
+    CAmboDoc* doc = frame.Document();
+    if (SwitchUnitSystem(dialog.Condition(), stores.design, doc->MutableState(), message)) {
+        doc->NoteChanged();
+        frame.Prompts()->Inform(&frame, QString::fromStdString(message));
+    }
+}
+
+}  // namespace ambo::app
