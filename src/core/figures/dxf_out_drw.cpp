@@ -138,21 +138,38 @@ void CDxfOutDrw::DrawAnchoredText(double x, double y, std::string_view text, Tex
     const double h = textHeight_, n = Cp932Length(text);
     double dx = 0, dy = 0;
     switch (anchor) {
-    case TextAnchor::TopLeft: dy = -h; break;
-    case TextAnchor::TopCentre: dx = -n * h / 2, dy = -h; break;
-    case TextAnchor::TopRight: dx = -n * h, dy = -h; break;
-    case TextAnchor::MiddleLeft: dy = -h / 2; break;
-    case TextAnchor::MiddleCentre: dx = -n * h / 2, dy = -h / 2; break;
-    case TextAnchor::MiddleRight: dx = -n * h, dy = -h / 2; break;
-    case TextAnchor::BottomLeft: break;
-    case TextAnchor::BottomCentre: dx = -n * h / 2; break;
-    case TextAnchor::BottomRight: dx = -n * h; break;
+    case TextAnchor::TopLeft:
+        dy = -h;
+        break;
+    case TextAnchor::TopCentre:
+        dx = -n * h / 2, dy = -h;
+        break;
+    case TextAnchor::TopRight:
+        dx = -n * h, dy = -h;
+        break;
+    case TextAnchor::MiddleLeft:
+        dy = -h / 2;
+        break;
+    case TextAnchor::MiddleCentre:
+        dx = -n * h / 2, dy = -h / 2;
+        break;
+    case TextAnchor::MiddleRight:
+        dx = -n * h, dy = -h / 2;
+        break;
+    case TextAnchor::BottomLeft:
+        break;
+    case TextAnchor::BottomCentre:
+        dx = -n * h / 2;
+        break;
+    case TextAnchor::BottomRight:
+        dx = -n * h;
+        break;
     }
     DrawText(x + dx, y + dy, text);
 }
 
 void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, double offset, std::string_view text,
-                               DimensionSide side, TextPlacement placement)
+    DimensionSide side, TextPlacement placement)
 {
     if (!Writer())
         return;
@@ -191,20 +208,26 @@ void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, doubl
         measured = std::fabs(y1 - y2);
         angle = 90;
         break;
-    default: return;
+    default:
+        return;
     }
     const double n = Cp932Length(text);
     std::optional<double> position;
     switch (placement) {
     case TextPlacement::Centred:
-    case TextPlacement::CentredOpposite: break;
+    case TextPlacement::CentredOpposite:
+        break;
     case TextPlacement::BeforeStart:
-    case TextPlacement::BeforeStartOpposite: position = -(n + 0.5) * h; break;
+    case TextPlacement::BeforeStartOpposite:
+        position = -(n + 0.5) * h;
+        break;
     case TextPlacement::AfterEnd:
-    case TextPlacement::AfterEndOpposite: position = measured + 0.5 * h; break;
+    case TextPlacement::AfterEndOpposite:
+        position = measured + 0.5 * h;
+        break;
     }
-    if (placement == TextPlacement::CentredOpposite || placement == TextPlacement::BeforeStartOpposite ||
-        placement == TextPlacement::AfterEndOpposite)
+    if (placement == TextPlacement::CentredOpposite || placement == TextPlacement::BeforeStartOpposite
+        || placement == TextPlacement::AfterEndOpposite)
         SetDimTextGap(-keepGap - h);
     if (DxfWriter* w = Writer()) {
         Check(w->Dimension(x1, y1, x2, y2, passed, text, "%s", position, angle));
@@ -217,7 +240,7 @@ void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, doubl
 }
 
 void CDxfOutDrw::DrawValueDimension(double x1, double y1, double x2, double y2, double offset, double value,
-                                    std::string_view format, DimensionSide side, TextPlacement placement)
+    std::string_view format, DimensionSide side, TextPlacement placement)
 {
     DrawDimension(x1, y1, x2, y2, offset, FormatValue(format, value), side, placement);
 }
@@ -239,20 +262,20 @@ void CDxfOutDrw::DrawLevelMark(double x, double y, double width, double height)
         w->LevelMark(x, y);
 }
 
-#define AMBO_SETTING(Type, Name)                  \
-    Type CDxfOutDrw::Name()                       \
-    {                                             \
-        DxfWriter* w = Writer();                  \
-        return w ? w->Name() : Type{};            \
-    }                                             \
-    Type CDxfOutDrw::Set##Name(Type v)            \
-    {                                             \
-        DxfWriter* w = Writer();                  \
-        if (!w)                                   \
-            return Type{};                        \
-        const Type old = w->Name();               \
-        w->Set##Name(v);                          \
-        return old;                               \
+#define AMBO_SETTING(Type, Name)                                                                                       \
+    Type CDxfOutDrw::Name()                                                                                            \
+    {                                                                                                                  \
+        DxfWriter* w = Writer();                                                                                       \
+        return w ? w->Name() : Type {};                                                                                \
+    }                                                                                                                  \
+    Type CDxfOutDrw::Set##Name(Type v)                                                                                 \
+    {                                                                                                                  \
+        DxfWriter* w = Writer();                                                                                       \
+        if (!w)                                                                                                        \
+            return Type {};                                                                                            \
+        const Type old = w->Name();                                                                                    \
+        w->Set##Name(v);                                                                                               \
+        return old;                                                                                                    \
     }
 
 AMBO_SETTING(std::uint8_t, LineStyleA)
@@ -276,4 +299,4 @@ double CDxfOutDrw::SetTextHeight(double v)
     return old;
 }
 
-}  // namespace ambo
+} // namespace ambo

@@ -35,7 +35,9 @@ std::string RoundedText(const DesignData& d, double v)
 class Series {
 public:
     Series(std::string folder, const DesignData& design, FigureTexts* texts)
-        : folder_(std::move(folder)), design_(design), texts_(texts)
+        : folder_(std::move(folder))
+        , design_(design)
+        , texts_(texts)
     {
     }
 
@@ -79,9 +81,16 @@ struct LGeometry {
     double H1, Hw, tb, B, t, b2, b3, xh;
     bool hasToe, hasNoHeel;
     explicit LGeometry(const LShapeRecord& s)
-        : H1(s.totalHeight), Hw(s.wallHeight), tb(s.baseThickness), B(s.baseWidth), t(s.wallThickness),
-          b2(s.heelLength), b3(s.toeLength), xh(s.wallThickness + s.heelLength), hasToe(s.toeLength > 0),
-          hasNoHeel(s.heelLength < 1e-10)
+        : H1(s.totalHeight)
+        , Hw(s.wallHeight)
+        , tb(s.baseThickness)
+        , B(s.baseWidth)
+        , t(s.wallThickness)
+        , b2(s.heelLength)
+        , b3(s.toeLength)
+        , xh(s.wallThickness + s.heelLength)
+        , hasToe(s.toeLength > 0)
+        , hasNoHeel(s.heelLength < 1e-10)
     {
     }
 };
@@ -126,7 +135,7 @@ void WaterLabel(CDxfOutDrw& drw, double markX, double level, bool belowLine, con
 
 // Front water level: its dimension row on the left, its mark and label.
 void FrontWater(CDxfOutDrw& drw, const LGeometry& g, double level, double fromTop, double offset, double markX,
-                bool labelBelow, const char* label)
+    bool labelBelow, const char* label)
 {
     drw.DrawValueDimension(-g.b3, 0, 0, level, offset, level, kDimFormat, DimensionSide::Left);
     drw.DrawValueDimension(0, level, 0, g.H1, g.b3 + offset, fromTop, kDimFormat, DimensionSide::Left);
@@ -136,8 +145,8 @@ void FrontWater(CDxfOutDrw& drw, const LGeometry& g, double level, double fromTo
 }
 
 // Back water level: its dimension row on the right at offset beyond the heel end, its mark and label.
-void BackWater(CDxfOutDrw& drw, const LGeometry& g, DxfPoint surface, double fromTop, double offset,
-               bool labelBelow, const char* label)
+void BackWater(CDxfOutDrw& drw, const LGeometry& g, DxfPoint surface, double fromTop, double offset, bool labelBelow,
+    const char* label)
 {
     drw.DrawValueDimension(g.xh, 0, surface.x, surface.y, offset, surface.y, kDimFormat, DimensionSide::Right);
     drw.DrawValueDimension(g.xh, surface.y, g.t, g.H1, offset, fromTop, kDimFormat, DimensionSide::Right);
@@ -161,23 +170,21 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     const double frontMarkX = (frontEqual ? 7 : 12) * H - g.H1;
     if (s.frontWaterNormal > 0)
         FrontWater(drw, g, s.frontWaterNormal, s.frontWaterFromTopNormal, 2 * g.tb, frontMarkX,
-                   frontBoth && s.frontWaterNormal < s.frontWaterSeismic,
-                   frontEqual ? "常時･地震時前面水位" : "常時前面水位");
+            frontBoth && s.frontWaterNormal < s.frontWaterSeismic, frontEqual ? "常時･地震時前面水位" : "常時前面水位");
     if (s.frontWaterSeismic > 0 && !frontEqual)
         FrontWater(drw, g, s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontMarkX,
-                   frontBoth && s.frontWaterSeismic < s.frontWaterNormal, "地震時前面水位");
+            frontBoth && s.frontWaterSeismic < s.frontWaterNormal, "地震時前面水位");
 
     const bool backEqual = IsEqual(s.backWaterNormal, s.backWaterSeismic);
     const bool backBoth = s.backWaterNormal > 0 && s.backWaterSeismic > 0 && !backEqual;
     if (s.backWaterNormal > 0)
         BackWater(drw, g, ref[8], s.backWaterFromTopNormal, g.tb, backBoth && s.backWaterNormal < s.backWaterSeismic,
-                  backEqual ? "背面水位" : "常時背面水位");
+            backEqual ? "背面水位" : "常時背面水位");
     if (s.backWaterSeismic > 0 && !backEqual)
         BackWater(drw, g, ref[9], s.backWaterFromTopSeismic, 2.5 * g.tb - 3 * H,
-                  backBoth && s.backWaterSeismic < s.backWaterNormal, "地震時背面水位");
+            backBoth && s.backWaterSeismic < s.backWaterNormal, "地震時背面水位");
 
-    drw.DrawValueDimension(g.xh, 0, g.xh, g.tb, 2.5 * g.tb - 6 * H, s.baseThickness, kDimFormat,
-                           DimensionSide::Right);
+    drw.DrawValueDimension(g.xh, 0, g.xh, g.tb, 2.5 * g.tb - 6 * H, s.baseThickness, kDimFormat, DimensionSide::Right);
     drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
     const double row = 2 * g.tb - 3 * H;
     drw.DrawValueDimension(-g.b3, 0, 0, 0, row, s.toeLength, kDimFormat, DimensionSide::Below);
@@ -186,7 +193,7 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
 }
 
 void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, double baseHeight, DxfPoint start,
-                         bool virtualBackFace, DxfPoint resultant, double ph, double pv)
+    bool virtualBackFace, DxfPoint resultant, double ph, double pv)
 {
     const LGeometry g(d.lShape);
     drw.SetTextHeight(drw.TextHeight() * 1.5);
@@ -213,8 +220,7 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
     drw.DrawValueDimension(g.xh, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
     const double row = 2 * g.tb - 3 * H;
     drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, row, st.d, kDimFormat, DimensionSide::Below);
-    drw.DrawValueDimension(st.d - g.b3, 0, m, 0, row, st.e, kDimFormat, DimensionSide::Below,
-                           TextPlacement::AfterEnd);
+    drw.DrawValueDimension(st.d - g.b3, 0, m, 0, row, st.e, kDimFormat, DimensionSide::Below, TextPlacement::AfterEnd);
 
     const double Q = 2 * g.tb + 3 * H;
     const double xr = st.x3d >= g.B ? g.xh : st.x3d - g.b3;
@@ -246,7 +252,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     const LShapeRecord& s = d.lShape;
     const LGeometry g(s);
     const auto ref = LRefPoints(s, d.condition);
-    double base = 0;  // the text height as ScaleFigureSizes left it
+    double base = 0; // the text height as ScaleFigureSizes left it
 
     auto regionFigure = [&](const std::string& name, const std::function<void(CDxfOutDrw&)>& lines) {
         series.Figure(name, [&](CDxfOutDrw& drw) {
@@ -296,8 +302,8 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     };
     regionFigure(FigureFileName("Antei_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
     for (int c = 0; c < 2; ++c)
-        regionFigure(FigureFileName("Antei_Dosya_Lw", c + 1),
-                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+        regionFigure(
+            FigureFileName("Antei_Dosya_Lw", c + 1), [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
 
     for (int n = 1; n <= 4; ++n) {
         const Buoyancy b = CaseBuoyancy(n);
@@ -305,7 +311,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
         const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[10], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -324,7 +330,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
         });
     }
 
@@ -334,19 +340,19 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     });
     regionFigure(FigureFileName("Kakatom_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
     for (int c = 0; c < 2; ++c)
-        regionFigure(FigureFileName("Kakatom_Dosya_Lw", c + 1),
-                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+        regionFigure(
+            FigureFileName("Kakatom_Dosya_Lw", c + 1), [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
     for (int n = 1; n <= 4; ++n) {
         const Buoyancy b = CaseBuoyancy(n);
         const bool seismic = CaseCondition(n) == Seismic;
         const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
         const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
 
-    const double xs = g.t + g.tb / 2;  // the shear section of the heel
+    const double xs = g.t + g.tb / 2; // the shear section of the heel
     regionFigure(FigureFileName("Kakatos_Wei"), [&](CDxfOutDrw& drw) {
         drw.DrawLine(xs, 0, xs, g.tb);
         label(drw, xs, 0, g.xh, g.tb);
@@ -379,7 +385,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
             label(drw, -g.b3, g.tb, 0, level);
         });
     }
-    const double xt = -g.tb / 2;  // the shear section of the toe
+    const double xt = -g.tb / 2; // the shear section of the toe
     regionFigure(FigureFileName("Tumasakis_Wei"), [&](CDxfOutDrw& drw) {
         drw.DrawLine(xt, 0, xt, g.tb);
         label(drw, -g.b3, 0, xt, g.tb);
@@ -403,7 +409,11 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
 struct UGeometry {
     double A, tb, W, t, Hs;
     explicit UGeometry(const UShapeRecord& s)
-        : A(s.totalHeight), tb(s.baseThickness), W(s.baseWidth), t(s.wallThickness), Hs(s.earthCover)
+        : A(s.totalHeight)
+        , tb(s.baseThickness)
+        , W(s.baseWidth)
+        , t(s.wallThickness)
+        , Hs(s.earthCover)
     {
     }
 };
@@ -418,7 +428,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
-    const double row = 3 * H;  // spacing of dimension rows
+    const double row = 3 * H; // spacing of dimension rows
 
     drw.DrawPolyline(p.data(), 8, 1);
     drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y, kDxfLineStyleCentre);
@@ -442,8 +452,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     drw.DrawValueDimension(g.t, 0, g.W - g.t, 0, row, g.W - 2 * g.t, kDimFormat, DimensionSide::Below);
     drw.DrawValueDimension(g.W - g.t, 0, g.W, 0, row, s.wallThickness, kDimFormat, DimensionSide::Below);
     drw.DrawValueDimension(0, 0, g.W, 0, 2 * row, s.baseWidth, kDimFormat, DimensionSide::Below);
-    drw.DrawValueDimension(p[8].x, p[8].y, p[11].x, p[11].y, g.Hs + row, s.frameSpan, kDimFormat,
-                           DimensionSide::Above);
+    drw.DrawValueDimension(p[8].x, p[8].y, p[11].x, p[11].y, g.Hs + row, s.frameSpan, kDimFormat, DimensionSide::Above);
 
     // Right: the outer water levels, each its own row, mark and label outside the rows.
     const bool outerEqual = IsEqual(s.frameBackWaterNormal, s.frameBackWaterSeismic);
@@ -456,15 +465,14 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const bool outerBoth = s.frameBackWaterNormal > 0 && s.frameBackWaterSeismic > 0 && !outerEqual;
     if (s.frameBackWaterNormal > 0) {
         outer(s.backWaterNormal, s.frameBackWaterNormal, s.backWaterFromTopNormal, row);
-        WaterLabel(drw, markX, s.backWaterNormal, outerBoth && s.backWaterNormal < s.backWaterSeismic,
-                   "常時外水位");
+        WaterLabel(drw, markX, s.backWaterNormal, outerBoth && s.backWaterNormal < s.backWaterSeismic, "常時外水位");
         if (outerEqual)
             WaterLabel(drw, markX, s.backWaterNormal, true, "地震時外水位");
     }
     if (s.frameBackWaterSeismic > 0 && !outerEqual) {
         outer(s.backWaterSeismic, s.frameBackWaterSeismic, s.backWaterFromTopSeismic, 2 * row);
-        WaterLabel(drw, markX, s.backWaterSeismic, outerBoth && s.backWaterSeismic <= s.backWaterNormal,
-                   "地震時外水位");
+        WaterLabel(
+            drw, markX, s.backWaterSeismic, outerBoth && s.backWaterSeismic <= s.backWaterNormal, "地震時外水位");
     }
 
     // Inner water: a line across the channel, its mark, label and dimension from the top of the slab.
@@ -480,7 +488,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     };
     if (s.innerWaterNormal > 0)
         inner(s.innerWaterNormal, row, innerBoth && s.innerWaterNormal < s.innerWaterSeismic,
-              innerEqual ? "常時･地震時内水位" : "常時内水位");
+            innerEqual ? "常時･地震時内水位" : "常時内水位");
     if (s.innerWaterSeismic > 0 && !innerEqual)
         inner(s.innerWaterSeismic, 2 * row, innerBoth && s.innerWaterSeismic < s.innerWaterNormal, "地震時内水位");
 
@@ -517,7 +525,8 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     struct Member {
         DxfPoint start, along, normal;
     };
-    const Member members[3] = {{p[9], {0, 1}, {1, 0}}, {p[9], {1, 0}, {0, 1}}, {p[10], {0, 1}, {-1, 0}}};
+    const Member members[3]
+        = { { p[9], { 0, 1 }, { 1, 0 } }, { p[9], { 1, 0 }, { 0, 1 } }, { p[10], { 0, 1 }, { -1, 0 } } };
     for (int slot = 0; slot < 3; ++slot) {
         const int n = count(slot);
         if (n < 1)
@@ -527,9 +536,9 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         for (int i = 0; i < n; ++i) {
             const double x = fr.x[slot][i];
             const double v = scale * value(slot, i);
-            axis[static_cast<std::size_t>(i)] = {m.start.x + m.along.x * x, m.start.y + m.along.y * x};
-            curve[static_cast<std::size_t>(i)] = {axis[static_cast<std::size_t>(i)].x + m.normal.x * v,
-                                                  axis[static_cast<std::size_t>(i)].y + m.normal.y * v};
+            axis[static_cast<std::size_t>(i)] = { m.start.x + m.along.x * x, m.start.y + m.along.y * x };
+            curve[static_cast<std::size_t>(i)] = { axis[static_cast<std::size_t>(i)].x + m.normal.x * v,
+                axis[static_cast<std::size_t>(i)].y + m.normal.y * v };
         }
         drw.DrawPolyline(curve.data(), n, 0);
         drw.DrawLine(axis.front().x, axis.front().y, curve.front().x, curve.front().y);
@@ -545,14 +554,14 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             if (x > 1e-9 && x < fr.x[slot][n - 1] - 1e-9) {
                 const double v = value(slot, extreme);
                 const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
-                drw.DrawAnchoredText(at.x, at.y, RoundedText(d, v),
-                                     v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
+                drw.DrawAnchoredText(
+                    at.x, at.y, RoundedText(d, v), v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
             }
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
         const bool left = slot == 0;
-        for (const int i : {0, n - 1}) {
+        for (const int i : { 0, n - 1 }) {
             const DxfPoint a = axis[static_cast<std::size_t>(i)], c = curve[static_cast<std::size_t>(i)];
             const double gap = drw.TextHeight() / 4;
             const double x = left ? std::min(a.x, c.x) - gap : std::max(a.x, c.x) + gap;
@@ -567,7 +576,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
 void WriteU(Series& series, const DesignData& d, const CalcResults& r)
 {
     series.Figure(FigureFileName("Kutai_U"), [&](CDxfOutDrw& drw) { BodyU(drw, d); });
-    const char* names[2][3] = {{"Danmen_M", "Danmen_S", "Danmen_N"}, {"Danmen_MJ", "Danmen_SJ", "Danmen_NJ"}};
+    const char* names[2][3] = { { "Danmen_M", "Danmen_S", "Danmen_N" }, { "Danmen_MJ", "Danmen_SJ", "Danmen_NJ" } };
     for (int c = 0; c < 2; ++c) {
         for (int f = 0; f < 3; ++f) {
             series.Figure(FigureFileName(names[c][f]), [&](CDxfOutDrw& drw) {
@@ -577,7 +586,7 @@ void WriteU(Series& series, const DesignData& d, const CalcResults& r)
     }
 }
 
-}  // namespace
+} // namespace
 
 std::string FigureFileName(const std::string& baseName, int number)
 {
@@ -598,7 +607,7 @@ std::array<DxfPoint, 9> LOutline(const LShapeRecord& s)
 {
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness, b3 = s.toeLength;
     const double xh = t + s.heelLength;
-    return {{{0, 0}, {-b3, 0}, {-b3, tb}, {0, tb}, {0, H1}, {t, H1}, {t, tb}, {xh, tb}, {xh, 0}}};
+    return { { { 0, 0 }, { -b3, 0 }, { -b3, tb }, { 0, tb }, { 0, H1 }, { t, H1 }, { t, tb }, { xh, tb }, { xh, 0 } } };
 }
 
 std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord& c)
@@ -606,44 +615,21 @@ std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness;
     const double xh = t + s.heelLength;
     auto start = [&](int code) {
-        return code == 0 ? DxfPoint{xh, H1} : code == 1 ? DxfPoint{t, H1} : DxfPoint{0, H1};
+        return code == 0 ? DxfPoint { xh, H1 } : code == 1 ? DxfPoint { t, H1 } : DxfPoint { 0, H1 };
     };
-    return {{{0, 0},
-             {0, H1},
-             {t, H1},
-             {t, tb},
-             {xh, tb},
-             {xh, 0},
-             {0, s.frontWaterNormal},
-             {0, s.frontWaterSeismic},
-             {s.backWaterNormal > tb ? t : xh, s.backWaterNormal},
-             {s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic},
-             start(c.lStabilityLoadStart),
-             start(c.lMemberLoadStart)}};
+    return { { { 0, 0 }, { 0, H1 }, { t, H1 }, { t, tb }, { xh, tb }, { xh, 0 }, { 0, s.frontWaterNormal },
+        { 0, s.frontWaterSeismic }, { s.backWaterNormal > tb ? t : xh, s.backWaterNormal },
+        { s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic }, start(c.lStabilityLoadStart),
+        start(c.lMemberLoadStart) } };
 }
 
 std::array<DxfPoint, 19> UPoints(const UShapeRecord& s)
 {
     const double A = s.totalHeight, tb = s.baseThickness, W = s.baseWidth, t = s.wallThickness, Hs = s.earthCover;
-    return {{{0, 0},
-             {0, A},
-             {t, A},
-             {t, tb},
-             {W - t, tb},
-             {W - t, A},
-             {W, A},
-             {W, 0},
-             {t / 2, A},
-             {t / 2, tb / 2},
-             {W - t / 2, tb / 2},
-             {W - t / 2, A},
-             {W, s.backWaterNormal},
-             {t, s.innerWaterNormal + tb},
-             {W - t, s.innerWaterNormal + tb},
-             {0, A + Hs},
-             {-3 * t, A + Hs},
-             {W, A + Hs},
-             {W + 3 * t, A + Hs}}};
+    return { { { 0, 0 }, { 0, A }, { t, A }, { t, tb }, { W - t, tb }, { W - t, A }, { W, A }, { W, 0 }, { t / 2, A },
+        { t / 2, tb / 2 }, { W - t / 2, tb / 2 }, { W - t / 2, A }, { W, s.backWaterNormal },
+        { t, s.innerWaterNormal + tb }, { W - t, s.innerWaterNormal + tb }, { 0, A + Hs }, { -3 * t, A + Hs },
+        { W, A + Hs }, { W + 3 * t, A + Hs } } };
 }
 
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design)
@@ -656,16 +642,16 @@ void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design)
     drw.SetArrowLength(drw.ArrowLength() * f);
 }
 
-FigureSetResult WriteLFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
-                              FigureTexts* texts)
+FigureSetResult WriteLFigures(
+    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts)
 {
     Series series(FolderWithSeparator(folder), design, texts);
     WriteL(series, design, results);
     return series.Result();
 }
 
-FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
-                              FigureTexts* texts)
+FigureSetResult WriteUFigures(
+    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts)
 {
     Series series(FolderWithSeparator(folder), design, texts);
     WriteU(series, design, results);
@@ -682,4 +668,4 @@ FigureSetResult WriteUFigures(const std::string& folder, const DesignData& desig
     return WriteUFigures(folder, design, results, nullptr);
 }
 
-}  // namespace ambo
+} // namespace ambo
