@@ -215,7 +215,20 @@ class Layouter {
     // A heading is not left alone at the foot of a page.
     double following = lineHeight;
     if (next && (next->kind == BlockKind::Text || next->kind == BlockKind::Heading)) following *= 2;
-    EnsureRoom(lineHeight + following);
+    // A heading over a centred figure, a few blank lines apart, goes to the page the figure goes to.
+    const size_t index = static_cast<size_t>(next ? next - doc_.blocks.data() : 0);
+    double blanks = 0.0;
+    for (size_t k = index; next && k < doc_.blocks.size() && k < index + 6; ++k) {
+      const Block& b2 = doc_.blocks[k];
+      if (b2.kind == BlockKind::Text && b2.text.empty()) {
+        blanks += LineHeight(StyleOf(b2.font), LeadingOf(b2.font));
+        continue;
+      }
+      if (b2.kind == BlockKind::Figure && !b2.figure->positioned)
+        following = std::max(following, blanks + CentredFigureHeight(*b2.figure));
+      break;
+    }
+    if (lineHeight + following <= bottom_ - top_) EnsureRoom(lineHeight + following);
 
     HeadingEntry entry;
     entry.level = b.level;
@@ -250,6 +263,16 @@ class Layouter {
   static double Aspect(const std::shared_ptr<const Drawing>& d) {
     if (!d || d->extents.width() <= 0 || d->extents.height() <= 0) return kMissingFigureAspect;
     return std::clamp(d->extents.height() / d->extents.width(), 0.02, 50.0);
+  }
+
+  double CentredFigureHeight(const markup::Figure& f) {
+    QString problem;
+    const double aspect = Aspect(Load(Q(f.fileName), &problem));
+    const TextStyle style = StyleOf(markup::RecordFont{});
+    const double areaLeft = std::min(left_ + MarginWidth(f.leftMargin, style), right_ - (right_ - left_) * 0.25);
+    double width = std::min(f.width * 10.0 * kUnitsPerMm, right_ - areaLeft);
+    if (width <= 0) width = (right_ - areaLeft) * 0.5;
+    return std::min(width * aspect, bottom_ - top_);
   }
 
   void PlaceFigure(const markup::Figure& f) {

@@ -134,6 +134,26 @@ class ViewerFigureTest : public QObject {
         ink += qGray(image.pixel(x, y)) < 230;
     QVERIFY(ink > 100);
   }
+
+  void headingGoesWithTheFigureBelowIt() {
+    QTemporaryDir dir;
+    QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
+    const std::string blank =
+        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=\n";
+    std::string doc;
+    for (int i = 0; i < 30; ++i) doc += blank;
+    doc += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;"
+           "Text=躯体形状;\n" + blank + blank +
+           "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
+    const QString folder = dir.path();
+    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                                             [folder](const QString& name, QString* problem) {
+                                               return LoadDxfFigure(folder, name, problem);
+                                             });
+    QCOMPARE(layout.pages.size(), size_t(2));
+    QCOMPARE(layout.headings.front().page, 1);
+    QCOMPARE(layout.pages[1].figures.size(), size_t(1));
+  }
 };
 
 QTEST_MAIN(ViewerFigureTest)
