@@ -62,6 +62,11 @@ private slots:
     void labelGridNeverMoves();
     void settingTheEditedCellReplacesTheEditor();
     void arrowsMoveTheCurrentCell();
+    void clicksSelect_data();
+    void clicksSelect();
+    void draggingExtendsTheSelection();
+    void deleteClearsTheSelectedCells();
+    void deleteWithoutWholeTextSelectedKeepsOtherCells();
 };
 
 void GridTest::typingIntoNumberCells_data()
@@ -297,6 +302,146 @@ void GridTest::arrowsMoveTheCurrentCell()
     QCOMPARE(grid->GetCurrentCell(), QPoint(3, 3));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(grid->GetCurrentCell(), QPoint(1, 1));
+}
+
+namespace {
+
+// Four scrollable columns and rows behind one header column and row; (2, 1) is a label.
+struct SelectionGrid {
+    QDialog dialog;
+    CGridStd* grid;
+    SelectionGrid()
+    {
+        auto* layout = new QVBoxLayout(&dialog);
+        grid = new CGridStd(5, 5, 1, 1);
+        layout->addWidget(grid);
+        for (int c = 1; c < 5; ++c)
+            for (int r = 1; r < 5; ++r)
+                grid->SetFormattedCell(c, r, c * 10 + r, QStringLiteral("+6.3f"), 2);
+        grid->SetLabelCell(2, 1, 0, QStringLiteral("+6.3f"), 2);
+        grid->setColumnWidth(0, 40);
+        for (int c = 1; c < 5; ++c)
+            grid->setColumnWidth(c, 60);
+        dialog.resize(600, 300);
+        dialog.show();
+        QApplication::setActiveWindow(&dialog);
+        grid->setFocus(Qt::TabFocusReason);
+    }
+    QPoint Centre(int col, int row) const { return grid->visualRect(grid->QTableView::model()->index(row, col)).center(); }
+    void Click(QPoint cell, Qt::KeyboardModifiers mods = {}) const
+    {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, Centre(cell.x(), cell.y()));
+    }
+    void Send(QEvent::Type type, QPoint position, Qt::MouseButtons buttons) const
+    {
+        QMouseEvent event(type, position, grid->viewport()->mapToGlobal(position), Qt::LeftButton, buttons, {});
+        QApplication::sendEvent(grid->viewport(), &event);
+    }
+};
+
+}  // namespace
+
+void GridTest::clicksSelect_data()
+{
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("second");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QPoint>("current");
+    QTest::addColumn<QRect>("selection");
+    QTest::addColumn<int>("kind");
+    auto cells = [](int c0, int r0, int c1, int r1) { return QRect(QPoint(c0, r0), QPoint(c1, r1)); };
+    QTest::newRow("click") << QPoint(3, 2) << QPoint(4, 3) << false << QPoint(4, 3) << cells(4, 3, 4, 3) << 1;
+    QTest::newRow("shift click keeps the current cell")
+        << QPoint(3, 2) << QPoint(4, 4) << true << QPoint(3, 2) << cells(3, 2, 4, 4) << 1;
+    QTest::newRow("shift click up and left") << QPoint(4, 4) << QPoint(1, 2) << true << QPoint(4, 4) << cells(1, 2, 4, 4)
+                                             << 1;
+    QTest::newRow("label click does nothing") << QPoint(3, 2) << QPoint(2, 1) << false << QPoint(3, 2)
+                                              << cells(3, 2, 3, 2) << 1;
+    QTest::newRow("row header") << QPoint(3, 2) << QPoint(0, 3) << false << QPoint(1, 3) << cells(1, 3, 4, 3) << 3;
+    QTest::newRow("row header skips the label")
+        << QPoint(3, 2) << QPoint(0, 1) << false << QPoint(1, 1) << cells(1, 1, 4, 1) << 3;
+    QTest::newRow("column header") << QPoint(3, 2) << QPoint(2, 0) << false << QPoint(2, 2) << cells(2, 1, 2, 4) << 2;
+    QTest::newRow("shift row header") << QPoint(3, 2) << QPoint(0, 4) << true << QPoint(3, 2) << cells(1, 2, 4, 4)
+                                      << 3;
+    QTest::newRow("shift column header") << QPoint(3, 2) << QPoint(1, 0) << true << QPoint(3, 2)
+                                         << cells(1, 1, 3, 4) << 2;
+    QTest::newRow("corner") << QPoint(4, 4) << QPoint(0, 0) << false << QPoint(1, 1) << cells(1, 1, 4, 4) << 4;
+}
+
+void GridTest::clicksSelect()
+{
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, second);
+    QFETCH(bool, shift);
+    SelectionGrid form;
+    form.Click(first);
+    form.Click(second, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    QTEST(form.grid->GetCurrentCell(), "current");
+    QTEST(form.grid->GetSelection(), "selection");
+    QTEST(form.grid->SelectionKind(), "kind");
+}
+
+void GridTest::draggingExtendsTheSelection()
+{
+    SelectionGrid form;
+    form.Send(QEvent::MouseButtonPress, form.Centre(3, 3), Qt::LeftButton);
+    form.Send(QEvent::MouseMove, form.Centre(1, 2), Qt::LeftButton);
+    QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, 3));
+    QCOMPARE(form.grid->GetSelection(), QRect(QPoint(1, 2), QPoint(3, 3)));
+    form.Send(QEvent::MouseButtonRelease, form.Centre(1, 2), Qt::NoButton);
+    form.Send(QEvent::MouseMove, form.Centre(4, 4), Qt::NoButton);
+    QCOMPARE(form.grid->GetSelection(), QRect(QPoint(1, 2), QPoint(3, 3)));
+
+    // A column selection extends in columns only; past the bottom edge it stops at the last row.
+    form.Send(QEvent::MouseButtonPress, form.Centre(2, 0), Qt::LeftButton);
+    form.Send(QEvent::MouseMove, QPoint(form.Centre(4, 4).x(), 10000), Qt::LeftButton);
+    QCOMPARE(form.grid->GetSelection(), QRect(QPoint(2, 1), QPoint(4, 4)));
+    QCOMPARE(form.grid->SelectionKind(), 2);
+    form.Send(QEvent::MouseButtonRelease, form.Centre(4, 4), Qt::NoButton);
+
+    // A key move makes the current cell the selection again.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(form.grid->GetSelection(), QRect(form.grid->GetCurrentCell(), form.grid->GetCurrentCell()));
+    QCOMPARE(form.grid->SelectionKind(), 1);
+}
+
+void GridTest::deleteClearsTheSelectedCells()
+{
+    SelectionGrid form;
+    form.Click({1, 1});
+    form.Click({3, 2}, Qt::ShiftModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(form.grid->GetCellText(1, 2), QString());
+    QCOMPARE(form.grid->GetCellText(3, 1), QString());
+    QCOMPARE(form.grid->GetCellText(3, 2), QString());
+    QCOMPARE(form.grid->GetCellText(2, 1), QStringLiteral("0.000"));  // the label stays
+    QCOMPARE(form.grid->GetCellText(4, 1), QStringLiteral("41.000"));  // outside the selection
+    QCOMPARE(form.grid->GetCellText(1, 3), QStringLiteral("13.000"));
+}
+
+void GridTest::deleteWithoutWholeTextSelectedKeepsOtherCells()
+{
+    SelectionGrid form;
+    form.Click({1, 1});
+    form.Click({1, 2}, Qt::ShiftModifier);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    editor->setCursorPosition(0);
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QStringLiteral("1.000"));
+    QCOMPARE(form.grid->GetCellText(1, 2), QStringLiteral("12.000"));
+
+    // A single selected cell only loses its editor text.
+    form.Click({1, 3});
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QCOMPARE(editor->text(), QString());
+    QCOMPARE(form.grid->GetCellText(1, 4), QStringLiteral("14.000"));
 }
 
 QTEST_MAIN(GridTest)

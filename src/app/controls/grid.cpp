@@ -24,7 +24,8 @@ CGrid::CGrid(int columns, int rows, int fixedCols, int fixedRowsCount, QWidget* 
       fixedRows(std::clamp(fixedRowsCount, 0, std::max(rows, 1) - 1)),
       curCol(fixedColumns),
       curRow(fixedRows),
-      lastCell(fixedColumns, fixedRows)
+      lastCell(fixedColumns, fixedRows),
+      selection(QPoint(fixedColumns, fixedRows), QPoint(fixedColumns, fixedRows))
 {
     cells.resize(static_cast<size_t>(columnCount) * rowCount);
     for (GridCell& c : cells) {
@@ -296,7 +297,39 @@ void CGrid::currentChanged(const QModelIndex& current, const QModelIndex& previo
     RepaintCell(curCol, curRow);
     curCol = col;
     curRow = row;
+    SelectCurrentAlone();
     OnCurrentCellChanged();
+}
+
+void CGrid::Select(QPoint from, QPoint to, int kind)
+{
+    const QRect old = selection;
+    selection = QRect(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                      QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
+    selectionKind = kind;
+    if (old == selection)
+        return;
+    // One repaint for the union instead of one per changed cell.
+    const QRect changed = old.united(selection);
+    const QRect first = visualRect(model->index(changed.top(), changed.left()));
+    const QRect last = visualRect(model->index(changed.bottom(), changed.right()));
+    viewport()->update(first.united(last));
+}
+
+bool CGrid::ClearSelectedCells()
+{
+    if (selection.width() * selection.height() <= 1)
+        return false;
+    for (int c = selection.left(); c <= selection.right(); ++c) {
+        for (int r = selection.top(); r <= selection.bottom(); ++r) {
+            if (IsEditable(c, r)) {
+                MutableCell(c, r)->text.clear();
+                model->CellChanged(c, r);
+            }
+        }
+    }
+    viewport()->update();
+    return true;
 }
 
 bool CGrid::MoveTo(QPoint cell)
@@ -461,8 +494,10 @@ bool CGrid::HandleGridKey(QKeyEvent* event)
     default:
         return false;
     }
-    if (target.x() >= 0)
+    if (target.x() >= 0) {
         MoveTo(target);
+        SelectCurrentAlone();
+    }
     return true;
 }
 
@@ -530,20 +565,94 @@ void CGrid::mousePressEvent(QMouseEvent* event)
     const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
-    int col = index.column();
-    int row = index.row();
+    const int col = index.column();
+    const int row = index.row();
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    const QPoint current(curCol, curRow);
+    const QPoint tableEnd(columnCount - 1, rowCount - 1);
     QPoint target(-1, -1);
-    if (col < fixedColumns && row < fixedRows)
+    QPoint from, to;
+    int kind = kSelectCells;
+    if (col < fixedColumns && row < fixedRows) {
         target = FirstNavigable(true);
-    else if (col < fixedColumns)
+        from = {fixedColumns, fixedRows};
+        to = tableEnd;
+        kind = kSelectTable;
+    } else if (col < fixedColumns) {
+        const GridCell* header = Cell(col, row);
+        const int lastRow = row + (header->covered ? 0 : header->spanRows - 1);
         target = FirstInRow(row, true);
-    else if (row < fixedRows)
+        from = {fixedColumns, shift ? std::min(curRow, row) : row};
+        to = {columnCount - 1, shift ? std::max(curRow, lastRow) : lastRow};
+        kind = kSelectRows;
+    } else if (row < fixedRows) {
+        const GridCell* header = Cell(col, row);
+        const int lastCol = col + (header->covered ? 0 : header->spanCols - 1);
         target = FirstInColumn(col, true);
-    else if (IsNavigable(col, row))
+        from = {shift ? std::min(curCol, col) : col, fixedRows};
+        to = {shift ? std::max(curCol, lastCol) : lastCol, rowCount - 1};
+        kind = kSelectColumns;
+    } else if (IsNavigable(col, row)) {
         target = {col, row};
-    if (target.x() >= 0)
+        from = shift ? current : target;
+        to = target;
+    } else {
+        return;
+    }
+    if (!shift && target.x() >= 0)
         MoveTo(target);
+    Select(from, to, kind);
+    dragAnchor = shift ? current : QPoint(col, row);
+    dragging = true;
     PlaceEditor();
+}
+
+QPoint CGrid::CellAtForDrag(QPoint position) const
+{
+    const QRect area = viewport()->rect();
+    const QPoint inside(std::clamp(position.x(), 0, std::max(0, area.width() - 1)),
+                        std::clamp(position.y(), 0, std::max(0, area.height() - 1)));
+    int col = columnAt(inside.x());
+    int row = rowAt(inside.y());
+    if (col < 0)
+        col = columnCount - 1;
+    if (row < 0)
+        row = rowCount - 1;
+    // Beyond the visible part the next cell past the edge is the target.
+    if (position.x() >= area.width())
+        ++col;
+    else if (position.x() < 0)
+        --col;
+    if (position.y() >= area.height())
+        ++row;
+    else if (position.y() < 0)
+        --row;
+    return {std::clamp(col, fixedColumns, columnCount - 1), std::clamp(row, fixedRows, rowCount - 1)};
+}
+
+void CGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!dragging || !(event->buttons() & Qt::LeftButton))
+        return;
+    const QPoint cell = CellAtForDrag(event->position().toPoint());
+    QPoint from = selection.topLeft();
+    QPoint to = selection.bottomRight();
+    if (selectionKind == kSelectCells || selectionKind == kSelectColumns) {
+        from.setX(std::min(dragAnchor.x(), cell.x()));
+        to.setX(std::max(dragAnchor.x(), cell.x()));
+    }
+    if (selectionKind == kSelectCells || selectionKind == kSelectRows) {
+        from.setY(std::min(dragAnchor.y(), cell.y()));
+        to.setY(std::max(dragAnchor.y(), cell.y()));
+    }
+    Select(from, to, selectionKind);
+    scrollTo(model->index(cell.y(), cell.x()));
+}
+
+void CGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        dragging = false;
 }
 
 void CGrid::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }

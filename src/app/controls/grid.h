@@ -55,7 +55,11 @@ public:
 
     QPoint GetCurrentCell() const { return {curCol, curRow}; }
     bool SetCurrentCell(int col, int row);
-    QRect GetSelection() const { return QRect(QPoint(curCol, curRow), QPoint(curCol, curRow)); }
+    // Columns run along x, rows along y; always normalised.
+    QRect GetSelection() const { return selection; }
+    int SelectionKind() const { return selectionKind; }
+    // Empties every editable cell of a selection of more than one cell; true when it did.
+    bool ClearSelectedCells();
 
     bool IsFixed(int col, int row) const { return col < fixedColumns || row < fixedRows; }
     bool IsNavigable(int col, int row) const;
@@ -88,6 +92,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -108,9 +114,18 @@ private:
     bool MoveTo(QPoint cell);
     void LeaveGrid(bool next);
     void CancelDialog();
+    void Select(QPoint from, QPoint to, int kind);
+    void SelectCurrentAlone() { Select({curCol, curRow}, {curCol, curRow}, kSelectCells); }
+    QPoint CellAtForDrag(QPoint position) const;
+
+    enum { kSelectCells = 1, kSelectColumns = 2, kSelectRows = 3, kSelectTable = 4 };
 
     int curCol, curRow;
     QPoint lastCell;
+    QRect selection;
+    int selectionKind = kSelectCells;
+    bool dragging = false;
+    QPoint dragAnchor;
     bool editorPlacedOnce = false;
     bool changingCell = false;
     GridModel* model;

@@ -185,6 +185,11 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         case Qt::Key_End:
             toGrid = ctrl;
             break;
+        case Qt::Key_Delete:
+            // The editor then deletes its own selected text as usual.
+            if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier)) && editor->selectedText() == editor->text())
+                grid->ClearSelectedCells();
+            break;
         default:
             break;
         }

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+// A figure's drawing in its own coordinates (metres, y up) and how it is painted into a box on a page.
+#pragma once
+
+#include <QLineF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <vector>
+
+class QPainter;
+
+namespace lumo {
+
+class Drawing {
+ public:
+  enum class Stroke { Solid, Dashed, Chain };
+  struct Line {
+    QLineF line;
+    Stroke stroke = Stroke::Solid;
+  };
+  struct Polyline {
+    QPolygonF points;
+    bool closed = false;
+    bool filled = false;
+    Stroke stroke = Stroke::Solid;
+  };
+  // The figures place a text on the assumption that every byte of its code page 932 form is one text
+  // height wide; the text is drawn in its natural proportions, centred in that box.
+  struct Text {
+    QPointF position;  // left end of the box's baseline
+    double boxWidth = 0.0;
+    double height = 0.0;
+    double angleDeg = 0.0;
+    QString text;
+  };
+
+  std::vector<Line> lines;
+  std::vector<Polyline> polylines;
+  std::vector<Text> texts;
+  QRectF extents;  // y up; empty until ComputeExtents
+
+  // The drawing's extents from its entities (texts counted by an estimate of their width).
+  void ComputeExtents();
+  // Paints the drawing scaled uniformly and centred into the box (page units, y down).
+  void Paint(QPainter& painter, const QRectF& box, const QString& family) const;
+  // Where the drawing lands inside the box.
+  QRectF PlacedRect(const QRectF& box) const;
+};
+
+}  // namespace lumo

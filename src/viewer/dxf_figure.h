@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// Reads a figure's DXF file from the report's folder into a drawing.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "viewer/drawing.h"
+
+namespace lumo {
+
+// The figure named in the report, read from the folder; null with the reason when it cannot be read.
+// A name with a folder part is refused: figures lie beside the report.
+std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QString& name, QString* problem);
+
+}  // namespace lumo

@@ -1,0 +1,160 @@
+// SPDX-License-Identifier: MIT
+// Figures: a drawing written by our DXF writer comes back with every entity kind and lands in its box.
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/dxf/dxf_writer.h"
+#include "viewer/drawing.h"
+#include "viewer/dxf_figure.h"
+#include "viewer/page_layout.h"
+#include "viewer/page_render.h"
+#include "core/report/markup_reader.h"
+#include "viewer_test_support.h"
+
+using namespace lumo;
+
+namespace {
+
+// A drawing with a line, a closed polyline, a centre line, a rotated text, a dimension, an arrow and a level mark.
+bool WriteSample(const QString& path) {
+  ambo::DxfWriter w;
+  w.AddAreaPoint(-1, -1);
+  w.AddAreaPoint(5, 4);
+  w.Line(0, 0, 4, 0);
+  w.BeginPolyline(1);
+  w.AddVertex(0, 0, 0.0);
+  w.AddVertex(4, 0, 0.0);
+  w.AddVertex(4, 3, 0.0);
+  w.AddVertex(0, 3, 0.0, true);
+  w.SetLineStyleA(ambo::kDxfLineStyleCentre);
+  w.Line(2, -0.5, 2, 3.5);
+  w.SetLineStyleA(0);
+  bool ok = w.Text(0.2, 1.0, "躯体", 0.12);
+  w.SetTextAngle(90);
+  ok = ok && w.Text(-0.3, 0.5, "H = 3.000", 0.12);
+  w.SetTextAngle(0);
+  ok = ok && w.Dimension(0, 3, 4, 3, 0.4, std::string_view("4.000"), std::string_view("%s"), std::nullopt,
+                         std::int16_t{0});
+  w.Arrow(4.5, 2, 4.5, 0.5);
+  w.LevelMark(1, 2);
+  return ok && w.SaveFile(QFile::encodeName(path).toStdString());
+}
+
+}  // namespace
+
+class ViewerFigureTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void drawingComesBackWithEveryEntityKind() {
+    QTemporaryDir dir;
+    QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
+    QString problem;
+    auto d = LoadDxfFigure(dir.path(), QStringLiteral("Sample.dxf"), &problem);
+    QVERIFY2(d, qPrintable(problem));
+    QStringList texts;
+    bool rotated = false;
+    for (const auto& t : d->texts) {
+      texts << t.text;
+      rotated = rotated || (t.text == QStringLiteral("H = 3.000") && qFuzzyCompare(t.angleDeg, 90.0));
+    }
+    QVERIFY(texts.contains(QStringLiteral("躯体")));
+    QVERIFY(texts.contains(QStringLiteral("4.000")));  // the dimension's text, from its block
+    QVERIFY(rotated);
+    bool centreLine = false;
+    for (const auto& l : d->lines) centreLine = centreLine || l.stroke == Drawing::Stroke::Chain;
+    QVERIFY(centreLine);
+    int filled = 0;
+    bool closed = false;
+    for (const auto& p : d->polylines) {
+      filled += p.filled;
+      closed = closed || (p.closed && !p.filled && p.points.size() == 4);
+    }
+    QVERIFY(filled >= 3);  // two dimension arrowheads and the arrow's head
+    QVERIFY(closed);
+    QVERIFY(d->extents.contains(QRectF(-1, -1, 6, 5)));
+  }
+
+  void missingAndBrokenFilesGiveAReason() {
+    QTemporaryDir dir;
+    QString problem;
+    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("None.dxf"), &problem));
+    QVERIFY(!problem.isEmpty());
+    QFile f(dir.filePath(QStringLiteral("Bad.dxf")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("0\nSECTION\n2\nENTITIES\nnonsense\n");
+    f.close();
+    problem.clear();
+    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("Bad.dxf"), &problem));
+    QVERIFY(!problem.isEmpty());
+    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("../Sample.dxf"), &problem));
+  }
+
+  void figureIsScaledToItsWidthAndKeptOnOnePage() {
+    QTemporaryDir dir;
+    QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
+    std::string doc;
+    for (int i = 0; i < 40; ++i)
+      doc += "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=行\n";
+    doc += "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
+    doc += "@Grap=Sample.dxf;Width=180;Height=70;Left=+25;Align=left;Valign=top;NextPos=1;FontName=ＭＳ 明朝;"
+           "ExternalLeading=6;\n";
+    const QString folder = dir.path();
+    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                                             [folder](const QString& name, QString* problem) {
+                                               return LoadDxfFigure(folder, name, problem);
+                                             });
+    QCOMPARE(layout.pages.size(), size_t(2));  // 40 lines leave too little room: the figure moves on
+    QCOMPARE(layout.pages[0].figures.size(), size_t(0));
+    const auto& figures = layout.pages[1].figures;
+    QCOMPARE(figures.size(), size_t(2));
+    QVERIFY(figures[0].drawing);
+    QCOMPARE(figures[0].box.width(), 120.0 * kUnitsPerMm);
+    QVERIFY(qAbs(figures[0].box.height() - 120.0 * kUnitsPerMm * 5 / 6) < 1.0);
+    QVERIFY(qAbs(figures[0].box.center().x() - (25 + 165.0 / 2) * kUnitsPerMm) < 1.0);
+    // The positioned one: its box starts 25 mm into the text area, 70 mm high at most, aligned left and top.
+    QVERIFY(figures[1].box.top() >= figures[0].box.bottom());
+    QCOMPARE(figures[1].box.left(), 50.0 * kUnitsPerMm);
+    QVERIFY(figures[1].box.height() <= 70.0 * kUnitsPerMm + 0.5);
+    QVERIFY(figures[1].box.right() <= kPageWidth - 20 * kUnitsPerMm + 0.5);
+
+    // Painted, the drawing leaves ink inside its box and none outside the page.
+    QImage image(420, 594, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(image.width() / kPageWidth, image.height() / kPageHeight);
+    PaintPage(painter, layout, 1);
+    painter.end();
+    const QRectF box = figures[0].box;
+    int ink = 0;
+    for (int y = int(box.top() * image.height() / kPageHeight); y < int(box.bottom() * image.height() / kPageHeight); ++y)
+      for (int x = int(box.left() * image.width() / kPageWidth); x < int(box.right() * image.width() / kPageWidth); ++x)
+        ink += qGray(image.pixel(x, y)) < 230;
+    QVERIFY(ink > 100);
+  }
+
+  void headingGoesWithTheFigureBelowIt() {
+    QTemporaryDir dir;
+    QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
+    const std::string blank =
+        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=\n";
+    std::string doc;
+    for (int i = 0; i < 30; ++i) doc += blank;
+    doc += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;"
+           "Text=躯体形状;\n" + blank + blank +
+           "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
+    const QString folder = dir.path();
+    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                                             [folder](const QString& name, QString* problem) {
+                                               return LoadDxfFigure(folder, name, problem);
+                                             });
+    QCOMPARE(layout.pages.size(), size_t(2));
+    QCOMPARE(layout.headings.front().page, 1);
+    QCOMPARE(layout.pages[1].figures.size(), size_t(1));
+  }
+};
+
+QTEST_MAIN(ViewerFigureTest)
+#include "viewer_figure_test.moc"
