@@ -48,25 +48,7 @@ void WriteStressBlock(ReportLines& w, const NomogramStressRecord& n, const Gener
 void WriteWallForceTable(ReportLines& w, const LCase& k, const SectionForceTable& s)
 {
     CLumoFile& f = w.f;
-    f.BeginTable({20, 10, 10, 9, 9, 9, 9}, 7, 8);
-    for (int c = 1; c < 7; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    f.DrawHorizontalRule(1, 3, 7);
-    for (int r = 2; r < 8; ++r) {
-        f.DrawHorizontalRule(r, -1, -1);
-    }
-    f.SetCell(0, 0, "区分", AlignCentre, -1, 1);
-    f.SetCell(1, 0, "鉛直力", AlignCentre);
-    f.SetCell(2, 0, "水平力", AlignCentre);
-    f.SetCell(3, 0, "アーム長", AlignCentre, 4, -1);
-    f.SetCell(5, 0, "モーメント(" + w.u.moment.text + ")", AlignCentre, 6, -1);
-    f.SetCell(1, 1, "V@_{i}(" + w.u.force.text + ")", AlignCentre);
-    f.SetCell(2, 1, "H@_{i}(" + w.u.force.text + ")", AlignCentre);
-    f.SetCell(3, 1, "x@_{i}(m)", AlignCentre);
-    f.SetCell(4, 1, "y@_{i}(m)", AlignCentre);
-    f.SetCell(5, 1, "V@_{i}･x@_{i}", AlignCentre);
-    f.SetCell(6, 1, "H@_{i}･y@_{i}", AlignCentre);
+    BeginForceTable(w, 8);
     const char* labels[6] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
     for (int i = 0; i < 6; ++i) {
         const bool water = i == 1 || i == 2;

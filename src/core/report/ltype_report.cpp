@@ -17,45 +17,6 @@ void SectionHead(ReportLines& w, const char* title)
     w.Blank();
 }
 
-void WriteAllowableTable(ReportLines& w)
-{
-    const DesignData& d = w.c.design;
-    CLumoFile& f = w.f;
-    f.BeginTable({32, 8, 10, 10, 10}, 5, 4);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 1; k < 4; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
-    const char* head[5] = {"項　　目", "記号", "単位", "常時", "地震時"};
-    for (int c = 0; c < 5; ++c) {
-        f.SetCell(c, 0, head[c], AlignCentre);
-    }
-    struct Row {
-        const char* name;
-        const char* symbol;
-        const char* format;
-        double normal, seismic;
-    };
-    const Row rows[3] = {
-        {"鉄筋許容引張応力度", "σ@_{sa}", "%6.1lf", d.allowNormal.allowTension, d.allowSeismic.allowTension},
-        {"コンクリート許容曲げ圧縮応力度", "σ@_{ca}", "%6.1lf", d.allowNormal.allowCompression,
-         d.allowSeismic.allowCompression},
-        {"コンクリート許容せん断応力度", "τ@_{a}", "%6.2lf", d.allowNormal.allowShear, d.allowSeismic.allowShear},
-    };
-    for (int i = 0; i < 3; ++i) {
-        f.SetCell(0, i + 1, rows[i].name, AlignLeft);
-        f.SetCell(1, i + 1, rows[i].symbol, AlignCentre);
-        f.SetCell(2, i + 1, w.u.stress.text, AlignCentre);
-        f.SetCell(3, i + 1, FormatReal(rows[i].format, rows[i].normal), AlignCentre);
-        f.SetCell(4, i + 1, FormatReal(rows[i].format, rows[i].seismic), AlignCentre);
-    }
-    f.WriteTable(7);
-    w.Blank();
-    w.Plain(7, "ヤング係数比　　　　　　　　 　　n@_{ } 　= 15");
-}
-
 void WriteDesignConditions(ReportLines& w)
 {
     const DesignData& d = w.c.design;
@@ -185,25 +146,7 @@ void WriteLoadCases(ReportLines& w)
 void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
 {
     CLumoFile& f = w.f;
-    f.BeginTable({20, 10, 10, 9, 9, 9, 9}, 7, 10);
-    for (int c = 1; c < 7; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    f.DrawHorizontalRule(1, 3, 7);
-    for (int r = 2; r < 10; ++r) {
-        f.DrawHorizontalRule(r, -1, -1);
-    }
-    f.SetCell(0, 0, "区分", AlignCentre, -1, 1);
-    f.SetCell(1, 0, "鉛直力", AlignCentre);
-    f.SetCell(2, 0, "水平力", AlignCentre);
-    f.SetCell(3, 0, "アーム長", AlignCentre, 4, -1);
-    f.SetCell(5, 0, "モーメント(" + w.u.moment.text + ")", AlignCentre, 6, -1);
-    f.SetCell(1, 1, "V@_{i}(" + w.u.force.text + ")", AlignCentre);
-    f.SetCell(2, 1, "H@_{i}(" + w.u.force.text + ")", AlignCentre);
-    f.SetCell(3, 1, "x@_{i}(m)", AlignCentre);
-    f.SetCell(4, 1, "y@_{i}(m)", AlignCentre);
-    f.SetCell(5, 1, "V@_{i}･x@_{i}", AlignCentre);
-    f.SetCell(6, 1, "H@_{i}･y@_{i}", AlignCentre);
+    BeginForceTable(w, 10);
     const char* labels[8] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "揚圧力",
                              "地表面載荷荷重",   "土圧",     "その他の荷重", "合　　計"};
     for (int i = 0; i < 8; ++i) {

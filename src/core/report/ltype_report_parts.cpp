@@ -40,6 +40,30 @@ const char* const kSumArea = "      　         %6.3lf";
 
 }  // namespace
 
+void BeginForceTable(ReportLines& w, int rows)
+{
+    CLumoFile& f = w.f;
+    f.BeginTable({20, 10, 10, 9, 9, 9, 9}, 7, rows);
+    for (int c = 1; c < 7; ++c) {
+        f.DrawVerticalRule(c, -1, -1);
+    }
+    f.DrawHorizontalRule(1, 3, 7);
+    for (int r = 2; r < rows; ++r) {
+        f.DrawHorizontalRule(r, -1, -1);
+    }
+    f.SetCell(0, 0, "区分", AlignCentre, -1, 1);
+    f.SetCell(1, 0, "鉛直力", AlignCentre);
+    f.SetCell(2, 0, "水平力", AlignCentre);
+    f.SetCell(3, 0, "アーム長", AlignCentre, 4, -1);
+    f.SetCell(5, 0, "モーメント(" + w.u.moment.text + ")", AlignCentre, 6, -1);
+    f.SetCell(1, 1, "V@_{i}(" + w.u.force.text + ")", AlignCentre);
+    f.SetCell(2, 1, "H@_{i}(" + w.u.force.text + ")", AlignCentre);
+    f.SetCell(3, 1, "x@_{i}(m)", AlignCentre);
+    f.SetCell(4, 1, "y@_{i}(m)", AlignCentre);
+    f.SetCell(5, 1, "V@_{i}･x@_{i}", AlignCentre);
+    f.SetCell(6, 1, "H@_{i}･y@_{i}", AlignCentre);
+}
+
 void WriteWeightElementTable(ReportLines& w, const ElementRow* rows, int n, const ElementRow& sum, bool withY,
                              bool seismicMoment)
 {

@@ -13,6 +13,9 @@ bool HasHeel(const DesignData& d);
 double BackWater(const DesignData& d, LoadCondition c);
 double FrontWater(const DesignData& d, LoadCondition c);
 
+// A force table of V, H, x, y, V·x and H·y with its two header rows and its rules, ready for the rows.
+void BeginForceTable(ReportLines& w, int rows);
+
 // One element row of an element table: its number, two dimensions and the product the store holds.
 struct ElementRow {
     double a, b, volume, weight, x, y, weightX, weightY;

@@ -42,6 +42,9 @@ public:
     const UnitStrings& u;
 };
 
+// The allowable stresses of both conditions and the modular ratio, as both wall types print them.
+void WriteAllowableTable(ReportLines& w);
+
 // Loop order of the four L-type cases and their texts.
 struct LCase {
     int index;  // 0..3

@@ -26,45 +26,6 @@ bool HasFrameWater(const UShapeRecord& u, LoadCondition c)
     return !IsZero(c == Seismic ? u.frameBackWaterSeismic : u.frameBackWaterNormal);
 }
 
-void WriteAllowable(ReportLines& w)
-{
-    const DesignData& d = w.c.design;
-    CLumoFile& f = w.f;
-    f.BeginTable({32, 8, 10, 10, 10}, 5, 4);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 1; k < 4; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
-    const char* head[5] = {"項　　目", "記号", "単位", "常時", "地震時"};
-    for (int c = 0; c < 5; ++c) {
-        f.SetCell(c, 0, head[c], AlignCentre);
-    }
-    struct Row {
-        const char* name;
-        const char* symbol;
-        const char* format;
-        double normal, seismic;
-    };
-    const Row rows[3] = {
-        {"鉄筋許容引張応力度", "σ@_{sa}", "%6.1lf", d.allowNormal.allowTension, d.allowSeismic.allowTension},
-        {"コンクリート許容曲げ圧縮応力度", "σ@_{ca}", "%6.1lf", d.allowNormal.allowCompression,
-         d.allowSeismic.allowCompression},
-        {"コンクリート許容せん断応力度", "τ@_{a}", "%6.2lf", d.allowNormal.allowShear, d.allowSeismic.allowShear},
-    };
-    for (int i = 0; i < 3; ++i) {
-        f.SetCell(0, i + 1, rows[i].name, AlignLeft);
-        f.SetCell(1, i + 1, rows[i].symbol, AlignCentre);
-        f.SetCell(2, i + 1, w.u.stress.text, AlignCentre);
-        f.SetCell(3, i + 1, FormatReal(rows[i].format, rows[i].normal), AlignCentre);
-        f.SetCell(4, i + 1, FormatReal(rows[i].format, rows[i].seismic), AlignCentre);
-    }
-    f.WriteTable(7);
-    w.Blank();
-    w.Plain(7, "ヤング係数比　　　　　　　　 　　n@_{ } 　= 15");
-}
-
 bool WideFrame(const UShapeRecord& u) { return SafeDiv(u.frameSpan, u.frameHeight) > 2 + kTolerance; }
 
 void WriteConditions(ReportLines& w)
@@ -102,7 +63,7 @@ void WriteConditions(ReportLines& w)
     w.Plain(7, Fmt("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
     w.Blank();
     section("許容応力度");
-    WriteAllowable(w);
+    WriteAllowableTable(w);
     w.Blank();
     section("載荷重");
     w.Text(7, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
