@@ -5,6 +5,7 @@
 
 #include "core/document/calculate_command.h"
 #include "core/platform/program_folder.h"
+#include "core/platform/run_process.h"
 #include "core/report/report_driver.h"
 
 #include <CLI/CLI.hpp>
@@ -20,6 +21,7 @@ namespace {
 struct ReportCommandRequest {
     std::string input;
     std::string out;
+    std::string pdf;
 };
 
 int RunReport(const ReportCommandRequest& request)
@@ -66,6 +68,13 @@ int RunReport(const ReportCommandRequest& request)
         return kExitBadInput;
     }
     std::cout << outcome.reportPath << '\n';
+    if (!request.pdf.empty()) {
+        const std::string viewer = ProgramFolderPath("lumo");
+        if (!RunProcessAndWait(viewer, {"--pdf", request.pdf, outcome.reportPath})) {
+            std::cerr << "PDFを作成できませんでした: " << request.pdf << '\n';
+            return kExitBadInput;
+        }
+    }
     return kExitDone;
 }
 
@@ -78,6 +87,7 @@ void AddReportCommand(CLI::App& app, int& exitCode)
         "report", "Write the calculation report of a design (.amb or JSON), calculating it first when needed.");
     cmd->add_option("FILE", request->input, "The design to report")->required()->check(CLI::ExistingFile);
     cmd->add_option("--out", request->out, "Folder for the report and its files (default: a new folder Nex…)");
+    cmd->add_option("--pdf", request->pdf, "Also write the report as PDF through the report viewer");
     cmd->callback([request, &exitCode] { exitCode = RunReport(*request); });
 }
 

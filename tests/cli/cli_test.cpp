@@ -218,5 +218,22 @@ TEST_F(CliTest, ForeignDataFileIsRefused)
     EXPECT_EQ(r.err, "ファイル形式が異なります。データを読み込みません。\n");
 }
 
+TEST_F(CliTest, ReportWritesTheReportAndItsPdfThroughTheViewer)
+{
+    const fs::path out = dir / "report", pdf = dir / "report.pdf";
+    const CliRun r = Cli("report '" + (examples / "example_ltype.json").string() + "' --out '" + out.string() +
+                         "' --pdf '" + pdf.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    ASSERT_FALSE(r.out.empty());
+    EXPECT_TRUE(fs::exists(r.out.substr(0, r.out.size() - 1))) << r.out;
+    EXPECT_TRUE(Read(pdf).starts_with("%PDF-"));
+
+    const CliRun unwritable = Cli("report '" + (examples / "example_ltype.json").string() + "' --out '" +
+                                  (dir / "again").string() + "' --pdf '" + (dir / "no" / "such" / "x.pdf").string() +
+                                  "'");
+    EXPECT_EQ(unwritable.status, 2);
+    EXPECT_NE(unwritable.err.find("PDFを作成できませんでした"), std::string::npos) << unwritable.err;
+}
+
 }  // namespace
 }  // namespace ambo
