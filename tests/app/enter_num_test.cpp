@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The numeric entry field: what may be typed where, formatting on leaving, red out-of-range text, help line.
+#include "app/controls/enter_button.h"
 #include "app/controls/enter_num.h"
 #include "app/controls/num_typing.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -25,6 +29,8 @@ private slots:
     void enterActsAsTab();
     void pasteOutOfRangeIsDropped();
     void refusedInputTakesNoFocus();
+    void outOfRangeValueKeepsTheFocus_data();
+    void outOfRangeValueKeepsTheFocus();
 };
 
 void EnterNumTest::typingRules_data()
@@ -187,6 +193,79 @@ void EnterNumTest::refusedInputTakesNoFocus()
     QCOMPARE(field.focusPolicy(), Qt::NoFocus);
     QTest::keyClicks(&field, QStringLiteral("1"));
     QCOMPARE(field.text(), QStringLiteral("5.00"));
+}
+
+void EnterNumTest::outOfRangeValueKeepsTheFocus_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("targetId");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("click on another control") << "50" << "click" << 1005 << true;
+    QTest::newRow("in range") << "7" << "click" << 1005 << false;
+    QTest::newRow("upper bound within tolerance") << "10" << "click" << 1005 << false;
+    QTest::newRow("click on Cancel") << "50" << "click" << kIdCancel << false;
+    QTest::newRow("click on a control without identifier") << "50" << "click" << 0 << false;
+    QTest::newRow("keyboard shortcut") << "50" << "shortcut" << 1005 << false;
+    QTest::newRow("Tab is refused when pressed") << "50" << "tab" << 1005 << true;
+    QTest::newRow("Tab in range") << "7" << "tab" << 1005 << false;
+    QTest::newRow("another window") << "50" << "window" << 1005 << false;
+}
+
+void EnterNumTest::outOfRangeValueKeepsTheFocus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, how);
+    QFETCH(int, targetId);
+    QFETCH(bool, refused);
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* field = new CEnterNum(&dialog);
+    field->SetupDouble(5, QStringLiteral("%6.2f"), 0, 10, QStringLiteral("高さ "), QStringLiteral("入力エラー"));
+    auto* target = new QLineEdit(&dialog);
+    SetControlId(target, targetId);
+    layout->addWidget(field);
+    layout->addWidget(target);
+    dialog.show();
+    QDialog other;
+    auto* elsewhere = new QLineEdit(&other);
+    SetControlId(elsewhere, targetId);
+    QApplication::setActiveWindow(&dialog);
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, typed);
+
+    int boxes = 0;
+    QString boxText;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            boxText = box->text();
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QWidget* expectedTarget = target;
+    if (how == QLatin1String("click")) {
+        QTest::mouseClick(target, Qt::LeftButton);
+    } else if (how == QLatin1String("shortcut")) {
+        QTest::keyClick(field, Qt::Key_Shift);
+        target->setFocus(Qt::ShortcutFocusReason);
+    } else if (how == QLatin1String("tab")) {
+        QTest::keyClick(field, Qt::Key_Tab);
+    } else {
+        other.show();
+        elsewhere->setFocus(Qt::MouseFocusReason);
+        QApplication::setActiveWindow(&other);
+        expectedTarget = elsewhere;
+    }
+    QTRY_VERIFY(refused ? QApplication::focusWidget() == field : QApplication::focusWidget() == expectedTarget);
+    QTest::qWait(30);
+    QCOMPARE(QApplication::focusWidget(), refused ? static_cast<QWidget*>(field) : expectedTarget);
+    QCOMPARE(boxes, refused ? 1 : 0);
+    if (refused)
+        QCOMPARE(boxText, QStringLiteral("高さ   0.00～ 10.00の範囲で入力してください。"));
 }
 
 QTEST_MAIN(EnterNumTest)

@@ -2,6 +2,8 @@
 // The numeric entry field: typing filter, formatting on focus loss, range colour, Enter as Tab, checked paste.
 #include "app/controls/enter_num.h"
 
+#include "app/controls/enter_button.h"
+
 #include "app/controls/num_format.h"
 #include "app/controls/num_typing.h"
 
@@ -142,8 +144,11 @@ bool CEnterNum::CheckRange(std::optional<QString> caption)
         inRange = IsIntInRange(LeadingInt(fieldText), intMin, intMax);
     else if (kind == 2)
         inRange = IsDoubleInRange(LeadingReal(fieldText), realMin, realMax);
-    if (!inRange && caption && !caption->isEmpty())
+    if (!inRange && caption && !caption->isEmpty()) {
         QMessageBox::warning(this, *caption, GetStatusText().value_or(QString()));
+        // Without a window manager the activation does not come back from the closed box by itself.
+        activateWindow();
+    }
     return inRange;
 }
 
@@ -185,6 +190,37 @@ void CEnterNum::Paste()
     setModified(true);
 }
 
+bool CEnterNum::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        focusCause = 0;
+        // Tab moves the focus before the key reaches keyPressEvent.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && inputEnabled && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            if (!errorCaption.isEmpty() && !CheckRange(errorCaption))
+                return true;
+            focusCause = 2;
+        }
+        break;
+    }
+    case QEvent::ShortcutOverride:
+        focusCause = 0;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+        focusCause = 1;
+        break;
+    default:
+        break;
+    }
+    return QLineEdit::event(event);
+}
+
 void CEnterNum::keyPressEvent(QKeyEvent* event)
 {
     if (!inputEnabled) {
@@ -192,19 +228,12 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
         return;
     }
     const int key = event->key();
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
-        if (!errorCaption.isEmpty() && !CheckRange(errorCaption)) {
-            event->accept();
-            return;
-        }
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         if (!errorCaption.isEmpty() && !CheckRange(errorCaption)) {
             event->accept();
             return;
         }
+        focusCause = 2;
         focusNextPrevChild(!(event->modifiers() & Qt::ShiftModifier));
         event->accept();
         return;
@@ -278,8 +307,20 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
         Repaint();
     }
     QLineEdit::focusOutEvent(event);
-    if (!errorCaption.isEmpty() && event->reason() != Qt::ActiveWindowFocusReason && !CheckRange(errorCaption))
-        QTimer::singleShot(0, this, [this] { setFocus(); });
+    QWidget* next = QApplication::focusWidget();
+    if (!next) {
+        selectAll();
+        return;
+    }
+    // A click elsewhere counts as a non-key cause even when the field itself saw no message since its last key.
+    const int cause = event->reason() == Qt::MouseFocusReason ? 1 : focusCause;
+    const int nextId = ControlId(next);
+    // Cancel and controls outside this dialog may take the focus from an out-of-range value; Tab and Enter were
+    // checked when pressed.
+    if (errorCaption.isEmpty() || cause != 1 || nextId == 0 || nextId == kIdCancel || next->window() != window())
+        return;
+    if (!CheckRange(errorCaption))
+        QTimer::singleShot(0, this, [this] { setFocus(Qt::OtherFocusReason); });
 }
 
 void CEnterNum::changeEvent(QEvent* event)

@@ -40,6 +40,7 @@ public:
     QColor CurrentTextColour() const;
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
@@ -64,6 +65,8 @@ private:
     QString errorCaption;
     QString statusPrefix;
     bool inputEnabled = true;
+    // How the focus is about to leave: 0 after a key press, 1 after anything else (a click), 2 after Tab or Enter.
+    int focusCause = 0;
 };
 
 }  // namespace ambo::app
