@@ -67,6 +67,8 @@ private slots:
     void draggingExtendsTheSelection();
     void deleteClearsTheSelectedCells();
     void deleteWithoutWholeTextSelectedKeepsOtherCells();
+    void choiceCycleAndButtonCells_data();
+    void choiceCycleAndButtonCells();
 };
 
 void GridTest::typingIntoNumberCells_data()
@@ -442,6 +444,53 @@ void GridTest::deleteWithoutWholeTextSelectedKeepsOtherCells()
     QTest::keyClick(editor, Qt::Key_Delete);
     QCOMPARE(editor->text(), QString());
     QCOMPARE(form.grid->GetCellText(1, 4), QStringLiteral("14.000"));
+}
+
+void GridTest::choiceCycleAndButtonCells_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("buttonClicks");
+    QTest::newRow("space cycles") << int(kCellCycle) << "space" << "中" << 0;
+    QTest::newRow("double click cycles") << int(kCellCycle) << "double" << "中" << 0;
+    QTest::newRow("cycling wraps round") << int(kCellCycle) << "space3" << "上" << 0;
+    QTest::newRow("alt down picks the next choice") << int(kCellChoice) << "altdown" << "中" << 0;
+    QTest::newRow("alt up picks the previous choice") << int(kCellChoice) << "altup" << "下" << 0;
+    QTest::newRow("space on a choice") << int(kCellChoice) << "space" << "中" << 0;
+    QTest::newRow("double click on a choice does nothing") << int(kCellChoice) << "double" << "上" << 0;
+    QTest::newRow("space presses a button") << int(kCellButton) << "space" << "上" << 1;
+    QTest::newRow("click presses a button") << int(kCellButton) << "click" << "上" << 1;
+}
+
+void GridTest::choiceCycleAndButtonCells()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, action);
+    SelectionGrid form;
+    form.grid->SetCellKind(3, 3, kind);
+    form.grid->SetCellChoices(3, 3, {QStringLiteral("上"), QStringLiteral("中"), QStringLiteral("下")});
+    QCOMPARE(form.grid->GetCellText(3, 3), QStringLiteral("上"));
+    QSignalSpy clicks(form.grid, &CGrid::cellButtonClicked);
+    if (action == QLatin1String("click")) {
+        form.Click({3, 3});
+    } else {
+        form.grid->SetCurrentCell(3, 3);
+        form.grid->setFocus(Qt::OtherFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form.grid);  // no editor on these kinds
+        if (action == QLatin1String("double"))
+            QTest::mouseDClick(form.grid->viewport(), Qt::LeftButton, {}, form.Centre(3, 3));
+        else if (action == QLatin1String("altdown"))
+            QTest::keyClick(form.grid, Qt::Key_Down, Qt::AltModifier);
+        else if (action == QLatin1String("altup"))
+            QTest::keyClick(form.grid, Qt::Key_Up, Qt::AltModifier);
+        else
+            for (int i = 0; i < (action == QLatin1String("space3") ? 3 : 1); ++i)
+                QTest::keyClick(form.grid, Qt::Key_Space);
+    }
+    QCOMPARE(form.grid->GetCurrentCell(), QPoint(3, 3));
+    QTEST(form.grid->GetCellText(3, 3), "text");
+    QTEST(int(clicks.size()), "buttonClicks");
 }
 
 QTEST_MAIN(GridTest)

@@ -249,6 +249,32 @@ bool CGrid::SetLabelCell(int col, int row, double value, const QString& format, 
     return SetFormattedCell(col, row, value, format, align);
 }
 
+bool CGrid::SetCellChoices(int col, int row, const QStringList& choices)
+{
+    GridCell* c = MutableCell(col, row);
+    if (!c)
+        return false;
+    c->choices = choices;
+    if (!choices.isEmpty() && !choices.contains(c->text))
+        SetCellText(col, row, choices.front());
+    return true;
+}
+
+bool CGrid::ActivateCell(int step)
+{
+    const GridCell* c = Cell(curCol, curRow);
+    if (c->kind == kCellButton) {
+        emit cellButtonClicked(curCol, curRow);
+        return true;
+    }
+    if ((c->kind != kCellChoice && c->kind != kCellCycle) || c->choices.isEmpty())
+        return false;
+    const auto n = c->choices.size();
+    const auto index = c->choices.indexOf(c->text);
+    const auto next = index < 0 ? (step > 0 ? 0 : n - 1) : (index + step + n) % n;
+    return SetCellText(curCol, curRow, c->choices.at(next));
+}
+
 bool CGrid::SetCurrentCell(int col, int row)
 {
     if (!Contains(col, row))
@@ -437,8 +463,11 @@ bool CGrid::HandleGridKey(QKeyEvent* event)
         const bool down = event->key() == Qt::Key_Down;
         if (shift && !ctrl)
             return true;
-        if (mods & Qt::AltModifier)
+        if (mods & Qt::AltModifier) {
+            if (Cell(curCol, curRow)->kind == kCellChoice)
+                ActivateCell(down ? 1 : -1);
             return true;
+        }
         target = ctrl ? FirstInColumn(curCol, !down) : Step(curCol, curRow, 0, down ? 1 : -1);
         break;
     }
@@ -491,6 +520,8 @@ bool CGrid::HandleGridKey(QKeyEvent* event)
     case Qt::Key_Escape:
         CancelDialog();
         return true;
+    case Qt::Key_Space:
+        return !IsEditable(curCol, curRow) && !(mods & (Qt::ControlModifier | Qt::AltModifier)) && ActivateCell(1);
     default:
         return false;
     }
@@ -602,6 +633,8 @@ void CGrid::mousePressEvent(QMouseEvent* event)
     if (!shift && target.x() >= 0)
         MoveTo(target);
     Select(from, to, kind);
+    if (!shift && target == QPoint(col, row) && Cell(col, row)->kind == kCellButton)
+        ActivateCell(1);
     dragAnchor = shift ? current : QPoint(col, row);
     dragging = true;
     PlaceEditor();
@@ -655,7 +688,14 @@ void CGrid::mouseReleaseEvent(QMouseEvent* event)
         dragging = false;
 }
 
-void CGrid::mouseDoubleClickEvent(QMouseEvent* event) { event->accept(); }
+void CGrid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && index.isValid() && index.column() == curCol && index.row() == curRow &&
+        Cell(curCol, curRow)->kind == kCellCycle)
+        ActivateCell(1);
+}
 
 void CGrid::showEvent(QShowEvent* event)
 {

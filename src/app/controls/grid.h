@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QStringList>
 #include <QTableView>
 #include <vector>
 
@@ -25,6 +26,7 @@ struct GridCell {
     bool covered = false;  // inside a merged block, drawn and edited through its origin
     int spanCols = 1;
     int spanRows = 1;
+    QStringList choices;  // the values of a choice or cycling cell
 };
 
 class CGrid : public QTableView {
@@ -52,6 +54,8 @@ public:
     bool SetCellTextAligned(int col, int row, const QString& text, int align);
     bool SetFormattedCell(int col, int row, double value, const QString& format, int align);
     bool SetLabelCell(int col, int row, double value, const QString& format, int align);
+    // The values that a choice or cycling cell steps through; the text becomes the first unless it is one of them.
+    bool SetCellChoices(int col, int row, const QStringList& choices);
 
     QPoint GetCurrentCell() const { return {curCol, curRow}; }
     bool SetCurrentCell(int col, int row);
@@ -83,6 +87,8 @@ public:
 signals:
     // The cell-left notification: the user left this cell (moved, or the focus left the grid).
     void cellLeft(int col, int row);
+    // A push-button cell was clicked or Space was pressed on it.
+    void cellButtonClicked(int col, int row);
 
 protected:
     virtual void OnCurrentCellChanged();
@@ -117,6 +123,8 @@ private:
     void Select(QPoint from, QPoint to, int kind);
     void SelectCurrentAlone() { Select({curCol, curRow}, {curCol, curRow}, kSelectCells); }
     QPoint CellAtForDrag(QPoint position) const;
+    // Space, double click or Alt+arrow on a choice, cycling or push-button cell; true when the cell reacted.
+    bool ActivateCell(int step);
 
     enum { kSelectCells = 1, kSelectColumns = 2, kSelectRows = 3, kSelectTable = 4 };
 

@@ -83,6 +83,11 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         const bool editable = cell->kind == kCellEdit || cell->kind == kCellEditList;
         if (grid->ChecksRanges() && editable && !grid->IsCellInRange(col, row, GridValueType(cell->format)))
             colour = QColor(255, 0, 0);
+        const bool chosen = cell->kind == kCellChoice || cell->kind == kCellCycle || cell->kind == kCellButton;
+        if (chosen && grid->GetCurrentCell() == QPoint(col, row) && grid->FocusWithin()) {
+            painter->fillRect(rect, grid->palette().color(QPalette::Highlight));
+            colour = grid->palette().color(QPalette::HighlightedText);
+        }
         painter->setPen(colour);
         painter->setFont(grid->font());
         const QFontMetrics fm(grid->font());
