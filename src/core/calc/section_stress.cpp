@@ -13,6 +13,20 @@ constexpr double kWidthMm = 1000;
 constexpr double kDegree = 0.017453292519943295;
 constexpr int kModularRatio = 15;
 
+// The section data both stress records begin with, in mm and N (or kgf).
+template <class Record>
+void FillSectionHead(Record& out, double moment, double shear, double widthMm, double depthMm,
+                     double effectiveDepthMm, int diameter, int pitch)
+{
+    out.moment = moment;
+    out.shear = shear;
+    out.width = widthMm;
+    out.depth = depthMm;
+    out.effectiveDepth = effectiveDepthMm;
+    out.diameter = diameter;
+    out.pitch = pitch;
+}
+
 }  // namespace
 
 void SectionStressNomogram(double M, double S, double h, double d, int diameter, int pitch, int n,
@@ -23,13 +37,7 @@ void SectionStressNomogram(double M, double S, double h, double d, int diameter,
     const double s = std::fabs(S) * 1e3;
     const double hMm = h * 1e3;
     const double dMm = d * 1e3;
-    out.moment = m;
-    out.shear = s;
-    out.width = kWidthMm;
-    out.depth = hMm;
-    out.effectiveDepth = dMm;
-    out.diameter = diameter;
-    out.pitch = pitch;
+    FillSectionHead(out, m, s, kWidthMm, hMm, dMm, diameter, pitch);
     out.steelArea = RoundTo(RebarAreaPerMetre(diameter, pitch, table), 1);
     out.momentRatio = SafeDiv(m, kWidthMm * (dMm * dMm));
     out.steelRatio = SafeDiv(out.steelArea, kWidthMm * dMm);
@@ -56,13 +64,7 @@ void SectionStressGeneral(double M, double S, double b, double h, double d, int 
     const double s = std::fabs(S) * 1e3;
     const double bMm = b * 1e3;
     const double dMm = d * 1e3;
-    out.moment = m;
-    out.shear = s;
-    out.width = bMm;
-    out.depth = h * 1e3;
-    out.effectiveDepth = dMm;
-    out.diameter = diameter;
-    out.pitch = pitch;
+    FillSectionHead(out, m, s, bMm, h * 1e3, dMm, diameter, pitch);
     out.steelArea = RebarAreaPerMetre(diameter, pitch, table);
     const double as = out.steelArea;
     if (RoundTo(m, 3) > 0.001) {
