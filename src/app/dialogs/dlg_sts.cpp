@@ -4,8 +4,11 @@
 
 #include "app/controls/enter_button.h"
 #include "app/controls/timer_status.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/main_frame.h"
 
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ambo::app {
@@ -66,6 +69,14 @@ void CDlgSts::Navigate(int target)
         return;
     nextCommand = target;
     QDialog::accept();
+}
+
+void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog)
+{
+    frame.Document()->NoteChanged();
+    // Posted, so that this dialog is gone before the next one opens.
+    if (const int next = dialog.NextCommand(); next > 0)
+        QTimer::singleShot(0, &frame, [&frame, next] { frame.RunCommand(next); });
 }
 
 }  // namespace ambo::app

@@ -45,4 +45,10 @@ private:
     int nextCommand = -1;
 };
 
+class CMainFrame;
+
+// The end of every input launcher, after the working copies went back: the frame's commands and panes are
+// refreshed at once, and the dialog a navigation button chose opens next.
+void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog);
+
 }  // namespace ambo::app
