@@ -36,4 +36,13 @@ int ControlId(const QWidget* widget)
     return v.isValid() ? v.toInt() : 0;
 }
 
+QWidget* FindControl(const QWidget* parent, int id)
+{
+    const QList<QWidget*> children = parent->findChildren<QWidget*>();
+    for (QWidget* child : children)
+        if (ControlId(child) == id)
+            return child;
+    return nullptr;
+}
+
 }  // namespace ambo::app

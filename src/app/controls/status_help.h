@@ -23,5 +23,7 @@ protected:
 // Controls without their own help line are looked up in the string table by this identifier.
 void SetControlId(QWidget* widget, int id);
 int ControlId(const QWidget* widget);
+// The control with this identifier among the children of parent, nullptr when there is none.
+QWidget* FindControl(const QWidget* parent, int id);
 
 }  // namespace ambo::app
