@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// ambo-screenshots: renders the main window and the result pages of a design to PNG files for review by eye.
+// ambo-screenshots: renders the main window, the result pages and the input dialogs of a design to PNG files.
+#include "app/controls/status_help.h"
 #include "app/controls/tab_sheet.h"
+#include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
@@ -12,6 +14,7 @@
 #include "core/json/results_json.h"
 #include "core/store/stores.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFont>
 #include <QDir>
@@ -85,5 +88,21 @@ int main(int argc, char* argv[])
     ambo::app::CDlgOptBase units(stores.design.condition, &frame);
     units.show();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
+    units.close();
+
+    ambo::app::CDlgJoken conditions(stores.design.condition, stores.design.general.wallType, &frame);
+    conditions.show();
+    ok = Save(conditions, out + QStringLiteral("/condition_dialog.png")) && ok;
+    if (stores.design.general.wallType == static_cast<int>(ambo::WallType::U)) {
+        const struct {
+            int id;
+            const char* file;
+        } choices[] = {{ambo::app::kIdShearTwoDepths, "/condition_dialog_fixed.png"},
+                       {ambo::app::kIdShearUser, "/condition_dialog_user.png"}};
+        for (const auto& c : choices) {
+            qobject_cast<QAbstractButton*>(ambo::app::FindControl(&conditions, c.id))->click();
+            ok = Save(conditions, out + QString::fromUtf8(c.file)) && ok;
+        }
+    }
     return ok ? 0 : 1;
 }

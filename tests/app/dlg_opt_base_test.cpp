@@ -1,13 +1,62 @@
 // SPDX-License-Identifier: MIT
-// The unit dialog: the radio group shows the unit system; OK reports a change only when there is one.
+// The unit dialog: the radio group shows the unit system; OK reports a change only when there is one, and the
+// launcher then switches the system and says so.
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/controls/enter_button.h"
+#include "app/controls/string_lookup.h"
+#include "app/controls/timer_status.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/app_settings.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/user_prompts.h"
+#include "core/messages/messages.h"
+#include "core/store/stores.h"
 
+#include <QApplication>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace ambo;
 using namespace ambo::app;
+
+namespace {
+
+struct RecordingPrompts : UserPrompts {
+    QStringList shown;
+    void Inform(QWidget*, const QString& text) override { shown << text; }
+};
+
+struct FramedDesign {
+    QTemporaryDir dir;
+    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
+    RecordingPrompts prompts;
+    CAmboDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    FramedDesign()
+    {
+        ResetStores();
+        doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
+        doc.MutableState().calculated = 1;
+        doc.MutableState().modified = false;
+        doc.NoteChanged();
+    }
+    // Runs the unit dialog through its launcher and closes it with OK on the given choice.
+    void ChooseUnits(int unitSystem)
+    {
+        QTimer::singleShot(0, [unitSystem] {
+            auto* dialog = qobject_cast<CDlgOptBase*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            dialog->Choice(unitSystem)->click();
+            dialog->Button(kIdOk)->click();
+        });
+        RunUnitDialog(*frame);
+    }
+};
+
+}  // namespace
 
 class DlgOptBaseTest : public QObject {
     Q_OBJECT
@@ -15,6 +64,9 @@ private slots:
     void okWithoutChangeChangesNothing();
     void switchingToConventional();
     void cancelDropsTheChoice();
+    void helpLines();
+    void launcherSwitchesAndSwitchesBack();
+    void launcherWithoutSwitchKeepsTheState();
 };
 
 void DlgOptBaseTest::okWithoutChangeChangesNothing()
@@ -50,6 +102,56 @@ void DlgOptBaseTest::cancelDropsTheChoice()
     dialog.Button(kIdCancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.UnitChanged());
+}
+
+void DlgOptBaseTest::helpLines()
+{
+    SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
+    CDlgOptBase dialog(ConditionRecord{});
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    dialog.Choice(1)->setFocus();
+    dialog.StatusBar()->Poll();
+    QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("従来単位に設定します。"));
+    dialog.Choice(0)->setFocus();
+    dialog.StatusBar()->Poll();
+    QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("SI単位に設定します。"));
+    SetStringTableLookup({});
+}
+
+void DlgOptBaseTest::launcherSwitchesAndSwitchesBack()
+{
+    FramedDesign d;
+    Stores& stores = TheStores();
+    stores.design.spec.unitWeightConcrete = 23;
+    stores.design.spec.cohesion = 10;
+    d.ChooseUnits(1);
+    QCOMPARE(d.prompts.shown,
+             QStringList{QStringLiteral("単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。")});
+    QCOMPARE(stores.design.condition.unitSystem, 1);
+    QCOMPARE(d.frame->UnitPaneText(), QStringLiteral("従来単位"));
+    QCOMPARE(d.frame->CalcPaneText(), QStringLiteral("未計算"));
+    QVERIFY(d.doc.IsModified());
+    QCOMPARE(stores.design.spec.unitWeightConcrete, 2.5);
+
+    d.ChooseUnits(0);
+    QCOMPARE(d.prompts.shown.size(), 2);
+    QCOMPARE(d.frame->UnitPaneText(), QStringLiteral("SI単位"));
+    QCOMPARE(stores.design.spec.unitWeightConcrete, 24.5);
+    QCOMPARE(stores.design.allowSeismic.allowBearing, 450.0);
+    QCOMPARE(stores.design.spec.cohesion, 10.0);
+}
+
+void DlgOptBaseTest::launcherWithoutSwitchKeepsTheState()
+{
+    FramedDesign d;
+    TheStores().design.spec.unitWeightConcrete = 23;
+    d.ChooseUnits(0);
+    QVERIFY(d.prompts.shown.isEmpty());
+    QVERIFY(d.doc.IsCalculated());
+    QVERIFY(!d.doc.IsModified());
+    QCOMPARE(d.frame->CalcPaneText(), QStringLiteral("計算済"));
+    QCOMPARE(TheStores().design.spec.unitWeightConcrete, 23.0);
 }
 
 QTEST_MAIN(DlgOptBaseTest)

@@ -2,7 +2,7 @@
 // The unit dialog and its launcher.
 #include "app/dialogs/dlg_opt_base.h"
 
-#include "app/controls/status_help.h"
+#include "app/controls/status_button.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/user_prompts.h"
@@ -10,7 +10,6 @@
 #include "core/units/unit_system.h"
 
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace ambo::app {
@@ -22,10 +21,8 @@ CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CD
     layout->setContentsMargins(12, 12, 12, 0);
     auto* group = new QGroupBox(QStringLiteral("単位系"), Body());
     auto* radios = new QVBoxLayout(group);
-    si = new QRadioButton(QStringLiteral("SI単位"), group);
-    conventional = new QRadioButton(QStringLiteral("従来単位"), group);
-    SetControlId(si, 1000);
-    SetControlId(conventional, 1001);
+    si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), 1000, group);
+    conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), 1001, group);
     radios->addWidget(si);
     radios->addWidget(conventional);
     layout->addWidget(group);
@@ -49,14 +46,15 @@ void RunUnitDialog(CMainFrame& frame)
 {
     Stores& stores = TheStores();
     CDlgOptBase dialog(stores.design.condition, &frame);
-    if (dialog.exec() != QDialog::Accepted || !dialog.UnitChanged())
+    if (dialog.exec() != QDialog::Accepted)
         return;
     std::string message;
-    CAmboDoc* doc = frame.Document();
-    if (SwitchUnitSystem(dialog.Condition(), stores.design, doc->MutableState(), message)) {
-        doc->NoteChanged();
+    DocumentState& state = frame.Document()->MutableState();
+    const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, state, message);
+    FinishInputDialog(frame, dialog);
+    // After the refresh, so that the panes behind the message already show the new unit.
+    if (switched)
         frame.Prompts()->Inform(&frame, QString::fromStdString(message));
-    }
 }
 
 }  // namespace ambo::app

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: MIT
+// The calculation-conditions dialog, its enabling rule by wall type, and its launcher.
+#include "app/dialogs/dlg_joken.h"
+
+#include "app/controls/enter_num.h"
+#include "app/controls/status_button.h"
+#include "app/controls/status_help.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/commands.h"
+#include "app/shell/main_frame.h"
+#include "core/design/record_change.h"
+#include "core/store/stores.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ambo::app {
+
+namespace {
+
+constexpr const char* kOffsetFormat = "%5.3f";
+constexpr double kOffsetMax = 9.999;
+constexpr int kShearUserIndex = 2;
+
+QGroupBox* NewGroup(const char* title, int id, QWidget* parent)
+{
+    auto* box = new QGroupBox(QString::fromUtf8(title), parent);
+    if (id != 0)
+        SetControlId(box, id);
+    return box;
+}
+
+QLabel* NewStatic(const char* text, int id, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    SetControlId(label, id);
+    return label;
+}
+
+}  // namespace
+
+ConditionEnabling ConditionEnablingFor(int wallType, bool userShearPosition)
+{
+    const bool u = wallType == static_cast<int>(WallType::U);
+    return {!u, u, u && userShearPosition, u};
+}
+
+CDlgJoken::CDlgJoken(const ConditionRecord& condition, int designWallType, QWidget* parent)
+    : CDlgSts(parent), working(condition), wallType(designWallType)
+{
+    setWindowTitle(QStringLiteral("計算条件"));
+    auto* layout = new QGridLayout(Body());
+    layout->setContentsMargins(12, 12, 12, 0);
+    layout->setHorizontalSpacing(10);
+    layout->setVerticalSpacing(8);
+
+    QGroupBox* section = NewGroup("断面計算", 0, Body());
+    AddRadioGroup(section, &ConditionRecord::sectionMethod,
+                  {{kIdSectionRc, "RC断面計算"}, {kIdSectionNomogram, "ノモグラム"}});
+    layout->addWidget(section, 0, 0);
+
+    QGroupBox* seismic = NewGroup("水中の見かけの震度", 0, Body());
+    AddRadioGroup(seismic, &ConditionRecord::apparentSeismicFormula,
+                  {{kIdSeismicGuide, "柔構造樋門設計の手引きの式"},
+                   {kIdSeismicGeneral, "一般の見かけ震度の式\n K'=K・γt/(γt-γw)"}});
+    layout->addWidget(seismic, 0, 1);
+
+    QGroupBox* stability = NewGroup("L型安定照査の荷重載荷開始位置", kIdStabilityGroup, Body());
+    AddRadioGroup(stability, &ConditionRecord::lStabilityLoadStart,
+                  {{1031, "仮想背面"}, {1036, "竪壁背面"}, {1045, "竪壁前面"}});
+    layout->addWidget(stability, 1, 0);
+
+    QGroupBox* member = NewGroup("L型部材設計の荷重載荷開始位置", kIdMemberGroup, Body());
+    AddRadioGroup(member, &ConditionRecord::lMemberLoadStart, {{1046, "仮想背面"}, {1047, "竪壁背面"}, {1048, "竪壁前面"}});
+    layout->addWidget(member, 1, 1);
+
+    layout->addWidget(BuildShearGroup(), 2, 0, 1, 2);
+    layout->addWidget(BuildCheckBoxes(), 3, 0, 1, 2);
+
+    AddButtonRow(kCmdInputSpec, 0, kIdBackCondition);
+    ApplyEnabling();
+    CDlgSts::layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QButtonGroup* CDlgJoken::AddRadioGroup(QWidget* box, std::int32_t ConditionRecord::*field,
+                                       std::initializer_list<std::pair<int, const char*>> buttons)
+{
+    auto* group = new QButtonGroup(box);
+    auto* column = new QVBoxLayout(box);
+    int index = 0;
+    for (const auto& [id, caption] : buttons) {
+        auto* radio = new CStatusButton<QRadioButton>(QString::fromUtf8(caption), id, box);
+        group->addButton(radio, index++);
+        column->addWidget(radio);
+    }
+    column->addStretch(1);
+    if (QAbstractButton* chosen = group->button(working.*field))
+        chosen->setChecked(true);
+    groups.push_back({group, field});
+    return group;
+}
+
+QWidget* CDlgJoken::BuildShearGroup()
+{
+    QGroupBox* box = NewGroup("Ｕ型のせん断照査位置", kIdShearGroup, Body());
+    auto* row = new QHBoxLayout(box);
+    auto* radios = new QWidget(box);
+    shearChoice = AddRadioGroup(radios, &ConditionRecord::uShearPosition,
+                                        {{kIdShearTwoDepths, "軸線から 2×有効高 の位置"},
+                                         {kIdShearHalfDepth, "付根から 部材高／2 の位置"},
+                                         {kIdShearUser, "任意入力"},
+                                         {kIdShearCorner, "隅角部"}});
+    radios->layout()->setContentsMargins(0, 0, 0, 0);
+    // The corner check is kept for old designs but offered by no visible control.
+    shearChoice->button(3)->hide();
+    row->addWidget(radios);
+
+    auto* entries = new QGridLayout;
+    entries->setHorizontalSpacing(6);
+    const struct {
+        int labelId, entryId, unitId;
+        const char* label;
+        double ConditionRecord::*field;
+    } rows[] = {
+        {kIdOffsetWallLabel, kIdOffsetWall, kIdOffsetWallUnit, "たて壁付根から", &ConditionRecord::uShearOffsetWall},
+        {kIdOffsetBaseLabel, kIdOffsetBase, kIdOffsetBaseUnit, "底版付根から", &ConditionRecord::uShearOffsetBase},
+    };
+    int line = 0;
+    for (const auto& r : rows) {
+        auto* entry = new CEnterNum(box);
+        SetControlId(entry, r.entryId);
+        entry->setAlignment(Qt::AlignRight);
+        entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00.0000")) + 12);
+        entry->SetupDouble(working.*(r.field), QString::fromUtf8(kOffsetFormat), 0, kOffsetMax, QStringLiteral(" "));
+        offsets.push_back({entry, r.field, entry->text()});
+        entries->addWidget(NewStatic(r.label, r.labelId, box), line, 0);
+        entries->addWidget(entry, line, 1);
+        entries->addWidget(NewStatic("m", r.unitId, box), line, 2);
+        ++line;
+    }
+    entries->setRowStretch(line, 1);
+    row->addSpacing(16);
+    row->addLayout(entries);
+    row->addStretch(1);
+    connect(shearChoice, &QButtonGroup::idToggled, this, [this] { ApplyEnabling(); });
+    return box;
+}
+
+QWidget* CDlgJoken::BuildCheckBoxes()
+{
+    auto* panel = new QWidget(Body());
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(4, 0, 0, 0);
+    const struct {
+        int id;
+        const char* caption;
+        std::int32_t ConditionRecord::*field;
+    } boxes[] = {
+        {kIdSkipBaseOuterTension, "Ｕ型翼壁の底版中央が外側引張の時は照査しない", &ConditionRecord::uSkipBaseOuterTension},
+        {kIdSeismicInertia, "Ｕ型翼壁の側壁と底版の地震慣性力を考慮する", &ConditionRecord::uSeismicInertia},
+        {kIdUpliftInFrame, "Ｕ型翼壁のﾌﾚｰﾑ底版反力に揚圧力を考慮する", &ConditionRecord::uUpliftInFrame},
+        {kIdShearIncrease, "Ｕ型翼壁の許容せん断応力度を割増しする", &ConditionRecord::uShearIncrease},
+        {kIdAxialInBase, "Ｕ型翼壁の底版応力照査で軸力を考慮する", &ConditionRecord::uAxialInBase},
+    };
+    for (const auto& b : boxes) {
+        auto* check = new CStatusButton<QCheckBox>(QString::fromUtf8(b.caption), b.id, panel);
+        check->setChecked(working.*(b.field) != 0);
+        column->addWidget(check);
+        checks.push_back({check, b.field});
+    }
+    // The axial force in the bottom slab is kept for old designs but offered by no visible control.
+    checks.back().box->hide();
+    return panel;
+}
+
+CEnterNum* CDlgJoken::OffsetEntry(int id) const
+{
+    for (const OffsetField& o : offsets)
+        if (ControlId(o.entry) == id)
+            return o.entry;
+    return nullptr;
+}
+
+void CDlgJoken::ApplyEnabling()
+{
+    const ConditionEnabling e = ConditionEnablingFor(wallType, shearChoice->checkedId() == kShearUserIndex);
+    const auto enable = [this](std::initializer_list<int> ids, bool on) {
+        for (int id : ids)
+            if (QWidget* w = FindControl(this, id))
+                w->setEnabled(on);
+    };
+    enable({kIdStabilityGroup, kIdMemberGroup, 1031, 1036, 1045, 1046, 1047, 1048}, e.lLoadStart);
+    enable({kIdShearGroup, kIdShearTwoDepths, kIdShearHalfDepth, kIdShearUser, kIdShearCorner}, e.uShearChoice);
+    enable({kIdOffsetWallLabel, kIdOffsetBaseLabel, kIdOffsetWallUnit, kIdOffsetBaseUnit}, e.uShearOffsets);
+    for (const OffsetField& o : offsets)
+        o.entry->EnableInput(e.uShearOffsets);
+    for (const CheckField& c : checks)
+        c.box->setEnabled(e.uSwitches);
+}
+
+bool CDlgJoken::ApplyInputs()
+{
+    for (const RadioGroup& g : groups)
+        if (const int index = g.buttons->checkedId(); index >= 0)
+            working.*(g.field) = index;
+    for (const CheckField& c : checks)
+        working.*(c.field) = c.box->isChecked() ? 1 : 0;
+    // An untouched entry keeps the stored value, which may carry more decimals than the field shows.
+    for (const OffsetField& o : offsets)
+        if (o.entry->text() != o.shownAtStart)
+            working.*(o.field) = o.entry->GetDoubleValue();
+    return true;
+}
+
+void RunConditionDialog(CMainFrame& frame)
+{
+    Stores& stores = TheStores();
+    const ConditionRecord before = stores.design.condition;
+    CDlgJoken dialog(before, stores.design.general.wallType, &frame);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    stores.design.condition = dialog.Condition();
+    NoteRecordChange(before, stores.design.condition, frame.Document()->MutableState());
+    FinishInputDialog(frame, dialog);
+}
+
+}  // namespace ambo::app

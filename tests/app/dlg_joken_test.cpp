@@ -1,0 +1,394 @@
+// SPDX-License-Identifier: MIT
+// The calculation-conditions dialog: what applies to L- and U-type designs, what OK takes, and its launcher.
+#include "app/controls/enter_button.h"
+#include "app/controls/enter_num.h"
+#include "app/controls/status_help.h"
+#include "app/controls/string_lookup.h"
+#include "app/controls/timer_status.h"
+#include "app/dialogs/dlg_joken.h"
+#include "app/shell/ambo_doc.h"
+#include "app/shell/app_settings.h"
+#include "app/shell/commands.h"
+#include "app/shell/main_frame.h"
+#include "app/shell/user_prompts.h"
+#include "core/messages/messages.h"
+#include "core/store/stores.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+using namespace ambo;
+using namespace ambo::app;
+
+namespace {
+
+constexpr int kL = 0;
+constexpr int kU = 1;
+
+// A new design's conditions.
+ConditionRecord Defaults()
+{
+    ConditionRecord c;
+    c.uSkipBaseOuterTension = 1;
+    c.uShearIncrease = 1;
+    return c;
+}
+
+// Every field, so that a difference anywhere shows in the comparison.
+QString Describe(const ConditionRecord& c)
+{
+    return QStringLiteral("unit %1 section %2 seismic %3 shear %4 offsets %5/%6 load %7/%8 r1 %9 skip %10 inertia %11 "
+                          "uplift %12 increase %13 axial %14 r2 %15 r3 %16")
+        .arg(c.unitSystem)
+        .arg(c.sectionMethod)
+        .arg(c.apparentSeismicFormula)
+        .arg(c.uShearPosition)
+        .arg(c.uShearOffsetWall, 0, 'g', 17)
+        .arg(c.uShearOffsetBase, 0, 'g', 17)
+        .arg(c.lStabilityLoadStart)
+        .arg(c.lMemberLoadStart)
+        .arg(c.reserved1)
+        .arg(c.uSkipBaseOuterTension)
+        .arg(c.uSeismicInertia)
+        .arg(c.uUpliftInFrame)
+        .arg(c.uShearIncrease)
+        .arg(c.uAxialInBase)
+        .arg(c.reserved2)
+        .arg(c.reserved3);
+}
+
+QAbstractButton* ButtonOf(const QWidget& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(FindControl(&dialog, id));
+}
+
+void TypeInto(CEnterNum* entry, const QString& text)
+{
+    entry->selectAll();
+    QTest::keyClicks(entry, text);
+}
+
+struct FramedDesign {
+    QTemporaryDir dir;
+    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
+    UserPrompts prompts;
+    CAmboDoc doc;
+    std::unique_ptr<CMainFrame> frame;
+    FramedDesign()
+    {
+        ResetStores();
+        doc.OnNewDocument();
+        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
+        doc.MutableState().calculated = 1;
+        doc.MutableState().modified = false;
+        doc.NoteChanged();
+    }
+};
+
+// Works the dialog the launcher opens as soon as it is up.
+void WhenDialogOpens(std::function<void(CDlgJoken&)> work)
+{
+    QTimer::singleShot(0, [work] {
+        auto* dialog = qobject_cast<CDlgJoken*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        work(*dialog);
+    });
+}
+
+}  // namespace
+
+class DlgJokenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void captionsAndHiddenControls();
+    void enablingRule_data();
+    void enablingRule();
+    void userPositionEnablesTheEntriesAtOnce();
+    void valuesOfUnusedControlsAreKept();
+    void okTakesEveryControl();
+    void backGoesToTheSpecifications();
+    void helpLines();
+    void launcherNotesAChange();
+    void launcherWithoutChangeKeepsTheState();
+    void launcherCancelChangesNothing();
+    void launcherBackOpensTheSpecifications();
+};
+
+void DlgJokenTest::captionsAndHiddenControls()
+{
+    CDlgJoken dialog(Defaults(), kU);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("計算条件"));
+    QCOMPARE(ButtonOf(dialog, 1016)->text(), QStringLiteral("一般の見かけ震度の式\n K'=K・γt/(γt-γw)"));
+    QCOMPARE(ButtonOf(dialog, 1004)->text(), QStringLiteral("軸線から 2×有効高 の位置"));
+    QCOMPARE(ButtonOf(dialog, 1081)->text(), QStringLiteral("Ｕ型翼壁のﾌﾚｰﾑ底版反力に揚圧力を考慮する"));
+    QVERIFY(FindControl(&dialog, 1006)->isHidden());
+    QVERIFY(FindControl(&dialog, 1084)->isHidden());
+    QCOMPARE(dialog.Button(kIdBackCondition)->text(), QStringLiteral("前(&B)"));
+    QVERIFY(!dialog.Button(kIdNext));
+    QCOMPARE(dialog.OffsetEntry(1007)->text(), QStringLiteral("0.000"));
+}
+
+void DlgJokenTest::enablingRule_data()
+{
+    QTest::addColumn<int>("wallType");
+    QTest::addColumn<int>("shearPosition");
+    QTest::addColumn<bool>("lGroups");
+    QTest::addColumn<bool>("uShear");
+    QTest::addColumn<bool>("offsets");
+    QTest::addColumn<bool>("switches");
+    QTest::newRow("L") << kL << 0 << true << false << false << false;
+    QTest::newRow("L with user position") << kL << 2 << true << false << false << false;
+    QTest::newRow("U, two effective depths") << kU << 0 << false << true << false << true;
+    QTest::newRow("U, half depth") << kU << 1 << false << true << false << true;
+    QTest::newRow("U, user position") << kU << 2 << false << true << true << true;
+    QTest::newRow("U, corner") << kU << 3 << false << true << false << true;
+}
+
+void DlgJokenTest::enablingRule()
+{
+    QFETCH(int, wallType);
+    QFETCH(int, shearPosition);
+    QFETCH(bool, lGroups);
+    QFETCH(bool, uShear);
+    QFETCH(bool, offsets);
+    QFETCH(bool, switches);
+    const ConditionEnabling rule = ConditionEnablingFor(wallType, shearPosition == 2);
+    QCOMPARE(rule.lLoadStart, lGroups);
+    QCOMPARE(rule.uShearChoice, uShear);
+    QCOMPARE(rule.uShearOffsets, offsets);
+    QCOMPARE(rule.uSwitches, switches);
+
+    ConditionRecord condition = Defaults();
+    condition.uShearPosition = shearPosition;
+    condition.uShearOffsetWall = 1.5;
+    CDlgJoken dialog(condition, wallType);
+    dialog.show();
+    const auto expect = [&dialog](std::initializer_list<int> ids, bool enabled) {
+        for (int id : ids)
+            QVERIFY2(FindControl(&dialog, id)->isEnabled() == enabled, qPrintable(QString::number(id)));
+    };
+    expect({1002, 1003, 1015, 1016}, true);
+    expect({1049, 1050, 1031, 1036, 1045, 1046, 1047, 1048}, lGroups);
+    expect({1009, 1004, 1005, 1083}, uShear);
+    expect({1010, 1011, 1012, 1013}, offsets);
+    expect({1079, 1080, 1081, 1085}, switches);
+    for (int id : {1007, 1008}) {
+        CEnterNum* entry = dialog.OffsetEntry(id);
+        QCOMPARE(entry->IsInputEnabled(), offsets);
+        QCOMPARE(entry->focusPolicy() != Qt::NoFocus, offsets);
+    }
+    // A field that refuses input keeps its text whatever is typed.
+    CEnterNum* wall = dialog.OffsetEntry(1007);
+    TypeInto(wall, QStringLiteral("2"));
+    QCOMPARE(wall->text(), offsets ? QStringLiteral("2") : QStringLiteral("1.500"));
+    // A disabled button cannot be chosen.
+    ButtonOf(dialog, 1045)->click();
+    QCOMPARE(ButtonOf(dialog, 1045)->isChecked(), lGroups);
+    ButtonOf(dialog, 1080)->click();
+    QCOMPARE(ButtonOf(dialog, 1080)->isChecked(), switches);
+}
+
+void DlgJokenTest::userPositionEnablesTheEntriesAtOnce()
+{
+    ConditionRecord condition = Defaults();
+    condition.uShearOffsetBase = 0.25;
+    CDlgJoken dialog(condition, kU);
+    dialog.show();
+    CEnterNum* base = dialog.OffsetEntry(1008);
+    QVERIFY(!base->IsInputEnabled());
+    ButtonOf(dialog, 1083)->click();
+    QVERIFY(base->IsInputEnabled());
+    QVERIFY(FindControl(&dialog, 1011)->isEnabled());
+    TypeInto(base, QStringLiteral("0.75"));
+    QCOMPARE(base->text(), QStringLiteral("0.75"));
+    ButtonOf(dialog, 1005)->click();
+    QVERIFY(!base->IsInputEnabled());
+    QVERIFY(!dialog.OffsetEntry(1007)->IsInputEnabled());
+    QVERIFY(!FindControl(&dialog, 1011)->isEnabled());
+    TypeInto(base, QStringLiteral("1"));
+    QCOMPARE(base->text(), QStringLiteral("0.75"));
+}
+
+void DlgJokenTest::valuesOfUnusedControlsAreKept()
+{
+    // An L-type design keeps its U-type switches, hidden ones and stored decimals included, and a U-type design
+    // its L-type choices.
+    ConditionRecord condition = Defaults();
+    condition.unitSystem = 1;
+    condition.uShearPosition = 2;
+    condition.uShearOffsetWall = 1.2345;
+    condition.uShearOffsetBase = 0.5;
+    condition.lStabilityLoadStart = 2;
+    condition.lMemberLoadStart = 1;
+    condition.reserved1 = 7;
+    condition.uSkipBaseOuterTension = 0;
+    condition.uSeismicInertia = 1;
+    condition.uUpliftInFrame = 1;
+    condition.uShearIncrease = 0;
+    condition.uAxialInBase = 1;
+    condition.reserved3 = -4;
+    for (int wallType : {kL, kU}) {
+        CDlgJoken dialog(condition, wallType);
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(Describe(dialog.Condition()), Describe(condition));
+    }
+    condition.uShearPosition = 3;
+    CDlgJoken corner(condition, kU);
+    corner.Button(kIdOk)->click();
+    QCOMPARE(corner.Condition().uShearPosition, 3);
+}
+
+void DlgJokenTest::okTakesEveryControl()
+{
+    const struct Case {
+        const char* name;
+        int wallType;
+        std::vector<int> clicks;
+        const char* wallOffset;  // typed when not null
+        const char* baseOffset;
+        std::function<void(ConditionRecord&)> expect;
+    } cases[] = {
+        {"nomogram", kL, {1003}, nullptr, nullptr, [](ConditionRecord& c) { c.sectionMethod = 1; }},
+        {"general seismic formula", kL, {1016}, nullptr, nullptr,
+         [](ConditionRecord& c) { c.apparentSeismicFormula = 1; }},
+        {"stability from the wall front", kL, {1045}, nullptr, nullptr,
+         [](ConditionRecord& c) { c.lStabilityLoadStart = 2; }},
+        {"member design from the wall back", kL, {1047}, nullptr, nullptr,
+         [](ConditionRecord& c) { c.lMemberLoadStart = 1; }},
+        {"back to the guide formula and RC", kU, {1016, 1015, 1003, 1002}, nullptr, nullptr, [](ConditionRecord&) {}},
+        {"half member depth", kU, {1005}, nullptr, nullptr, [](ConditionRecord& c) { c.uShearPosition = 1; }},
+        {"user position", kU, {1083}, "1.25", "9.999",
+         [](ConditionRecord& c) {
+             c.uShearPosition = 2;
+             c.uShearOffsetWall = 1.25;
+             c.uShearOffsetBase = 9.999;
+         }},
+        {"check boxes", kU, {1079, 1080, 1081, 1085}, nullptr, nullptr,
+         [](ConditionRecord& c) {
+             c.uSkipBaseOuterTension = 0;
+             c.uSeismicInertia = 1;
+             c.uUpliftInFrame = 1;
+             c.uShearIncrease = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        CDlgJoken dialog(Defaults(), c.wallType);
+        dialog.show();
+        for (int id : c.clicks)
+            ButtonOf(dialog, id)->click();
+        if (c.wallOffset) {
+            TypeInto(dialog.OffsetEntry(1007), QString::fromUtf8(c.wallOffset));
+            TypeInto(dialog.OffsetEntry(1008), QString::fromUtf8(c.baseOffset));
+        }
+        dialog.Button(kIdOk)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        ConditionRecord expected = Defaults();
+        c.expect(expected);
+        QCOMPARE(QString::fromUtf8(c.name) + ": " + Describe(dialog.Condition()),
+                 QString::fromUtf8(c.name) + ": " + Describe(expected));
+        QCOMPARE(dialog.NextCommand(), -1);
+    }
+}
+
+void DlgJokenTest::backGoesToTheSpecifications()
+{
+    CDlgJoken dialog(Defaults(), kL);
+    ButtonOf(dialog, 1048)->click();
+    dialog.Button(kIdBackCondition)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.NextCommand(), int(kCmdInputSpec));
+    QCOMPARE(dialog.Condition().lMemberLoadStart, 2);
+}
+
+void DlgJokenTest::helpLines()
+{
+    SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
+    ConditionRecord condition = Defaults();
+    condition.uShearPosition = 2;
+    CDlgJoken dialog(condition, kU);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {
+        {1003, "ノモグラムで断面計算を行います。"},
+        {1016, "一般的な見かけの震度式を使用します。"},
+        {1005, "付根から 部材高／2 離れた位置で照査します。"},
+        {1083, "照査位置を入力します。"},
+        {1007, " 0.000～9.999の範囲で入力してください。"},
+        {1080, "チェックを付けるとU型翼壁の側壁と底版の地震慣性力を考慮します(通常は考慮しない)。"},
+        {1085, "チェックを付けるとＵ型翼壁の許容せん断応力度の割増しを行います。"},
+        {kIdBackCondition, " データを保存して前のウィンドウへ移動します。[ Space ] key"},
+    };
+    for (const auto& c : cases) {
+        FindControl(&dialog, c.id)->setFocus();
+        dialog.StatusBar()->Poll();
+        QCOMPARE(dialog.StatusBar()->Shown(), QString::fromUtf8(c.text));
+    }
+    SetStringTableLookup({});
+}
+
+void DlgJokenTest::launcherNotesAChange()
+{
+    FramedDesign d;
+    WhenDialogOpens([](CDlgJoken& dialog) {
+        ButtonOf(dialog, 1016)->click();
+        dialog.Button(kIdOk)->click();
+    });
+    RunConditionDialog(*d.frame);
+    QCOMPARE(TheStores().design.condition.apparentSeismicFormula, 1);
+    QVERIFY(d.doc.IsModified());
+    QVERIFY(!d.doc.IsCalculated());
+    QCOMPARE(d.frame->CalcPaneText(), QStringLiteral("未計算"));
+}
+
+void DlgJokenTest::launcherWithoutChangeKeepsTheState()
+{
+    FramedDesign d;
+    TheStores().design.condition.uShearOffsetWall = 1.0005;
+    WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdOk)->click(); });
+    RunConditionDialog(*d.frame);
+    QCOMPARE(TheStores().design.condition.uShearOffsetWall, 1.0005);
+    QVERIFY(!d.doc.IsModified());
+    QVERIFY(d.doc.IsCalculated());
+    QCOMPARE(d.frame->CalcPaneText(), QStringLiteral("計算済"));
+}
+
+void DlgJokenTest::launcherCancelChangesNothing()
+{
+    FramedDesign d;
+    TheStores().design.general.wallType = kU;
+    const ConditionRecord before = TheStores().design.condition;
+    WhenDialogOpens([](CDlgJoken& dialog) {
+        ButtonOf(dialog, 1016)->click();
+        ButtonOf(dialog, 1083)->click();
+        TypeInto(dialog.OffsetEntry(1007), QStringLiteral("3"));
+        dialog.Button(kIdCancel)->click();
+    });
+    RunConditionDialog(*d.frame);
+    QCOMPARE(Describe(TheStores().design.condition), Describe(before));
+    QVERIFY(!d.doc.IsModified());
+    QVERIFY(d.doc.IsCalculated());
+}
+
+void DlgJokenTest::launcherBackOpensTheSpecifications()
+{
+    FramedDesign d;
+    int specRuns = 0;
+    d.frame->SetDialogLauncher(kCmdInputSpec, [&specRuns](CMainFrame&) { ++specRuns; });
+    WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdBackCondition)->click(); });
+    RunConditionDialog(*d.frame);
+    QTRY_COMPARE(specRuns, 1);
+    QVERIFY(d.doc.IsCalculated());
+}
+
+QTEST_MAIN(DlgJokenTest)
+#include "dlg_joken_test.moc"
