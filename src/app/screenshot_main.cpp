@@ -2,6 +2,7 @@
 // ambo-screenshots: renders the main window and the result pages of a design to PNG files for review by eye.
 #include "app/controls/tab_sheet.h"
 #include "app/dialogs/dlg_opt_base.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_doc.h"
@@ -85,5 +86,10 @@ int main(int argc, char* argv[])
     ambo::app::CDlgOptBase units(stores.design.condition, &frame);
     units.show();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
+    units.close();
+
+    ambo::app::CDlg3 spec(ambo::app::SpecInputsOf(stores.design), stores.design, &frame);
+    spec.show();
+    ok = Save(spec, out + QStringLiteral("/spec_dialog.png")) && ok;
     return ok ? 0 : 1;
 }
