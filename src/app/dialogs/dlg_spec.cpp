@@ -17,6 +17,7 @@
 #include "core/numeric/numeric.h"
 #include "core/store/stores.h"
 
+#include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -266,30 +267,30 @@ void CDlg3::BuildControls()
     soilGrid->addWidget(calc, 5, 2);
     soilGrid->setColumnStretch(3, 1);
 
-    // 安定計算
+    // 安定計算: the heading words of a line stand in columns, so that continuation lines name only what differs.
     auto [stability, stabilityGrid] = group(QStringLiteral("安定計算"));
     const struct {
-        const char* label;
+        const char* heading;
+        const char* condition;
+        const char* buoyancy;
         int id, unitId;
     } stabilityRows[] = {
-        {"滑働　　　　常時　　浮力無し", kIdSlidingNormal, 0},
-        {"浮力考慮", kIdSlidingBuoyant, 0},
-        {"地震時", kIdSlidingSeismic, 0},
-        {"許容支持力　常時", kIdBearingNormal, kIdUnitBearingNormal},
-        {"地震時", kIdBearingSeismic, kIdUnitBearingSeismic},
+        {"滑働", "常時", "浮力無し", kIdSlidingNormal, 0},
+        {"", "", "浮力考慮", kIdSlidingBuoyant, 0},
+        {"", "地震時", "", kIdSlidingSeismic, 0},
+        {"許容支持力", "常時", "", kIdBearingNormal, kIdUnitBearingNormal},
+        {"", "地震時", "", kIdBearingSeismic, kIdUnitBearingSeismic},
     };
     for (int r = 0; r < 5; ++r) {
-        // The second and third lines continue the heading of the line above them.
-        const bool continued = r == 1 || r == 2 || r == 4;
-        stabilityGrid->addWidget(MakeLabel(QString::fromUtf8(stabilityRows[r].label), stability,
-                                           continued ? Qt::AlignRight | Qt::AlignVCenter
-                                                     : Qt::AlignLeft | Qt::AlignVCenter),
-                                 r, 0);
-        stabilityGrid->addWidget(entry(stabilityRows[r].id, stability, 7), r, 1);
+        stabilityGrid->addWidget(MakeLabel(QString::fromUtf8(stabilityRows[r].heading), stability), r, 0);
+        stabilityGrid->addWidget(MakeLabel(QString::fromUtf8(stabilityRows[r].condition), stability), r, 1);
+        stabilityGrid->addWidget(MakeLabel(QString::fromUtf8(stabilityRows[r].buoyancy), stability), r, 2);
+        stabilityGrid->addWidget(entry(stabilityRows[r].id, stability, 7), r, 3);
         if (stabilityRows[r].unitId > 0)
-            stabilityGrid->addWidget(unitLabel(stabilityRows[r].unitId, units.pressure, stability), r, 2);
+            stabilityGrid->addWidget(unitLabel(stabilityRows[r].unitId, units.pressure, stability), r, 4);
     }
-    stabilityGrid->setColumnStretch(3, 1);
+    stabilityGrid->setColumnMinimumWidth(1, QFontMetrics(font()).horizontalAdvance(QStringLiteral("地震時　")));
+    stabilityGrid->setColumnStretch(5, 1);
 
     // 許容応力度
     auto [allow, allowGrid] = group(QStringLiteral("許容応力度"));
@@ -322,16 +323,26 @@ void CDlg3::BuildControls()
     }
     allowGrid->setColumnStretch(5, 1);
 
-    auto* layout = new QGridLayout(Body());
+    // The markup labels draw from their top edge: centred in their rows they stand on the line of the entries.
+    for (QGroupBox* box : {weights, rebars, soil, stability, allow})
+        for (CScriptStatic* label : box->findChildren<CScriptStatic*>())
+            box->layout()->setAlignment(label, Qt::AlignLeft | Qt::AlignVCenter);
+
+    auto* left = new QVBoxLayout;
+    left->setSpacing(8);
+    left->addWidget(weights);
+    left->addWidget(rebars);
+    left->addWidget(soil);
+    auto* right = new QVBoxLayout;
+    right->setSpacing(8);
+    right->addWidget(stability);
+    right->addWidget(allow);
+    right->addStretch(1);
+    auto* layout = new QHBoxLayout(Body());
     layout->setContentsMargins(10, 10, 10, 0);
-    layout->setHorizontalSpacing(10);
-    layout->setVerticalSpacing(8);
-    layout->addWidget(weights, 0, 0);
-    layout->addWidget(rebars, 1, 0);
-    layout->addWidget(soil, 2, 0);
-    layout->addWidget(stability, 0, 1);
-    layout->addWidget(allow, 1, 1, 2, 1);
-    layout->setRowStretch(3, 1);
+    layout->setSpacing(10);
+    layout->addLayout(left);
+    layout->addLayout(right);
 }
 
 void CDlg3::LoadControls()
