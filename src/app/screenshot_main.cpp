@@ -4,6 +4,7 @@
 #include "app/controls/tab_sheet.h"
 #include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_opt_base.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_doc.h"
@@ -89,6 +90,11 @@ int main(int argc, char* argv[])
     units.show();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
     units.close();
+
+    ambo::app::CDlg3 spec(ambo::app::SpecInputsOf(stores.design), stores.design, &frame);
+    spec.show();
+    ok = Save(spec, out + QStringLiteral("/spec_dialog.png")) && ok;
+    spec.close();
 
     ambo::app::CDlgJoken conditions(stores.design.condition, stores.design.general.wallType, &frame);
     conditions.show();
