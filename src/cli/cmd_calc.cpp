@@ -62,7 +62,7 @@ int RunCalc(const CalcRequest& request)
     options.programFolder = ProgramFolder();
     options.keepExchangeDir = request.keepExchange;
     const CalculateOutcome outcome = CalculateCommand(s.design, *s.results, s.errors, s.doc, options);
-    if (outcome.status == CalculateOutcome::Status::MissingHeight) {
+    if (outcome.Refused()) {
         std::cerr << outcome.message << '\n';
         return kExitBadInput;
     }

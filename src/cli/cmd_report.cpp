@@ -40,7 +40,7 @@ int RunReport(const ReportCommandRequest& request)
         CalcOptions options;
         options.programFolder = ProgramFolder();
         const CalculateOutcome outcome = CalculateCommand(design, *results, errors, doc, options);
-        if (outcome.status == CalculateOutcome::Status::MissingHeight) {
+        if (outcome.Refused()) {
             std::cerr << outcome.message << '\n';
             return kExitBadInput;
         }

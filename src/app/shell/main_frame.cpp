@@ -313,8 +313,11 @@ void CMainFrame::OnCalculate()
         CalculateCommand(stores.design, stores.results, stores.errors, doc->MutableState(), options);
     doc->NoteChanged();
     prompts->Inform(this, QString::fromStdString(outcome.message));
-    if (outcome.status == CalculateOutcome::Status::MissingHeight)
-        QTimer::singleShot(0, this, [this] { RunCommand(kCmdInputShape); });
+    if (outcome.Refused()) {
+        const int dialog =
+            outcome.status == CalculateOutcome::Status::MissingHeight ? kCmdInputShape : kCmdInputSpec;
+        QTimer::singleShot(0, this, [this, dialog] { RunCommand(dialog); });
+    }
 }
 
 void CMainFrame::OnResult()

@@ -9,12 +9,29 @@
 
 namespace ambo {
 
+namespace {
+
+// A cover at least as thick as its member leaves no effective depth: the section stresses would divide by
+// zero or by a negative depth.
+bool CoverFitsMembers(const DesignData& design)
+{
+    const bool u = IsUType(design);
+    const double wall = u ? design.uShape.wallThickness : design.lShape.wallThickness;
+    const double base = u ? design.uShape.baseThickness : design.lShape.baseThickness;
+    auto fits = [](const RebarRecord& bar, double thickness) { return bar.cover / 1000.0 < thickness - 1e-9; };
+    return fits(design.rebarWall, wall) && fits(design.rebarBaseTop, base) && fits(design.rebarBaseBottom, base);
+}
+
+}  // namespace
+
 CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, CalcErrors& errors, DocumentState& doc,
                                   const CalcOptions& options)
 {
     const double height = IsUType(design) ? design.uShape.totalHeight : design.lShape.totalHeight;
     if (IsZero(height))
         return {CalculateOutcome::Status::MissingHeight, kMsgSetTotalHeight};
+    if (!CoverFitsMembers(design))
+        return {CalculateOutcome::Status::CoverTooLarge, kMsgCoverTooLarge};
 
     RunCalculation(design, results, errors, options);
 

@@ -14,11 +14,14 @@ namespace ambo {
 struct CalculateOutcome {
     enum class Status {
         MissingHeight,  // nothing calculated; the front end sends the user to the shape inputs
+        CoverTooLarge,  // nothing calculated; the front end sends the user to the specifications
         Failed,         // the run raised error codes; calculated is untouched
         Done,
     };
     Status status = Status::Done;
     std::string message;  // the one message the front end shows
+
+    bool Refused() const { return status == Status::MissingHeight || status == Status::CoverTooLarge; }
 };
 
 CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, CalcErrors& errors, DocumentState& doc,

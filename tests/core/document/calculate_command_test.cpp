@@ -40,6 +40,41 @@ TEST_F(CalculateCommandTest, ZeroHeightIsRefusedForBothWallTypes)
     }
 }
 
+TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
+{
+    struct Case {
+        int wallType;
+        RebarRecord DesignData::*bar;
+        int cover;  // mm; wall 0.4 m, base 0.5 m thick
+        bool refused;
+    };
+    const Case cases[] = {
+        {0, &DesignData::rebarWall, 399, false},      {0, &DesignData::rebarWall, 400, true},
+        {0, &DesignData::rebarBaseTop, 500, true},    {0, &DesignData::rebarBaseBottom, 650, true},
+        {1, &DesignData::rebarWall, 400, true},       {1, &DesignData::rebarBaseBottom, 499, false},
+        {1, &DesignData::rebarBaseTop, 500, true},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        design.general.wallType = c.wallType;
+        design.uShape.totalHeight = 3.5;
+        design.uShape.wallHeight = 3.0;
+        design.uShape.baseThickness = 0.5;
+        design.uShape.baseWidth = 3.0;
+        design.uShape.wallThickness = 0.4;
+        UpdateShapeDerived(design);
+        (design.*c.bar).cover = c.cover;
+        errors = {};
+        const auto out = CalculateCommand(design, results, errors, doc, withRebar);
+        EXPECT_EQ(out.status == CalculateOutcome::Status::CoverTooLarge, c.refused) << c.wallType << ' ' << c.cover;
+        EXPECT_EQ(out.Refused(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(errors.count, 0) << "nothing ran";
+            EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);
+        }
+    }
+}
+
 TEST_F(CalculateCommandTest, CleanRunSetsCalculatedAndModifiedOnce)
 {
     results.forceDigits = 0;
