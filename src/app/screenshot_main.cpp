@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // ambo-screenshots: renders the main window, the result pages and the input dialogs of a design to PNG files for
 // review by eye.
-#include "app/controls/tab_sheet.h"
 #include "app/controls/grid_std.h"
+#include "app/controls/tab_sheet.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_doc.h"
@@ -104,5 +105,10 @@ int main(int argc, char* argv[])
     ok = Save(shape, out + QStringLiteral("/shape_dialog_wall_height.png")) && ok;
     grid->SetCurrentCell(ambo::app::kShapeValueColumn, 10);
     ok = Save(shape, out + QStringLiteral("/shape_dialog_back_water.png")) && ok;
+    shape.close();
+
+    ambo::app::CDlg3 spec(ambo::app::SpecInputsOf(stores.design), stores.design, &frame);
+    spec.show();
+    ok = Save(spec, out + QStringLiteral("/spec_dialog.png")) && ok;
     return ok ? 0 : 1;
 }

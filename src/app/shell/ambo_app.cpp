@@ -5,6 +5,7 @@
 #include "app/controls/string_lookup.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -26,6 +27,7 @@ bool CAmboApp::InitInstance(const QStringList& arguments)
     frame->SetReportRunner(RunReportCommand);
     frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
     frame->SetDialogLauncher(kCmdInputShape, RunShapeDialog);
+    frame->SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
     frame->show();
     // A file named on the command line is opened after the frame is up and stays open.
     if (arguments.size() > 1)
