@@ -238,6 +238,7 @@ void CDlg3::BuildControls()
         auto* pitch = new CEnterCombo(rebars);
         SetControlId(pitch, rebarRows[r].pitch);
         pitch->addItems({QStringLiteral("125"), QStringLiteral("250")});
+        pitch->setFixedWidth(diameter->sizeHint().width() + 6);
         rebarGrid->addWidget(pitch, row, 3);
         rebarGrid->addWidget(MakeLabel(QStringLiteral("mm"), rebars), row, 4);
         rebarGrid->addWidget(entry(rebarRows[r].cover, rebars, 4), row, 5);
