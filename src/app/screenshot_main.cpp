@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
-// ambo-screenshots: renders the main window and the result pages of a design to PNG files for review by eye.
+// ambo-screenshots: renders the main window, the result pages and the input dialogs of a design to PNG files for
+// review by eye.
 #include "app/controls/enter_combo.h"
+#include "app/controls/grid_std.h"
 #include "app/controls/tab_sheet.h"
 #include "app/controls/timer_status.h"
 #include "app/dialogs/dlg_opt_base.h"
+#include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
 #include "app/fonts.h"
 #include "app/results/output_dialog.h"
@@ -89,6 +92,22 @@ int main(int argc, char* argv[])
     units.show();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
     units.close();
+
+    const ambo::DesignData& d = stores.design;
+    const ambo::app::ShapeInputs inputs{d.general.wallType, d.lShape, d.uShape, d.spec.surchargeNormal,
+                                        d.spec.surchargeSeismic};
+    ambo::app::CDlg1 shape(inputs, static_cast<ambo::UnitSystem>(d.condition.unitSystem), &prompts, &frame);
+    shape.show();
+    ok = Save(shape, out + QStringLiteral("/shape_dialog.png")) && ok;
+    // A value cell with the focus: its dimension is highlighted in the sketch.
+    QApplication::setActiveWindow(&shape);
+    ambo::app::CGridStd* grid = shape.VisibleGrid();
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetCurrentCell(ambo::app::kShapeValueColumn, 2);
+    ok = Save(shape, out + QStringLiteral("/shape_dialog_wall_height.png")) && ok;
+    grid->SetCurrentCell(ambo::app::kShapeValueColumn, 10);
+    ok = Save(shape, out + QStringLiteral("/shape_dialog_back_water.png")) && ok;
+    shape.close();
 
     ambo::app::CDlg3 spec(ambo::app::SpecInputsOf(stores.design), stores.design, &frame);
     spec.show();

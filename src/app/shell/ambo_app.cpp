@@ -4,6 +4,7 @@
 
 #include "app/controls/string_lookup.h"
 #include "app/dialogs/dlg_opt_base.h"
+#include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
@@ -25,6 +26,7 @@ bool CAmboApp::InitInstance(const QStringList& arguments)
     frame = std::make_unique<CMainFrame>(doc.get(), &settings, &prompts);
     frame->SetReportRunner(RunReportCommand);
     frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
+    frame->SetDialogLauncher(kCmdInputShape, RunShapeDialog);
     frame->SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
     frame->show();
     // A file named on the command line is opened after the frame is up and stays open.

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+// The shape dialog's checks of missing dimensions and of water levels above the wall.
+#include "core/design/shape_check.h"
+
+#include <cmath>
+
+namespace ambo {
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+bool IsMissing(double x) { return std::fabs(x) <= kTolerance; }
+bool IsWithin(double x, double top) { return -kTolerance <= x && x <= top + kTolerance; }
+
+}  // namespace
+
+std::string LShapeInputError(const LShapeRecord& s)
+{
+    if (IsMissing(s.totalHeight))
+        return "翼壁全高を設定してください。";
+    if (IsMissing(s.baseThickness))
+        return "底版高を設定してください。";
+    if (IsMissing(s.wallHeight))
+        return "翼壁壁高を設定してください。";
+    if (IsMissing(s.wallThickness))
+        return "翼壁厚を設定してください。";
+    if (IsMissing(s.baseWidth))
+        return "底版幅を設定してください。";
+    if (!IsWithin(s.frontWaterNormal, s.totalHeight))
+        return "翼壁全高以内で前面水位（常時）を設定してください。";
+    if (!IsWithin(s.frontWaterSeismic, s.totalHeight))
+        return "翼壁全高以内で前面水位（地震時）を設定してください。";
+    if (!IsWithin(s.backWaterNormal, s.totalHeight))
+        return "翼壁全高以内で背面水位（常時）を設定してください。";
+    if (!IsWithin(s.backWaterSeismic, s.totalHeight))
+        return "翼壁全高以内で背面水位（地震時）を設定してください。";
+    return {};
+}
+
+std::string UShapeInputError(const UShapeRecord& s)
+{
+    if (IsMissing(s.totalHeight))
+        return "翼壁全高を設定してください。";
+    if (IsMissing(s.baseThickness))
+        return "底版高を設定してください。";
+    if (IsMissing(s.wallHeight))
+        return "翼壁壁高を設定してください。";
+    if (IsMissing(s.baseWidth))
+        return "底版幅を設定してください。";
+    if (IsMissing(s.wallThickness))
+        return "翼壁厚を設定してください。";
+    // The back water is measured from the underside of the slab, so the whole height is its bound.
+    if (!IsWithin(s.backWaterNormal, s.totalHeight))
+        return "翼壁壁高以内で背面水位を設定してください。";
+    if (!IsWithin(s.innerWaterNormal, s.wallHeight))
+        return "翼壁壁高以内で内水位を設定してください。";
+    return {};
+}
+
+}  // namespace ambo
