@@ -285,6 +285,7 @@ void DlgShapeTest::uTypeWaterLevels()
     CGridStd* grid = s.dialog.Grid(1);
     QVERIFY(grid->isVisible());
     QVERIFY(!s.dialog.Grid(0)->isVisible());
+    QCOMPARE(s.dialog.Sketch()->WallType(), 1);
     TypeIntoCell(grid, 9, QStringLiteral("3.1"));
     s.dialog.Button(kIdOk)->click();
     QCOMPARE(s.prompts.shown, QStringList{QStringLiteral("翼壁壁高以内で内水位を設定してください。")});
@@ -528,6 +529,7 @@ void DlgShapeTest::sketchFollowsTheCurrentCell()
     CWallSketch* sketch = s.dialog.Sketch();
     CGridStd* l = s.dialog.Grid(0);
     QCOMPARE(sketch->HighlightedSymbol(), QString());
+    QCOMPARE(sketch->WallType(), 0);
     l->setFocus(Qt::TabFocusReason);
     QCOMPARE(sketch->HighlightedSymbol(), QStringLiteral("H_2"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -538,6 +540,7 @@ void DlgShapeTest::sketchFollowsTheCurrentCell()
     QCOMPARE(sketch->HighlightedSymbol(), QString());
 
     s.dialog.WallTypeCombo()->setCurrentIndex(1);
+    QCOMPARE(sketch->WallType(), 1);
     CGridStd* u = s.dialog.Grid(1);
     u->setFocus(Qt::OtherFocusReason);
     u->SetCurrentCell(kValue, 11);

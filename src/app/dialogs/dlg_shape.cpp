@@ -183,6 +183,7 @@ CDlg1::CDlg1(const ShapeInputs& inputs, UnitSystem units, UserPrompts* userPromp
         ShowGridOf(index);
         UpdateHighlight();
     });
+    UpdateHighlight();
     focusWatch = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHighlight(); });
     setTabOrder(combo, gridL);
     setTabOrder(gridL, gridU);

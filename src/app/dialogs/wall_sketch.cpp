@@ -396,8 +396,10 @@ void CWallSketch::paintEvent(QPaintEvent*)
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.drawLine(frame.Map(0, {6, kHalf}), frame.Map(0, {kFrameWidth - 6, kHalf}));
 
+    constexpr double kFaded = 0.45;
     for (int half = 0; half < 2; ++half) {
         painter.save();
+        painter.setOpacity(half == highlightType ? 1.0 : kFaded);
         painter.translate(frame.Map(half, {0, 0}));
         painter.scale(frame.scale, frame.scale);
         painter.setClipRect(QRectF(0, 0, kFrameWidth, kHalf));
@@ -424,6 +426,7 @@ void CWallSketch::paintEvent(QPaintEvent*)
     const std::vector<LabelSpec>& specs = SketchLabels();
     for (size_t i = 0; i < labels.size(); ++i) {
         const bool lit = specs[i].half == highlightType && specs[i].markup == highlighted;
+        painter.setOpacity(specs[i].half == highlightType ? 1.0 : kFaded);
         if (lit) {
             painter.setPen(Qt::NoPen);
             painter.setBrush(kHighlightBack);
@@ -433,6 +436,7 @@ void CWallSketch::paintEvent(QPaintEvent*)
         DrawMarkup(painter, labels[i].markup, labels[i].rect, font);
     }
 
+    painter.setOpacity(1.0);
     QFont captionFont = font;
     captionFont.setPixelSize(11);
     painter.setFont(captionFont);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// CWallSketch: the schematic sections of both wall types with their dimension symbols, one dimension highlighted.
+// CWallSketch: the schematic sections of both wall types with their dimension symbols, the chosen type in full
+// and one dimension highlighted.
 #pragma once
 
 #include <QRectF>
@@ -14,8 +15,10 @@ class CWallSketch : public QWidget {
 public:
     explicit CWallSketch(QWidget* parent = nullptr);
 
-    // The dimension that belongs to this grid row of this wall type is drawn highlighted; row 0 highlights none.
+    // The section of this wall type is drawn in full, the other one faded; the dimension that belongs to this
+    // grid row is drawn highlighted, row 0 highlights none.
     void SetHighlight(int wallType, int row);
+    int WallType() const { return highlightType; }
     // The symbol of the highlighted dimension as the sketch labels it ("H_2", "h_w1"), empty for none.
     QString HighlightedSymbol() const;
 
