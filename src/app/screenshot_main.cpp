@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // ambo-screenshots: renders the main window, the result pages and the input dialogs of a design to PNG files for
 // review by eye.
+#include "app/controls/enter_combo.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/tab_sheet.h"
+#include "app/controls/timer_status.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
@@ -109,6 +111,10 @@ int main(int argc, char* argv[])
 
     ambo::app::CDlg3 spec(ambo::app::SpecInputsOf(stores.design), stores.design, &frame);
     spec.show();
+    // With the focus in a pitch field the status bar shows that field's range line.
+    QApplication::setActiveWindow(&spec);
+    spec.Combo(1033)->setFocus();
+    spec.StatusBar()->Poll();
     ok = Save(spec, out + QStringLiteral("/spec_dialog.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -77,6 +77,7 @@ struct Shell {
     CAmboDoc doc;
     std::unique_ptr<CMainFrame> frame;
     int conditionDialogRuns = 0;
+    int shapeDialogRuns = 0;
     Shell()
     {
         ResetStores();
@@ -84,6 +85,7 @@ struct Shell {
         frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
         frame->SetDialogLauncher(kCmdInputCondition, [this](CMainFrame&) { ++conditionDialogRuns; });
+        frame->SetDialogLauncher(kCmdInputShape, [this](CMainFrame&) { ++shapeDialogRuns; });
     }
     // Runs the command; act works in the open dialog and closes it.
     void Run(const std::function<void(CDlg3&)>& act)
@@ -114,7 +116,7 @@ private slots:
     void helpLines();
     void launcherNotesChanges();
     void launcherCancelChangesNothing();
-    void launcherNextOpensTheConditions();
+    void launcherNavigationSavesAndOpensTheNeighbour();
 };
 
 void DlgSpecTest::initTestCase()
@@ -460,16 +462,19 @@ void DlgSpecTest::launcherCancelChangesNothing()
     QCOMPARE(TheStores().design.allowNormal.allowCompression, 8.0);
 }
 
-void DlgSpecTest::launcherNextOpensTheConditions()
+void DlgSpecTest::launcherNavigationSavesAndOpensTheNeighbour()
 {
-    Shell s;
-    s.Run([](CDlg3& dialog) {
-        Type(dialog.Entry(1049), QStringLiteral("35"));
-        dialog.Button(kIdNext)->click();
-    });
-    QCOMPARE(TheStores().design.spec.frictionAngle, 35.0);
-    QVERIFY(s.doc.IsModified());
-    QTRY_COMPARE(s.conditionDialogRuns, 1);
+    for (const bool back : {true, false}) {
+        Shell s;
+        s.Run([back](CDlg3& dialog) {
+            Type(dialog.Entry(1049), QStringLiteral("35"));
+            dialog.Button(back ? kIdBack : kIdNext)->click();
+        });
+        QCOMPARE(TheStores().design.spec.frictionAngle, 35.0);
+        QVERIFY(s.doc.IsModified());
+        QTRY_COMPARE(back ? s.shapeDialogRuns : s.conditionDialogRuns, 1);
+        QCOMPARE(back ? s.conditionDialogRuns : s.shapeDialogRuns, 0);
+    }
 }
 
 QTEST_MAIN(DlgSpecTest)

@@ -13,6 +13,7 @@
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
 #include "core/calc/earth_pressure.h"
+#include "core/design/concrete_table.h"
 #include "core/design/record_change.h"
 #include "core/numeric/numeric.h"
 #include "core/store/stores.h"
@@ -85,22 +86,6 @@ constexpr std::array kUTypeUnused = {kIdBearingNormal, kIdBearingSeismic, kIdCoh
                                      kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
 
 constexpr std::array kDiameters = {13, 16, 19, 22, 25, 29, 32};
-
-struct ConcreteRow {
-    double strengthSi, strengthConventional;
-    double youngModulus;
-    double compressionSi, compressionConventional;
-    double shearSi, shearConventional;
-};
-
-constexpr std::array<ConcreteRow, 4> kConcreteTable = {{
-    {21, 210, 2.35, 7, 70, 0.36, 3.6},
-    {24, 240, 2.5, 8, 80, 0.39, 3.9},
-    {27, 270, 2.65, 9, 90, 0.42, 4.2},
-    {30, 300, 2.8, 10, 100, 0.45, 4.5},
-}};
-// Used when nothing is selected or the selection is not in the table.
-constexpr int kDefaultConcreteRow = 1;
 
 const QString kHelpPrefix = QStringLiteral(" ");
 
@@ -238,6 +223,7 @@ void CDlg3::BuildControls()
         auto* pitch = new CEnterCombo(rebars);
         SetControlId(pitch, rebarRows[r].pitch);
         pitch->addItems({QStringLiteral("125"), QStringLiteral("250")});
+        pitch->setFixedWidth(diameter->sizeHint().width() + 6);
         rebarGrid->addWidget(pitch, row, 3);
         rebarGrid->addWidget(MakeLabel(QStringLiteral("mm"), rebars), row, 4);
         rebarGrid->addWidget(entry(rebarRows[r].cover, rebars, 4), row, 5);
@@ -402,12 +388,10 @@ void CDlg3::LoadControls()
     strength->clear();
     const QString strengthFormat = conventional ? QStringLiteral("%4.1lf") : QStringLiteral("%3.1lf");
     int selected = 0;
-    for (size_t i = 0; i < kConcreteTable.size(); ++i) {
-        const ConcreteRow& row = kConcreteTable[i];
-        const double value = conventional ? row.strengthConventional : row.strengthSi;
-        strength->addItem(FormatReal(strengthFormat, value), value);
+    for (const double value : ConcreteStrengths(design.condition.unitSystem)) {
         if (IsEqual(value, s.concreteStrength))
-            selected = static_cast<int>(i);
+            selected = strength->count();
+        strength->addItem(FormatReal(strengthFormat, value), value);
     }
     strength->setCurrentIndex(selected);
 
@@ -421,20 +405,16 @@ double CDlg3::EntryValue(int id) const { return Entry(id)->GetDoubleValue(); }
 void CDlg3::ApplyConcreteStrength()
 {
     const CEnterCombo* strength = Combo(kIdConcreteStrength);
-    const ConcreteRow* row = &kConcreteTable[kDefaultConcreteRow];
-    if (strength->currentIndex() >= 0) {
-        const double value = strength->currentData().toDouble();
-        for (const ConcreteRow& candidate : kConcreteTable)
-            if (IsEqual(conventional ? candidate.strengthConventional : candidate.strengthSi, value))
-                row = &candidate;
-    }
-    const double compression = conventional ? row->compressionConventional : row->compressionSi;
-    const double shear = conventional ? row->shearConventional : row->shearSi;
-    Entry(kIdCompressionNormal)->SetValue(compression);
-    Entry(kIdCompressionSeismic)->SetValue(1.5 * compression);
-    Entry(kIdShearNormal)->SetValue(shear);
-    Entry(kIdShearSeismic)->SetValue(1.5 * shear);
-    Entry(kIdYoungModulus)->SetValue(row->youngModulus);
+    const int unitSystem = design.condition.unitSystem;
+    // Nothing selected counts as the second strength on offer.
+    const double value =
+        strength->currentIndex() >= 0 ? strength->currentData().toDouble() : ConcreteStrengths(unitSystem)[1];
+    const ConcreteAllowables a = ConcreteAllowablesFor(value, unitSystem);
+    Entry(kIdCompressionNormal)->SetValue(a.allowCompression);
+    Entry(kIdCompressionSeismic)->SetValue(a.allowCompressionSeismic);
+    Entry(kIdShearNormal)->SetValue(a.allowShear);
+    Entry(kIdShearSeismic)->SetValue(a.allowShearSeismic);
+    Entry(kIdYoungModulus)->SetValue(a.youngModulus);
 }
 
 void CDlg3::CalculateSeismicWater()
