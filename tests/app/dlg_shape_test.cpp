@@ -99,6 +99,8 @@ private slots:
     void checksInTheirOrder();
     void newDesignIsRefusedAtOnce();
     void sumsFollowTheTypedValues();
+    void openingShowsTheBaseWidthSumAndTheStoredTotal();
+    void enterWalksThroughTheGridToTheSurcharge();
     void frontWaterBound_data();
     void frontWaterBound();
     void typedFrontWaterAboveTheTotalHeight();
@@ -235,6 +237,34 @@ void DlgShapeTest::sumsFollowTheTypedValues()
     QCOMPARE(l.totalHeight, 3.5);
     QCOMPARE(l.baseWidth, 2.5);
     QCOMPARE(l.heelLength, 1.5);
+}
+
+void DlgShapeTest::openingShowsTheBaseWidthSumAndTheStoredTotal()
+{
+    ShapeInputs inputs;
+    inputs.lShape = ValidL();
+    inputs.lShape.baseWidth = 9;
+    inputs.lShape.totalHeight = 7;
+    inputs.uShape = ValidU();
+    inputs.uShape.totalHeight = 8;
+    CDlg1 dialog(inputs, UnitSystem::SI);
+    QCOMPARE(dialog.Grid(0)->GetCellText(kValue, 4), QStringLiteral("2.500"));
+    QCOMPARE(dialog.Grid(0)->GetCellText(kValue, 1), QStringLiteral("7.000"));
+    QCOMPARE(dialog.Grid(1)->GetCellText(kValue, 1), QStringLiteral("8.000"));
+}
+
+void DlgShapeTest::enterWalksThroughTheGridToTheSurcharge()
+{
+    ShapeInputs inputs;
+    inputs.lShape = ValidL();
+    Shown s{inputs};
+    s.dialog.WallTypeCombo()->setFocus();
+    QTest::keyClick(s.dialog.WallTypeCombo(), Qt::Key_Return);
+    QCOMPARE(s.dialog.Grid(0)->GetCurrentCell(), QPoint(kValue, 2));
+    // Nine value rows are editable; Enter on the last one leaves the grid.
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), s.dialog.SurchargeEntry(false));
 }
 
 void DlgShapeTest::frontWaterBound_data()
@@ -408,7 +438,10 @@ void DlgShapeTest::controlsAndHelp()
 
 namespace {
 
-QString ReferenceDesign() { return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json"); }
+QString ReferenceDesign()
+{
+    return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json");
+}
 
 // A frame whose shape command runs the real launcher; its design is a reference design with results.
 struct Frame {
