@@ -33,7 +33,7 @@ class DlgStsTest : public QObject {
     Q_OBJECT
 private slots:
     void navigationRunsTheOkProcedure();
-    void okAndCancel();
+    void okAndCancelAndAFixedSize();
     void helpLinesOfTheCommonButtons();
 };
 
@@ -60,11 +60,12 @@ void DlgStsTest::navigationRunsTheOkProcedure()
     QVERIFY(last.Button(kIdBackCondition));
 }
 
-void DlgStsTest::okAndCancel()
+void DlgStsTest::okAndCancelAndAFixedSize()
 {
     Probe dialog;
     dialog.AddButtonRow(0, 0);
     dialog.show();
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
     dialog.Button(kIdOk)->click();
     QVERIFY(dialog.isVisible());
     dialog.Button(kIdCancel)->click();

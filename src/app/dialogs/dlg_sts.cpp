@@ -18,6 +18,8 @@ CDlgSts::CDlgSts(QWidget* parent) : QDialog(parent)
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    // No input dialog can be resized: it keeps the size its controls need.
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     body = new QWidget(this);
     outer->addWidget(body, 1);
     statusBar = new CTimerStatus(this);

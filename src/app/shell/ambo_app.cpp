@@ -15,6 +15,15 @@
 
 namespace ambo::app {
 
+void InstallDesignCommands(CMainFrame& frame)
+{
+    frame.SetReportRunner(RunReportCommand);
+    frame.SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
+    frame.SetDialogLauncher(kCmdInputShape, RunShapeDialog);
+    frame.SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
+    frame.SetDialogLauncher(kCmdInputCondition, RunConditionDialog);
+}
+
 CAmboApp::CAmboApp() = default;
 
 CAmboApp::~CAmboApp() = default;
@@ -25,11 +34,7 @@ bool CAmboApp::InitInstance(const QStringList& arguments)
     doc = std::make_unique<CAmboDoc>();
     doc->OnNewDocument();
     frame = std::make_unique<CMainFrame>(doc.get(), &settings, &prompts);
-    frame->SetReportRunner(RunReportCommand);
-    frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
-    frame->SetDialogLauncher(kCmdInputShape, RunShapeDialog);
-    frame->SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
-    frame->SetDialogLauncher(kCmdInputCondition, RunConditionDialog);
+    InstallDesignCommands(*frame);
     frame->show();
     // A file named on the command line is opened after the frame is up and stays open.
     if (arguments.size() > 1)

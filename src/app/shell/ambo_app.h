@@ -13,6 +13,9 @@ namespace ambo::app {
 class CAmboDoc;
 class CMainFrame;
 
+// The input dialogs and the report behind their commands.
+void InstallDesignCommands(CMainFrame& frame);
+
 class CAmboApp : public QObject {
     Q_OBJECT
 public:
