@@ -315,6 +315,7 @@ void DlgJokenTest::helpLines()
     CDlgJoken dialog(condition, kU);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
     const struct {
         int id;
         const char* text;
@@ -332,6 +333,9 @@ void DlgJokenTest::helpLines()
         FindControl(&dialog, c.id)->setFocus();
         dialog.StatusBar()->Poll();
         QCOMPARE(dialog.StatusBar()->Shown(), QString::fromUtf8(c.text));
+        // The dialog is wide enough that the bar shows the whole line.
+        QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
+                < dialog.StatusBar()->width());
     }
     SetStringTableLookup({});
 }

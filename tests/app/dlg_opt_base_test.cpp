@@ -110,12 +110,19 @@ void DlgOptBaseTest::helpLines()
     CDlgOptBase dialog(ConditionRecord{});
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
     dialog.Choice(1)->setFocus();
     dialog.StatusBar()->Poll();
     QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("従来単位に設定します。"));
     dialog.Choice(0)->setFocus();
     dialog.StatusBar()->Poll();
     QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("SI単位に設定します。"));
+    // The small dialog is still wide enough for the longest line, that of OK.
+    dialog.Button(kIdOk)->setFocus();
+    dialog.StatusBar()->Poll();
+    QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral(" データを保存してウィンドウを閉じます。[Enter] [ Space ] key"));
+    QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
+            < dialog.StatusBar()->width());
     SetStringTableLookup({});
 }
 

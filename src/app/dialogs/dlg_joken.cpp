@@ -83,6 +83,7 @@ CDlgJoken::CDlgJoken(const ConditionRecord& condition, int designWallType, QWidg
 
     AddButtonRow(kCmdInputSpec, 0, kIdBackCondition);
     ApplyEnabling();
+    FitHelpLines();
     CDlgSts::layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
