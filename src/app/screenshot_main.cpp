@@ -4,6 +4,7 @@
 #include "app/controls/enter_combo.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/status_help.h"
+#include "app/controls/string_lookup.h"
 #include "app/controls/tab_sheet.h"
 #include "app/controls/timer_status.h"
 #include "app/dialogs/dlg_joken.h"
@@ -18,6 +19,7 @@
 #include "app/shell/user_prompts.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
+#include "core/messages/messages.h"
 #include "core/store/stores.h"
 
 #include <QAbstractButton>
@@ -59,6 +61,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     ambo::app::InstallFontSubstitutions();
+    ambo::app::SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
     QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
     uiFont.setPointSize(9);
     QApplication::setFont(uiFont);
@@ -125,14 +128,18 @@ int main(int argc, char* argv[])
     conditions.show();
     ok = Save(conditions, out + QStringLiteral("/condition_dialog.png")) && ok;
     if (stores.design.general.wallType == static_cast<int>(ambo::WallType::U)) {
+        // Both states of the offset entries, with the help line of a focused control in the status bar.
         const struct {
-            int id;
+            int choice, focus;
             const char* file;
-        } choices[] = {{ambo::app::kIdShearTwoDepths, "/condition_dialog_fixed.png"},
-                       {ambo::app::kIdShearUser, "/condition_dialog_user.png"}};
-        for (const auto& c : choices) {
-            qobject_cast<QAbstractButton*>(ambo::app::FindControl(&conditions, c.id))->click();
-            ok = Save(conditions, out + QString::fromUtf8(c.file)) && ok;
+        } views[] = {{ambo::app::kIdShearTwoDepths, ambo::app::kIdSeismicInertia, "/condition_dialog_fixed.png"},
+                     {ambo::app::kIdShearUser, ambo::app::kIdOffsetWall, "/condition_dialog_user.png"}};
+        QApplication::setActiveWindow(&conditions);
+        for (const auto& v : views) {
+            qobject_cast<QAbstractButton*>(ambo::app::FindControl(&conditions, v.choice))->click();
+            ambo::app::FindControl(&conditions, v.focus)->setFocus();
+            conditions.StatusBar()->Poll();
+            ok = Save(conditions, out + QString::fromUtf8(v.file)) && ok;
         }
     }
     return ok ? 0 : 1;

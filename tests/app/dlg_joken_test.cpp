@@ -15,6 +15,7 @@
 #include "core/store/stores.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QTemporaryDir>
@@ -85,10 +86,13 @@ struct FramedDesign {
         ResetStores();
         doc.OnNewDocument();
         frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
+        frame->SetDialogLauncher(kCmdInputCondition, RunConditionDialog);
         doc.MutableState().calculated = 1;
         doc.MutableState().modified = false;
         doc.NoteChanged();
     }
+    // The menu command "計算条件(&J)...".
+    void RunCommand() { frame->Action(kCmdInputCondition)->trigger(); }
 };
 
 // Works the dialog the launcher opens as soon as it is up.
@@ -113,6 +117,7 @@ private slots:
     void valuesOfUnusedControlsAreKept();
     void okTakesEveryControl();
     void backGoesToTheSpecifications();
+    void enterOnAChoiceIsOkEscapeCancels();
     void helpLines();
     void launcherNotesAChange();
     void launcherWithoutChangeKeepsTheState();
@@ -307,6 +312,26 @@ void DlgJokenTest::backGoesToTheSpecifications()
     QCOMPARE(dialog.Condition().lMemberLoadStart, 2);
 }
 
+void DlgJokenTest::enterOnAChoiceIsOkEscapeCancels()
+{
+    CDlgJoken dialog(Defaults(), kL);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    ButtonOf(dialog, 1016)->click();
+    ButtonOf(dialog, 1016)->setFocus();
+    QTest::keyClick(ButtonOf(dialog, 1016), Qt::Key_Return);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.Condition().apparentSeismicFormula, 1);
+
+    CDlgJoken cancelled(Defaults(), kL);
+    cancelled.show();
+    QApplication::setActiveWindow(&cancelled);
+    ButtonOf(cancelled, 1003)->setFocus();
+    QTest::keyClick(ButtonOf(cancelled, 1003), Qt::Key_Escape);
+    QCOMPARE(cancelled.result(), int(QDialog::Rejected));
+    QVERIFY(!cancelled.isVisible());
+}
+
 void DlgJokenTest::helpLines()
 {
     SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
@@ -315,6 +340,7 @@ void DlgJokenTest::helpLines()
     CDlgJoken dialog(condition, kU);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
     const struct {
         int id;
         const char* text;
@@ -332,6 +358,9 @@ void DlgJokenTest::helpLines()
         FindControl(&dialog, c.id)->setFocus();
         dialog.StatusBar()->Poll();
         QCOMPARE(dialog.StatusBar()->Shown(), QString::fromUtf8(c.text));
+        // The dialog is wide enough that the bar shows the whole line.
+        QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
+                < dialog.StatusBar()->width());
     }
     SetStringTableLookup({});
 }
@@ -343,7 +372,7 @@ void DlgJokenTest::launcherNotesAChange()
         ButtonOf(dialog, 1016)->click();
         dialog.Button(kIdOk)->click();
     });
-    RunConditionDialog(*d.frame);
+    d.RunCommand();
     QCOMPARE(TheStores().design.condition.apparentSeismicFormula, 1);
     QVERIFY(d.doc.IsModified());
     QVERIFY(!d.doc.IsCalculated());
@@ -355,7 +384,7 @@ void DlgJokenTest::launcherWithoutChangeKeepsTheState()
     FramedDesign d;
     TheStores().design.condition.uShearOffsetWall = 1.0005;
     WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdOk)->click(); });
-    RunConditionDialog(*d.frame);
+    d.RunCommand();
     QCOMPARE(TheStores().design.condition.uShearOffsetWall, 1.0005);
     QVERIFY(!d.doc.IsModified());
     QVERIFY(d.doc.IsCalculated());
@@ -373,7 +402,7 @@ void DlgJokenTest::launcherCancelChangesNothing()
         TypeInto(dialog.OffsetEntry(1007), QStringLiteral("3"));
         dialog.Button(kIdCancel)->click();
     });
-    RunConditionDialog(*d.frame);
+    d.RunCommand();
     QCOMPARE(Describe(TheStores().design.condition), Describe(before));
     QVERIFY(!d.doc.IsModified());
     QVERIFY(d.doc.IsCalculated());
@@ -385,7 +414,7 @@ void DlgJokenTest::launcherBackOpensTheSpecifications()
     int specRuns = 0;
     d.frame->SetDialogLauncher(kCmdInputSpec, [&specRuns](CMainFrame&) { ++specRuns; });
     WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdBackCondition)->click(); });
-    RunConditionDialog(*d.frame);
+    d.RunCommand();
     QTRY_COMPARE(specRuns, 1);
     QVERIFY(d.doc.IsCalculated());
 }

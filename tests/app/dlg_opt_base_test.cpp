@@ -7,11 +7,13 @@
 #include "app/controls/timer_status.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/app_settings.h"
+#include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/user_prompts.h"
 #include "core/messages/messages.h"
 #include "core/store/stores.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -39,11 +41,12 @@ struct FramedDesign {
         ResetStores();
         doc.OnNewDocument();
         frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
+        frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
         doc.MutableState().calculated = 1;
         doc.MutableState().modified = false;
         doc.NoteChanged();
     }
-    // Runs the unit dialog through its launcher and closes it with OK on the given choice.
+    // Runs the menu command "単位系設定(&T)..." and closes its dialog with OK on the given choice.
     void ChooseUnits(int unitSystem)
     {
         QTimer::singleShot(0, [unitSystem] {
@@ -52,7 +55,7 @@ struct FramedDesign {
             dialog->Choice(unitSystem)->click();
             dialog->Button(kIdOk)->click();
         });
-        RunUnitDialog(*frame);
+        frame->Action(kCmdUnitSystem)->trigger();
     }
 };
 
@@ -110,12 +113,19 @@ void DlgOptBaseTest::helpLines()
     CDlgOptBase dialog(ConditionRecord{});
     dialog.show();
     QApplication::setActiveWindow(&dialog);
+    QApplication::processEvents();
     dialog.Choice(1)->setFocus();
     dialog.StatusBar()->Poll();
     QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("従来単位に設定します。"));
     dialog.Choice(0)->setFocus();
     dialog.StatusBar()->Poll();
     QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral("SI単位に設定します。"));
+    // The small dialog is still wide enough for the longest line, that of OK.
+    dialog.Button(kIdOk)->setFocus();
+    dialog.StatusBar()->Poll();
+    QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral(" データを保存してウィンドウを閉じます。[Enter] [ Space ] key"));
+    QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
+            < dialog.StatusBar()->width());
     SetStringTableLookup({});
 }
 

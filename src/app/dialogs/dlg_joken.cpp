@@ -71,11 +71,13 @@ CDlgJoken::CDlgJoken(const ConditionRecord& condition, int designWallType, QWidg
 
     QGroupBox* stability = NewGroup("L型安定照査の荷重載荷開始位置", kIdStabilityGroup, Body());
     AddRadioGroup(stability, &ConditionRecord::lStabilityLoadStart,
-                  {{1031, "仮想背面"}, {1036, "竪壁背面"}, {1045, "竪壁前面"}});
+                  {{kIdStabilityVirtualBack, "仮想背面"}, {kIdStabilityWallBack, "竪壁背面"},
+                   {kIdStabilityWallFront, "竪壁前面"}});
     layout->addWidget(stability, 1, 0);
 
     QGroupBox* member = NewGroup("L型部材設計の荷重載荷開始位置", kIdMemberGroup, Body());
-    AddRadioGroup(member, &ConditionRecord::lMemberLoadStart, {{1046, "仮想背面"}, {1047, "竪壁背面"}, {1048, "竪壁前面"}});
+    AddRadioGroup(member, &ConditionRecord::lMemberLoadStart,
+                  {{kIdMemberVirtualBack, "仮想背面"}, {kIdMemberWallBack, "竪壁背面"}, {kIdMemberWallFront, "竪壁前面"}});
     layout->addWidget(member, 1, 1);
 
     layout->addWidget(BuildShearGroup(), 2, 0, 1, 2);
@@ -83,6 +85,7 @@ CDlgJoken::CDlgJoken(const ConditionRecord& condition, int designWallType, QWidg
 
     AddButtonRow(kCmdInputSpec, 0, kIdBackCondition);
     ApplyEnabling();
+    FitHelpLines();
     CDlgSts::layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
@@ -193,7 +196,9 @@ void CDlgJoken::ApplyEnabling()
             if (QWidget* w = FindControl(this, id))
                 w->setEnabled(on);
     };
-    enable({kIdStabilityGroup, kIdMemberGroup, 1031, 1036, 1045, 1046, 1047, 1048}, e.lLoadStart);
+    enable({kIdStabilityGroup, kIdStabilityVirtualBack, kIdStabilityWallBack, kIdStabilityWallFront, kIdMemberGroup,
+            kIdMemberVirtualBack, kIdMemberWallBack, kIdMemberWallFront},
+           e.lLoadStart);
     enable({kIdShearGroup, kIdShearTwoDepths, kIdShearHalfDepth, kIdShearUser, kIdShearCorner}, e.uShearChoice);
     enable({kIdOffsetWallLabel, kIdOffsetBaseLabel, kIdOffsetWallUnit, kIdOffsetBaseUnit}, e.uShearOffsets);
     for (const OffsetField& o : offsets)

@@ -28,6 +28,7 @@ CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CD
     layout->addWidget(group);
     (working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si)->setChecked(true);
     AddButtonRow(0, 0);
+    FitHelpLines();
 }
 
 QRadioButton* CDlgOptBase::Choice(int unitSystem) const { return unitSystem == 1 ? conventional : si; }

@@ -3,6 +3,7 @@
 #include "app/dialogs/dlg_sts.h"
 
 #include "app/controls/enter_button.h"
+#include "app/controls/status_help.h"
 #include "app/controls/timer_status.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/main_frame.h"
@@ -10,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace ambo::app {
 
@@ -58,6 +60,16 @@ void CDlgSts::AddButtonRow(int backTarget, int nextTarget, int backId)
 }
 
 CEnterButton* CDlgSts::Button(int id) const { return findChild<CEnterButton*>(QStringLiteral("button%1").arg(id)); }
+
+void CDlgSts::FitHelpLines()
+{
+    int widest = 0;
+    for (QWidget* control : findChildren<QWidget*>())
+        if (ControlId(control) != 0)
+            widest = std::max(widest, statusBar->fontMetrics().horizontalAdvance(HelpLineFor(control)));
+    // The bar's own margins and pane frame.
+    body->setMinimumWidth(widest + 32);
+}
 
 void CDlgSts::accept()
 {

@@ -33,6 +33,8 @@ public:
     void accept() override;
 
 protected:
+    // Makes the dialog wide enough for the longest help line of its controls, so that the status bar shows it whole.
+    void FitHelpLines();
     // Reads the controls into the working copies and validates them; false keeps the dialog open.
     virtual bool ApplyInputs() { return true; }
 
