@@ -190,7 +190,6 @@ void CMainFrame::UpdateCommandState()
     for (int id : {kCmdInputShape, kCmdInputSpec, kCmdInputCondition, kCmdUnitSystem})
         actions[id]->setEnabled(launchers.contains(id));
     setWindowTitle(doc->Title() + QStringLiteral(" - ") + QString::fromUtf8(kAppTitle));
-    setWindowModified(doc->IsModified());
 }
 
 void CMainFrame::RunCommand(int id)
