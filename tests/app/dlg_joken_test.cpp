@@ -6,21 +6,16 @@
 #include "app/controls/string_lookup.h"
 #include "app/controls/timer_status.h"
 #include "app/dialogs/dlg_joken.h"
-#include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
 #include "core/messages/messages.h"
 #include "core/store/stores.h"
+#include "test_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <vector>
 
@@ -75,35 +70,19 @@ void TypeInto(CEnterNum* entry, const QString& text)
     QTest::keyClicks(entry, text);
 }
 
-struct FramedDesign {
-    QTemporaryDir dir;
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    UserPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+// A calculated new design in a main frame whose conditions command runs the real launcher.
+struct FramedDesign : test::TestFrame {
     FramedDesign()
     {
-        ResetStores();
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetDialogLauncher(kCmdInputCondition, RunConditionDialog);
-        doc.MutableState().calculated = 1;
-        doc.MutableState().modified = false;
-        doc.NoteChanged();
+        MarkCalculated();
     }
-    // The menu command "計算条件(&J)...".
-    void RunCommand() { frame->Action(kCmdInputCondition)->trigger(); }
+    // The menu command "計算条件(&J)..."; work acts in its dialog.
+    void Run(const std::function<void(CDlgJoken&)>& work)
+    {
+        QVERIFY(test::RunDialogCommand(*frame, kCmdInputCondition, work));
+    }
 };
-
-// Works the dialog the launcher opens as soon as it is up.
-void WhenDialogOpens(std::function<void(CDlgJoken&)> work)
-{
-    QTimer::singleShot(0, [work] {
-        auto* dialog = qobject_cast<CDlgJoken*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        work(*dialog);
-    });
-}
 
 }  // namespace
 
@@ -368,11 +347,10 @@ void DlgJokenTest::helpLines()
 void DlgJokenTest::launcherNotesAChange()
 {
     FramedDesign d;
-    WhenDialogOpens([](CDlgJoken& dialog) {
+    d.Run([](CDlgJoken& dialog) {
         ButtonOf(dialog, 1016)->click();
         dialog.Button(kIdOk)->click();
     });
-    d.RunCommand();
     QCOMPARE(TheStores().design.condition.apparentSeismicFormula, 1);
     QVERIFY(d.doc.IsModified());
     QVERIFY(!d.doc.IsCalculated());
@@ -383,8 +361,7 @@ void DlgJokenTest::launcherWithoutChangeKeepsTheState()
 {
     FramedDesign d;
     TheStores().design.condition.uShearOffsetWall = 1.0005;
-    WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdOk)->click(); });
-    d.RunCommand();
+    d.Run([](CDlgJoken& dialog) { dialog.Button(kIdOk)->click(); });
     QCOMPARE(TheStores().design.condition.uShearOffsetWall, 1.0005);
     QVERIFY(!d.doc.IsModified());
     QVERIFY(d.doc.IsCalculated());
@@ -396,13 +373,12 @@ void DlgJokenTest::launcherCancelChangesNothing()
     FramedDesign d;
     TheStores().design.general.wallType = kU;
     const ConditionRecord before = TheStores().design.condition;
-    WhenDialogOpens([](CDlgJoken& dialog) {
+    d.Run([](CDlgJoken& dialog) {
         ButtonOf(dialog, 1016)->click();
         ButtonOf(dialog, 1083)->click();
         TypeInto(dialog.OffsetEntry(1007), QStringLiteral("3"));
         dialog.Button(kIdCancel)->click();
     });
-    d.RunCommand();
     QCOMPARE(Describe(TheStores().design.condition), Describe(before));
     QVERIFY(!d.doc.IsModified());
     QVERIFY(d.doc.IsCalculated());
@@ -412,9 +388,8 @@ void DlgJokenTest::launcherBackOpensTheSpecifications()
 {
     FramedDesign d;
     int specRuns = 0;
-    d.frame->SetDialogLauncher(kCmdInputSpec, [&specRuns](CMainFrame&) { ++specRuns; });
-    WhenDialogOpens([](CDlgJoken& dialog) { dialog.Button(kIdBackCondition)->click(); });
-    d.RunCommand();
+    d.CountRuns(kCmdInputSpec, specRuns);
+    d.Run([](CDlgJoken& dialog) { dialog.Button(kIdBackCondition)->click(); });
     QTRY_COMPARE(specRuns, 1);
     QVERIFY(d.doc.IsCalculated());
 }

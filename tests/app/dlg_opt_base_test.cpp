@@ -5,57 +5,35 @@
 #include "app/controls/enter_button.h"
 #include "app/controls/string_lookup.h"
 #include "app/controls/timer_status.h"
-#include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
 #include "core/messages/messages.h"
 #include "core/store/stores.h"
+#include "test_frame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace ambo;
 using namespace ambo::app;
 
 namespace {
 
-struct RecordingPrompts : UserPrompts {
-    QStringList shown;
-    void Inform(QWidget*, const QString& text) override { shown << text; }
-};
-
-struct FramedDesign {
-    QTemporaryDir dir;
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    RecordingPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+// A calculated new design in a main frame whose unit command runs the real launcher.
+struct FramedDesign : test::TestFrame {
     FramedDesign()
     {
-        ResetStores();
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetDialogLauncher(kCmdUnitSystem, RunUnitDialog);
-        doc.MutableState().calculated = 1;
-        doc.MutableState().modified = false;
-        doc.NoteChanged();
+        MarkCalculated();
     }
     // Runs the menu command "単位系設定(&T)..." and closes its dialog with OK on the given choice.
     void ChooseUnits(int unitSystem)
     {
-        QTimer::singleShot(0, [unitSystem] {
-            auto* dialog = qobject_cast<CDlgOptBase*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            dialog->Choice(unitSystem)->click();
-            dialog->Button(kIdOk)->click();
-        });
-        frame->Action(kCmdUnitSystem)->trigger();
+        QVERIFY(test::RunDialogCommand<CDlgOptBase>(*frame, kCmdUnitSystem, [unitSystem](CDlgOptBase& dialog) {
+            dialog.Choice(unitSystem)->click();
+            dialog.Button(kIdOk)->click();
+        }));
     }
 };
 

@@ -8,17 +8,11 @@
 #include "app/controls/script_static.h"
 #include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/wall_sketch.h"
-#include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
-#include "core/store/stores.h"
+#include "test_frame.h"
 
 #include <QApplication>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 
 using namespace ambo;
@@ -26,11 +20,7 @@ using namespace ambo::app;
 
 namespace {
 
-struct RecordingPrompts : UserPrompts {
-    QStringList shown;
-    void Inform(QWidget*, const QString& text) override { shown << text; }
-    void Warn(QWidget*, const QString& text) override { shown << text; }
-};
+using test::RecordingPrompts;
 
 constexpr int kValue = kShapeValueColumn;
 
@@ -444,39 +434,19 @@ QString ReferenceDesign()
 }
 
 // A frame whose shape command runs the real launcher; its design is a reference design with results.
-struct Frame {
-    QTemporaryDir dir;
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    RecordingPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+struct Frame : test::TestFrame {
     int specRuns = 0;
     Frame()
     {
-        ResetStores();
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetDialogLauncher(kCmdInputShape, RunShapeDialog);
-        frame->SetDialogLauncher(kCmdInputSpec, [this](CMainFrame&) { ++specRuns; });
+        CountRuns(kCmdInputSpec, specRuns);
         QVERIFY(frame->OpenDocumentFile(ReferenceDesign()));
-        doc.MutableState().calculated = 1;
-        doc.NoteChanged();
+        MarkCalculated();
     }
     // Runs the shape command; the dialog, once open, is handed to the action.
     void Run(const std::function<void(CDlg1&)>& action)
     {
-        bool acted = false;
-        QTimer::singleShot(0, [&] {
-            auto* dialog = qobject_cast<CDlg1*>(QApplication::activeModalWidget());
-            QVERIFY(dialog);
-            QApplication::setActiveWindow(dialog);
-            action(*dialog);
-            acted = true;
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        frame->RunCommand(kCmdInputShape);
-        QVERIFY(acted);
+        QVERIFY(test::RunDialogCommand(*frame, kCmdInputShape, action));
     }
 };
 

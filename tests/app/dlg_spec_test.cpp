@@ -9,21 +9,16 @@
 #include "app/controls/string_lookup.h"
 #include "app/controls/timer_status.h"
 #include "app/dialogs/dlg_spec.h"
-#include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
 #include "core/design/design_defaults.h"
 #include "core/messages/messages.h"
 #include "core/store/stores.h"
 #include "core/units/unit_system.h"
+#include "test_frame.h"
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 using namespace ambo;
 using namespace ambo::app;
@@ -64,39 +59,18 @@ QString ComboItems(const QComboBox* combo)
     return items.join(QLatin1Char(','));
 }
 
-struct NoPrompts : UserPrompts {
-    void Inform(QWidget*, const QString&) override {}
-    void Warn(QWidget*, const QString&) override {}
-};
-
 // A main frame over the process-wide stores with the specifications command installed.
-struct Shell {
-    QTemporaryDir dir;
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    NoPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+struct Shell : test::TestFrame {
     int conditionDialogRuns = 0;
     int shapeDialogRuns = 0;
     Shell()
     {
-        ResetStores();
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
-        frame->SetDialogLauncher(kCmdInputCondition, [this](CMainFrame&) { ++conditionDialogRuns; });
-        frame->SetDialogLauncher(kCmdInputShape, [this](CMainFrame&) { ++shapeDialogRuns; });
+        CountRuns(kCmdInputCondition, conditionDialogRuns);
+        CountRuns(kCmdInputShape, shapeDialogRuns);
     }
     // Runs the command; act works in the open dialog and closes it.
-    void Run(const std::function<void(CDlg3&)>& act)
-    {
-        QTimer::singleShot(0, frame.get(), [act] {
-            for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* dialog = qobject_cast<CDlg3*>(w); dialog && dialog->isVisible())
-                    act(*dialog);
-        });
-        frame->RunCommand(kCmdInputSpec);
-    }
+    void Run(const std::function<void(CDlg3&)>& act) { QVERIFY(test::RunDialogCommand(*frame, kCmdInputSpec, act)); }
 };
 
 }  // namespace

@@ -9,25 +9,22 @@
 #include "app/controls/tab_sheet.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_app.h"
-#include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
-#include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
 #include "core/json/design_json.h"
 #include "core/store/stores.h"
+#include "test_frame.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -48,17 +45,6 @@ QByteArray ReadAll(const QString& path)
 }
 
 QString Reference(const QString& name) { return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/") + name; }
-
-struct RecordingPrompts : UserPrompts {
-    QStringList shown;
-    QString savePath;
-    QString Last() const { return shown.isEmpty() ? QString() : shown.last(); }
-    void Inform(QWidget*, const QString& text) override { shown << text; }
-    void Warn(QWidget*, const QString& text) override { shown << text; }
-    SaveAnswer AskSaveChanges(QWidget*, const QString&) override { return SaveAnswer::Discard; }
-    QString AskOpenPath(QWidget*, const QString&) override { return {}; }
-    QString AskSavePath(QWidget*, const QString&, const QString&) override { return savePath; }
-};
 
 // Acts on the modal dialogs in the order they open, one step each. A step must close its dialog; one left
 // open is failed and cancelled, so a broken step cannot hang the test in the dialog's event loop.
@@ -204,17 +190,11 @@ QStringList ReferenceVerdicts(const QString& base)
 
 // The program with every design command installed as it starts, over a program folder whose report viewer
 // is a stand-in that records how it was started.
-struct Program {
-    QTemporaryDir dir;
+struct Program : test::TestFrame {
     QString folder = dir.filePath(QStringLiteral("program"));
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    RecordingPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
 
     Program()
     {
-        ResetStores();
         QDir().mkpath(folder);
         const QString shipped = QStringLiteral(AMBO_PROGRAM_DIR "/");
         for (const char* name : {"使用鉄筋.dat", "trabex", "lumo.ini", "CmnDxf"})
@@ -225,8 +205,6 @@ struct Program {
                      "mv \"$(dirname \"$0\")/called.tmp\" \"$(dirname \"$0\")/called.txt\"\n");
         viewer.close();
         viewer.setPermissions(viewer.permissions() | QFile::ExeOwner);
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
         frame->SetProgramFolder(folder);
         InstallDesignCommands(*frame);
         frame->show();

@@ -2,17 +2,15 @@
 // The main window: status panes and command enabling as the document changes, file commands, settings.
 #include "app/shell/about_dialog.h"
 #include "app/shell/ambo_doc.h"
-#include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
-#include "app/shell/user_prompts.h"
 #include "core/store/stores.h"
+#include "test_frame.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QStatusTipEvent>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ambo;
@@ -20,50 +18,11 @@ using namespace ambo::app;
 
 namespace {
 
-// Answers the frame's questions as a test tells it to and records what was shown.
-struct RecordingPrompts : UserPrompts {
-    QStringList shown;
-    int saveQuestions = 0;
-    SaveAnswer answer = SaveAnswer::Discard;
-    QString openPath;
-    QString savePath;
-    QString lastFolder;
-    void Inform(QWidget*, const QString& text) override { shown << text; }
-    void Warn(QWidget*, const QString& text) override { shown << text; }
-    SaveAnswer AskSaveChanges(QWidget*, const QString&) override
-    {
-        ++saveQuestions;
-        return answer;
-    }
-    QString AskOpenPath(QWidget*, const QString& folder) override
-    {
-        lastFolder = folder;
-        return openPath;
-    }
-    QString AskSavePath(QWidget*, const QString& folder, const QString&) override
-    {
-        lastFolder = folder;
-        return savePath;
-    }
-};
-
 QString ReferenceDesign() { return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json"); }
 
-struct Shell {
-    QTemporaryDir dir;
-    AppSettings settings{dir.filePath(QStringLiteral("Ambo.ini"))};
-    RecordingPrompts prompts;
-    CAmboDoc doc;
-    std::unique_ptr<CMainFrame> frame;
+struct Shell : test::TestFrame {
     int shapeDialogRuns = 0;
-    Shell()
-    {
-        ResetStores();
-        doc.OnNewDocument();
-        frame = std::make_unique<CMainFrame>(&doc, &settings, &prompts);
-        frame->SetProgramFolder(QStringLiteral(AMBO_PROGRAM_DIR));
-        frame->SetDialogLauncher(kCmdInputShape, [this](CMainFrame&) { ++shapeDialogRuns; });
-    }
+    Shell() { CountRuns(kCmdInputShape, shapeDialogRuns); }
 };
 
 }  // namespace
