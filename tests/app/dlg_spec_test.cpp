@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The specifications dialog: values in and out, the concrete table, the underwater seismic coefficient, the
+// The 諸元 dialog: values in and out, the concrete table, the underwater seismic coefficient, the
 // U-type entries that refuse input, formats per unit system, navigation, and its launcher.
 #include "app/controls/enter_button.h"
 #include "app/controls/enter_combo.h"
@@ -59,7 +59,7 @@ QString ComboItems(const QComboBox* combo)
     return items.join(QLatin1Char(','));
 }
 
-// A main frame over the process-wide stores with the specifications command installed.
+// A main frame over the process-wide stores with the 諸元 command installed.
 struct Shell : test::TestFrame {
     int conditionDialogRuns = 0;
     int shapeDialogRuns = 0;

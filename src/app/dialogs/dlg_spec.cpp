@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The specifications dialog: its groups of entries, the concrete table behind σck, the underwater seismic
+// The 諸元 dialog: its groups of entries, the concrete table behind σck, the underwater seismic
 // coefficient, and its launcher.
 #include "app/dialogs/dlg_spec.h"
 

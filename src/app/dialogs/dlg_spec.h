@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// CDlg3: the specifications dialog (unit weights, reinforcement, soil and seismic constants, stability factors,
+// CDlg3: the 諸元 dialog (unit weights, reinforcement, soil and seismic constants, stability factors,
 // allowable values) on working copies of its six records.
 #pragma once
 

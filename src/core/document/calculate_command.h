@@ -14,7 +14,7 @@ namespace ambo {
 struct CalculateOutcome {
     enum class Status {
         MissingHeight,  // nothing calculated; the front end sends the user to the shape inputs
-        CoverTooLarge,  // nothing calculated; the front end sends the user to the specifications
+        CoverTooLarge,  // nothing calculated; the front end sends the user to the 諸元 inputs
         Failed,         // the run raised error codes; calculated is untouched
         Done,
     };
