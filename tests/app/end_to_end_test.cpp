@@ -211,7 +211,7 @@ struct Program : test::TestFrame {
     }
 
     // Runs a command as the menu does, after the test has returned to its event loop.
-    void Command(int id) { QTimer::singleShot(0, frame.get(), [this, id] { frame->RunCommand(id); }); }
+    void Command(int id) { QTimer::singleShot(0, frame.get(), [this, id] { Trigger(id); }); }
     void Trigger(int id) { frame->Action(id)->trigger(); }
     QStringList ViewerCalls() const
     {
