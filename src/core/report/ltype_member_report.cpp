@@ -157,12 +157,8 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
     w.Title(3, "曲げモーメントに対する検討");
     w.Blank();
     f.BeginTable({20, 14, 18, 18, 7}, 5, 7);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 3; k < 7; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 5);
+    DrawRowsFrom(f, 3, 7);
     f.SetCell(0, 0, "荷重ケース", AlignCentre, -1, 2);
     f.SetCell(1, 0, "曲げ", AlignCentre);
     f.SetCell(2, 0, "コンクリートの", AlignCentre);
@@ -198,12 +194,8 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
     w.Title(3, "せん断力に対する検討");
     w.Blank();
     f.BeginTable({20, 14, 18, 7}, 4, 7);
-    for (int c = 1; c < 4; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 3; k < 7; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 4);
+    DrawRowsFrom(f, 3, 7);
     f.SetCell(0, 0, "荷重ケース", AlignCentre, -1, 2);
     f.SetCell(1, 0, "せん断力", AlignCentre);
     f.SetCell(2, 0, "コンクリートの", AlignCentre);
@@ -469,12 +461,8 @@ void WriteSlabForceTable(ReportLines& w, const LCase& k, Kind kind, const SlabFo
 {
     CLumoFile& f = w.f;
     f.BeginTable({20, 12, 10, 16}, 4, 8);
-    for (int c = 1; c < 4; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int r = 2; r < 8; ++r) {
-        f.DrawHorizontalRule(r, -1, -1);
-    }
+    DrawAllVertical(f, 4);
+    DrawRowsFrom(f, 2, 8);
     f.SetCell(0, 0, "区分", AlignCentre, -1, 1);
     f.SetCell(1, 0, "鉛直力", AlignCentre);
     f.SetCell(2, 0, "アーム長", AlignCentre);

@@ -172,12 +172,8 @@ void WriteCaseForceTable(ReportLines& w, bool aboutCentre)
     const CalcResults& r = w.c.results;
     CLumoFile& f = w.f;
     f.BeginTable({20, 14, 14, 14}, 4, 6);
-    for (int c = 1; c < 4; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 2; k < 6; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 4);
+    DrawRowsFrom(f, 2, 6);
     f.SetCell(0, 0, "荷重ケース", AlignCentre, -1, 1);
     f.SetCell(1, 0, "鉛直力", AlignCentre);
     f.SetCell(2, 0, "水平力", AlignCentre);
@@ -471,12 +467,8 @@ void WriteStabilitySummary(ReportLines& w)
     w.Title(2, "安定照査結果一覧表");
     w.Blank();
     f.BeginTable({19, 18, 15, 20, 6}, 5, 6);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 2; k < 6; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 5);
+    DrawRowsFrom(f, 2, 6);
     f.SetCell(0, 0, "荷重ケース", AlignCentre, -1, 1);
     f.SetCell(1, 0, "偏心量 (m)", AlignCentre);
     f.SetCell(2, 0, "滑動安全率", AlignCentre);

@@ -22,20 +22,6 @@ double FrontWater(const DesignData& d, LoadCondition c)
 
 namespace {
 
-void DrawAllVertical(CLumoFile& f, int columns)
-{
-    for (int c = 1; c < columns; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-}
-
-void DrawRowsFrom(CLumoFile& f, int firstRule, int rows)
-{
-    for (int k = firstRule; k < rows; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
-}
-
 const char* const kSumArea = "      　         %6.3lf";
 
 }  // namespace
@@ -44,13 +30,9 @@ void BeginForceTable(ReportLines& w, int rows)
 {
     CLumoFile& f = w.f;
     f.BeginTable({20, 10, 10, 9, 9, 9, 9}, 7, rows);
-    for (int c = 1; c < 7; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
+    DrawAllVertical(f, 7);
     f.DrawHorizontalRule(1, 3, 7);
-    for (int r = 2; r < rows; ++r) {
-        f.DrawHorizontalRule(r, -1, -1);
-    }
+    DrawRowsFrom(f, 2, rows);
     f.SetCell(0, 0, "区分", AlignCentre, -1, 1);
     f.SetCell(1, 0, "鉛直力", AlignCentre);
     f.SetCell(2, 0, "水平力", AlignCentre);

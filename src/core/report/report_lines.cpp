@@ -113,12 +113,8 @@ void WriteAllowableTable(ReportLines& w)
     const DesignData& d = w.c.design;
     CLumoFile& f = w.f;
     f.BeginTable({32, 8, 10, 10, 10}, 5, 4);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 1; k < 4; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 5);
+    DrawRowsFrom(f, 1, 4);
     const char* head[5] = {"項　　目", "記号", "単位", "常時", "地震時"};
     for (int c = 0; c < 5; ++c) {
         f.SetCell(c, 0, head[c], AlignCentre);
@@ -262,12 +258,8 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     }
     w.Blank();
     w.f.BeginTable({28, 8, 12, 5, 13, 7}, 6, n + 1);
-    for (int col = 1; col < 6; ++col) {
-        w.f.DrawVerticalRule(col, -1, -1);
-    }
-    for (int k = 1; k <= n; ++k) {
-        w.f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(w.f, 6);
+    DrawRowsFrom(w.f, 1, n + 1);
     const char* head[6] = {"項目", "単位", "実応力度", "", "許容応力度", "判定"};
     for (int col = 0; col < 6; ++col) {
         w.f.SetCell(col, 0, head[col], AlignCentre);
@@ -350,6 +342,18 @@ void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const Allow
     }
     WriteShearLine(w, s, r.shearStress, mode, shearFactor);
     WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+}
+
+void DrawAllVertical(CLumoFile& f, int columns)
+{
+    for (int c = 1; c < columns; ++c)
+        f.DrawVerticalRule(c, -1, -1);
+}
+
+void DrawRowsFrom(CLumoFile& f, int firstRule, int rows)
+{
+    for (int k = firstRule; k < rows; ++k)
+        f.DrawHorizontalRule(k, -1, -1);
 }
 
 }  // namespace ambo

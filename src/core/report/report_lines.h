@@ -45,6 +45,11 @@ public:
 // The allowable stresses of both conditions and the modular ratio, as both wall types print them.
 void WriteAllowableTable(ReportLines& w);
 
+// Full-height rules between all columns of the current table, and full-width rules above each row from
+// firstRule up to (not including) rows.
+void DrawAllVertical(CLumoFile& f, int columns);
+void DrawRowsFrom(CLumoFile& f, int firstRule, int rows);
+
 // Loop order of the four L-type cases and their texts.
 struct LCase {
     int index;  // 0..3

@@ -93,9 +93,7 @@ void WriteFrameModel(ReportLines& w)
     f.BeginTable({12, 12, 12}, 3, 6);
     f.DrawVerticalRule(1, -1, -1);
     f.DrawVerticalRule(2, -1, -1);
-    for (int k = 2; k <= 5; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawRowsFrom(f, 2, 6);
     f.SetCell(0, 0, "節点符号", AlignCentre);
     f.SetCell(1, 0, "x 座標", AlignCentre);
     f.SetCell(2, 0, "y 座標", AlignCentre);
@@ -115,13 +113,9 @@ void WriteFrameModel(ReportLines& w)
     w.Title(2, "部材データ");
     w.Blank();
     f.BeginTable({12, 10, 10, 10, 20}, 5, 5);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
+    DrawAllVertical(f, 5);
     f.DrawHorizontalRule(1, 1, 3);
-    for (int k = 2; k < 5; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawRowsFrom(f, 2, 5);
     f.SetCell(0, 0, "部材番号", AlignCentre, -1, 1);
     f.SetCell(1, 0, "節点符号", AlignCentre, 2, -1);
     f.SetCell(3, 0, "断面積", AlignCentre);
@@ -277,12 +271,8 @@ void WriteSideWallLoads(ReportLines& w)
     w.Plain(5, "土圧強度");
     CLumoFile& f = w.f;
     f.BeginTable({20, 16, 16, 16, 16}, 5, 6);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
-    for (int k = 1; k < 6; ++k) {
-        f.DrawHorizontalRule(k, -1, -1);
-    }
+    DrawAllVertical(f, 5);
+    DrawRowsFrom(f, 1, 6);
     const char* head[4] = {"常時静止土圧分", "地震時主働土圧分", "常時主働土圧分", "地震時静止土圧"};
     for (int c = 0; c < 4; ++c) {
         f.SetCell(c + 1, 0, head[c], AlignCentre);
@@ -456,9 +446,7 @@ void WriteResultTables(ReportLines& w)
 
     w.Plain(5, "曲げ応力度");
     f.BeginTable({13, 10, 18, 26, 20, 5}, 6, 9);
-    for (int c = 1; c < 6; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
+    DrawAllVertical(f, 6);
     f.DrawHorizontalRule(3, -1, -1);
     f.DrawHorizontalRule(6, -1, -1);
     for (int k : {4, 5, 7, 8}) {
@@ -508,9 +496,7 @@ void WriteResultTables(ReportLines& w)
 
     w.Plain(5, "せん断応力度");
     f.BeginTable({13, 10, 18, 28, 5}, 5, 7);
-    for (int c = 1; c < 5; ++c) {
-        f.DrawVerticalRule(c, -1, -1);
-    }
+    DrawAllVertical(f, 5);
     f.DrawHorizontalRule(3, -1, -1);
     f.DrawHorizontalRule(5, -1, -1);
     f.DrawHorizontalRule(4, 1, -1);
