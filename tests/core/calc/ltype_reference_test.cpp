@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/calc/driver.h"
 #include "core/calc/errors.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
+#include "reference_design.h"
 
 namespace ambo {
 namespace {
@@ -24,27 +23,6 @@ using nlohmann::json;
 
 const fs::path kReferenceDir = fs::path(AMBO_TEST_DATA_DIR) / "reference" / "ltype";
 constexpr double kRelativeTolerance = 1e-9;
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> ReferenceDesigns()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kReferenceDir)) {
-        const std::string file = entry.path().filename().string();
-        const std::string suffix = ".design.json";
-        if (file.size() > suffix.size() && file.ends_with(suffix))
-            names.push_back(file.substr(0, file.size() - suffix.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // Walks the reference and compares each number with the value at the same place in ours.
 void Compare(const json& expected, const json& actual, const std::string& path, int& compared,
@@ -82,7 +60,7 @@ TEST_P(LTypeReference, EveryRecordMatches)
     const fs::path base = kReferenceDir / GetParam();
     DesignData design;
     std::string error;
-    ASSERT_TRUE(DesignFromJson(ReadText(base.string() + ".design.json"), design, error)) << error;
+    ASSERT_TRUE(DesignFromJson(testing::ReadFileBytes(base.string() + ".design.json"), design, error)) << error;
 
     // The driver reads the rebar table under its own name from the program folder.
     const fs::path folder = fs::path(::testing::TempDir()) / ("ltype_reference_" + GetParam());
@@ -95,7 +73,7 @@ TEST_P(LTypeReference, EveryRecordMatches)
     RunCalculation(design, *results, errors, options);
     EXPECT_FALSE(HasErrors(errors));
 
-    const json expected = json::parse(ReadText(base.string() + ".results.json"));
+    const json expected = json::parse(testing::ReadFileBytes(base.string() + ".results.json"));
     const json actual = json::parse(ResultsToJson(*results));
     int compared = 0;
     std::vector<std::string> differences;
@@ -104,7 +82,7 @@ TEST_P(LTypeReference, EveryRecordMatches)
     EXPECT_TRUE(differences.empty()) << differences.size() << " differences, the first: " << differences.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, LTypeReference, ::testing::ValuesIn(ReferenceDesigns()),
+INSTANTIATE_TEST_SUITE_P(Designs, LTypeReference, ::testing::ValuesIn(testing::ReferenceNames("ltype", ".design.json")),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

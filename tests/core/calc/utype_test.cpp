@@ -7,12 +7,12 @@
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
 #include "core/store/record_fields.h"
+#include "reference_design.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -23,26 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kReference = fs::path(AMBO_TEST_DATA_DIR) / "reference" / "utype";
-
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> ReferenceNames()
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(kReference)) {
-        const std::string file = e.path().filename().string();
-        if (file.ends_with(".design.json"))
-            names.push_back(file.substr(0, file.size() - 12));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // ---- every number of the U-type records, by its path ----
 
@@ -116,8 +96,8 @@ Case Load(const std::string& name)
 {
     Case c;
     std::string error;
-    EXPECT_TRUE(DesignFromJson(Read(kReference / (name + ".design.json")), c.design, error)) << error;
-    EXPECT_TRUE(ResultsFromJson(Read(kReference / (name + ".results.json")), c.reference, error)) << error;
+    EXPECT_TRUE(DesignFromJson(testing::ReadFileBytes(kReference / (name + ".design.json")), c.design, error)) << error;
+    EXPECT_TRUE(ResultsFromJson(testing::ReadFileBytes(kReference / (name + ".results.json")), c.reference, error)) << error;
     EXPECT_EQ(ReadRebarTable((kReference / "rebar.dat").string(), c.table), 0);
     c.results.forceDigits = IsConventional(c.design) ? 3 : 2;
     EXPECT_NE(c.reference.uGeneral[WallBase][Seismic].moment, 0); // the reference was read
@@ -130,11 +110,11 @@ FrameSolverRunner ReferenceSolver(const std::string& name, std::vector<std::stri
     auto run = std::make_shared<int>(0);
     return [name, run, &mismatches](const std::string& controlPath) {
         const char* condition = (*run)++ == 0 ? "normal" : "seismic";
-        std::istringstream control(Read(controlPath));
+        std::istringstream control(testing::ReadFileBytes(controlPath));
         std::string input, output;
         std::getline(control, input);
         std::getline(control, output);
-        if (Read(input) != Read(kReference / (name + ".TrabexIn_" + condition + ".dat")))
+        if (testing::ReadFileBytes(input) != testing::ReadFileBytes(kReference / (name + ".TrabexIn_" + condition + ".dat")))
             mismatches.push_back(condition);
         fs::copy_file(kReference / (name + ".TrabexOut_" + condition + ".dat"), output);
         return true;
@@ -150,7 +130,7 @@ CalcErrors Started()
 
 TEST(UTypeReference, InputFilesAreByteIdenticalAndEveryRecordAgreesWithin1e9)
 {
-    const auto names = ReferenceNames();
+    const auto names = testing::ReferenceNames("utype", ".design.json");
     ASSERT_GE(names.size(), 4u);
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -166,7 +146,7 @@ TEST(UTypeReference, InputFilesAreByteIdenticalAndEveryRecordAgreesWithin1e9)
 
 TEST(UTypeReference, OurSolverGivesTheSameRecords)
 {
-    for (const std::string& name : ReferenceNames()) {
+    for (const std::string& name : testing::ReferenceNames("utype", ".design.json")) {
         SCOPED_TRACE(name);
         Case c = Load(name);
         CalcErrors errors = Started();

@@ -6,6 +6,7 @@
 
 #include "core/design/design_defaults.h"
 #include "core/store/record_fields.h"
+#include "reference_design.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -14,23 +15,13 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <vector>
 
 namespace ambo {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadText(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::vector<fs::path> ReferenceFiles(const std::string& suffix)
 {
@@ -59,7 +50,7 @@ TEST(DesignJson, ReferenceDesignsReadAndWriteBackUnchanged)
     const auto files = ReferenceFiles(".design.json");
     ASSERT_EQ(files.size(), 9u);
     for (const auto& f : files) {
-        const std::string text = ReadText(f);
+        const std::string text = testing::ReadFileBytes(f);
         DesignData d;
         std::string error;
         ASSERT_TRUE(DesignFromJson(text, d, error)) << f << ": " << error;
@@ -174,7 +165,7 @@ TEST(ResultsJson, ReferenceResultsReadAndWriteBackUnchanged)
     const auto files = ReferenceFiles(".results.json");
     ASSERT_EQ(files.size(), 9u);
     for (const auto& f : files) {
-        const std::string text = ReadText(f);
+        const std::string text = testing::ReadFileBytes(f);
         CalcResults r;
         std::string error;
         ASSERT_TRUE(ResultsFromJson(text, r, error)) << f << ": " << error;

@@ -4,16 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/json/design_json.h"
 #include "core/judgement/ltype_judgement.h"
+#include "reference_design.h"
 
 namespace ambo {
 namespace {
@@ -22,27 +20,6 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 const fs::path kReferenceDir = fs::path(AMBO_TEST_DATA_DIR) / "reference" / "ltype";
-
-std::string ReadText(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<std::string> ReferenceDesigns()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(kReferenceDir)) {
-        const std::string file = entry.path().filename().string();
-        const std::string suffix = ".verdicts.json";
-        if (file.size() > suffix.size() && file.ends_with(suffix))
-            names.push_back(file.substr(0, file.size() - suffix.size()));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 void ExpectCells(const json& expected, const ResultRow& row, const std::string& where)
 {
@@ -63,13 +40,13 @@ TEST_P(LTypeVerdicts, BothPagesMatch)
     const fs::path base = kReferenceDir / GetParam();
     DesignData design;
     std::string error;
-    ASSERT_TRUE(DesignFromJson(ReadText(base.string() + ".design.json"), design, error)) << error;
+    ASSERT_TRUE(DesignFromJson(testing::ReadFileBytes(base.string() + ".design.json"), design, error)) << error;
     RebarTable table;
     ASSERT_EQ(ReadRebarTable((kReferenceDir / "rebar.dat").string(), table), 0);
     auto results = std::make_unique<CalcResults>();
     results->forceDigits = IsConventional(design) ? 3 : 2;
     CalculateLType(design, table, *results);
-    const json expected = json::parse(ReadText(base.string() + ".verdicts.json"));
+    const json expected = json::parse(testing::ReadFileBytes(base.string() + ".verdicts.json"));
 
     const json& stability = expected["stabilityPage"];
     const ResultPage first = LTypeStabilityPage(design, *results);
@@ -104,7 +81,7 @@ TEST_P(LTypeVerdicts, BothPagesMatch)
     EXPECT_EQ(r, second.rows.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, LTypeVerdicts, ::testing::ValuesIn(ReferenceDesigns()),
+INSTANTIATE_TEST_SUITE_P(Designs, LTypeVerdicts, ::testing::ValuesIn(testing::ReferenceNames("ltype", ".verdicts.json")),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -6,13 +6,12 @@
 #include "core/calc/errors.h"
 #include "core/calc/utype.h"
 #include "core/json/design_json.h"
+#include "reference_design.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -24,32 +23,12 @@ using nlohmann::json;
 
 const fs::path kReference = fs::path(AMBO_TEST_DATA_DIR) / "reference" / "utype";
 
-std::string Read(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-std::vector<std::string> ReferenceDesigns()
-{
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(kReference)) {
-        const std::string file = e.path().filename().string();
-        if (file.ends_with(".verdicts.json"))
-            names.push_back(file.substr(0, file.size() - 14));
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // The calculation with the reference solver output in place of ours, so that the pages are judged on the
 // same member forces.
 void Calculate(const std::string& name, DesignData& design, CalcResults& results)
 {
     std::string error;
-    ASSERT_TRUE(DesignFromJson(Read(kReference / (name + ".design.json")), design, error)) << error;
+    ASSERT_TRUE(DesignFromJson(testing::ReadFileBytes(kReference / (name + ".design.json")), design, error)) << error;
     RebarTable table;
     ASSERT_EQ(ReadRebarTable((kReference / "rebar.dat").string(), table), 0);
     results.forceDigits = IsConventional(design) ? 3 : 2;
@@ -57,7 +36,7 @@ void Calculate(const std::string& name, DesignData& design, CalcResults& results
     AddError(errors, kErrorStartMarker);
     int run = 0;
     CalculateUType(design, table, results, errors, {}, [&](const std::string& control) {
-        std::istringstream lines(Read(control));
+        std::istringstream lines(testing::ReadFileBytes(control));
         std::string input, output;
         std::getline(lines, input);
         std::getline(lines, output);
@@ -67,14 +46,14 @@ void Calculate(const std::string& name, DesignData& design, CalcResults& results
     ASSERT_EQ(errors.count, 1);
 }
 
-class UTypeVerdicts : public testing::TestWithParam<std::string> { };
+class UTypeVerdicts : public ::testing::TestWithParam<std::string> { };
 
 TEST_P(UTypeVerdicts, BothPagesMatch)
 {
     DesignData design;
     auto results = std::make_unique<CalcResults>();
     Calculate(GetParam(), design, *results);
-    const json expected = json::parse(Read(kReference / (GetParam() + ".verdicts.json")));
+    const json expected = json::parse(testing::ReadFileBytes(kReference / (GetParam() + ".verdicts.json")));
 
     const ResultPage uplift = UTypeUpliftPage(design, *results);
     EXPECT_EQ(uplift.title, "浮き上がり計算");
@@ -111,8 +90,8 @@ TEST_P(UTypeVerdicts, BothPagesMatch)
             expected["slabCentreChecked"][c == Normal ? "Normal" : "Seismic"].get<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, UTypeVerdicts, testing::ValuesIn(ReferenceDesigns()),
-    [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Designs, UTypeVerdicts, ::testing::ValuesIn(testing::ReferenceNames("utype", ".verdicts.json")),
+    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(UTypeUpliftPage, NoBackWaterPassesAndFsOf1333Fails)
 {

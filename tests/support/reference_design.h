@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/design/design_data.h"
 #include "core/store/calc_results.h"
@@ -16,5 +17,9 @@ bool LoadReferenceDesign(const std::string& kind, const std::string& name, Desig
 bool CalculateReference(const std::string& kind, const std::string& name, DesignData& design, CalcResults& results);
 
 std::string ReadFileBytes(const std::string& path);
+
+// The names of the reference designs of a kind ("ltype", "utype") that have a file with this suffix
+// (".design.json", ".verdicts.json"), sorted.
+std::vector<std::string> ReferenceNames(const std::string& kind, const std::string& suffix);
 
 }  // namespace ambo::testing

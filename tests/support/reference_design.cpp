@@ -2,6 +2,7 @@
 // Test support: the reference designs of tests/data/reference, loaded and calculated as the program would.
 #include "reference_design.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -21,6 +22,18 @@ std::string ReadFileBytes(const std::string& path)
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::vector<std::string> ReferenceNames(const std::string& kind, const std::string& suffix)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::path(AMBO_TEST_DATA_DIR) / "reference" / kind)) {
+        const std::string file = entry.path().filename().string();
+        if (file.size() > suffix.size() && file.ends_with(suffix))
+            names.push_back(file.substr(0, file.size() - suffix.size()));
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 bool LoadReferenceDesign(const std::string& kind, const std::string& name, DesignData& design)
