@@ -11,6 +11,7 @@
 #include "core/calc/errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
+#include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
 
 namespace {
@@ -20,23 +21,11 @@ using Clock = std::chrono::steady_clock;
 ambo::DesignData WallWithToeAndHeel()
 {
     ambo::DesignData d;
-    d.general.wallType = 0;
+    ambo::ResetDesignDefaults(d);
     d.lShape = {3.5, 3.0, 0.5, 2.5, 0.4, 1.5, 0.6, 0, 0, 0, 2.0, 1.5, 2.3, 1.2, 2.5, 1.0, 2.7, 0.8};
-    d.spec.unitWeightConcrete = 24.5;
-    d.spec.unitWeightSoilWet = 18.6;
-    d.spec.unitWeightWater = 9.8;
-    d.spec.unitWeightSoilSat = 19.6;
-    d.spec.frictionAngle = 30;
-    d.spec.seismicCoefAir = 0.2;
     d.spec.seismicCoefWater = 0.15;
-    d.spec.baseFriction = 0.6;
     d.spec.surchargeNormal = 10;
     d.spec.surchargeSeismic = 5;
-    d.rebarWall = {16, 250, 120};
-    d.rebarBaseTop = {16, 250, 120};
-    d.rebarBaseBottom = {16, 250, 150};
-    d.allowNormal = {8, 160, 0.39, 300, 1.5, 1.2};
-    d.allowSeismic = {12, 300, 0.58, 450, 1.2, 0};
     d.condition.lStabilityLoadStart = 1;
     d.condition.lMemberLoadStart = 1;
     return d;

@@ -14,6 +14,7 @@
 #include "core/calc/errors.h"
 #include "core/calc/frame_exchange.h"
 #include "core/calc/utype.h"
+#include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/run_process.h"
 #include "solver/frame_analysis.h"
@@ -27,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 ambo::DesignData Channel()
 {
     ambo::DesignData d;
+    ambo::ResetDesignDefaults(d);
     d.general.wallType = 1;
     ambo::UShapeRecord& u = d.uShape;
     u.totalHeight = 3.0;
@@ -40,25 +42,9 @@ ambo::DesignData Channel()
     u.earthCover = 0.5;
     u.backWaterSeismic = 1.5;
     u.innerWaterSeismic = 0.8;
-    d.spec.unitWeightConcrete = 24.5;
-    d.spec.unitWeightSoilWet = 18.6;
-    d.spec.unitWeightWater = 9.8;
-    d.spec.unitWeightSoilSat = 19.6;
-    d.spec.frictionAngle = 30;
-    d.spec.seismicCoefAir = 0.2;
-    d.spec.surchargeNormal = 3.43;
-    d.spec.surchargeSeismic = 3.43;
-    d.spec.earthPressureAtRest = 0.5;
-    d.spec.youngModulus = 2.5;
-    d.rebarWall = { 16, 250, 120 };
-    d.rebarBaseTop = { 16, 250, 120 };
-    d.rebarBaseBottom = { 16, 250, 150 };
-    d.allowNormal = { 8, 160, 0.39, 300, 1.5, 1.2 };
-    d.allowSeismic = { 12, 300, 0.58, 450, 1.2, 0 };
     d.condition.uShearPosition = 1;
     d.condition.uSeismicInertia = 1;
     d.condition.uUpliftInFrame = 1;
-    d.condition.uShearIncrease = 1;
     return d;
 }
 
