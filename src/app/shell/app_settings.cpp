@@ -48,12 +48,8 @@ QStringList AppSettings::RecentFiles() const
     return files;
 }
 
-void AppSettings::AddRecentFile(const QString& path)
+void AppSettings::StoreRecentFiles(const QStringList& files)
 {
-    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    QStringList files = RecentFiles();
-    files.removeAll(absolute);
-    files.prepend(absolute);
     for (int i = 1; i <= kRecentFileCount; ++i) {
         const QString key = QStringLiteral("Recent File List/File%1").arg(i);
         if (i <= files.size())
@@ -63,17 +59,20 @@ void AppSettings::AddRecentFile(const QString& path)
     }
 }
 
+void AppSettings::AddRecentFile(const QString& path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList files = RecentFiles();
+    files.removeAll(absolute);
+    files.prepend(absolute);
+    StoreRecentFiles(files);
+}
+
 void AppSettings::RemoveRecentFile(const QString& path)
 {
     QStringList files = RecentFiles();
     files.removeAll(path);
-    for (int i = 1; i <= kRecentFileCount; ++i) {
-        const QString key = QStringLiteral("Recent File List/File%1").arg(i);
-        if (i <= files.size())
-            settings->setValue(key, files.at(i - 1));
-        else
-            settings->remove(key);
-    }
+    StoreRecentFiles(files);
 }
 
 void AppSettings::Sync() { settings->sync(); }

@@ -32,6 +32,7 @@ public:
     void Sync();
 
 private:
+    void StoreRecentFiles(const QStringList& files);
     std::unique_ptr<QSettings> settings;
 };
 
