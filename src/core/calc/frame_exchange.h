@@ -45,9 +45,6 @@ enum class FrameOutputStatus { Ok, Malformed, Overflow };
 FrameOutputStatus ReadFrameOutput(
     const std::string& text, const std::vector<int>& stationCounts, FrameResultRecord& results);
 
-// Starts the solver on the control file (its full path the only argument) and waits; false when it could
-// not be started or did not end with status 0.
-using FrameSolverRunner = std::function<bool(const std::string& controlPath)>;
 // The runner that starts the solver executable of the program folder.
 FrameSolverRunner SolverInProgramFolder(const std::string& programFolder);
 

@@ -253,7 +253,8 @@ void ShearFactors(const DesignData& d, const FrameLoadRecord& f, UShearFactors& 
 void CalculateUType(
     DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
 {
-    CalculateUType(design, table, results, errors, options, SolverInProgramFolder(options.programFolder));
+    CalculateUType(design, table, results, errors, options,
+        options.frameSolver ? options.frameSolver : SolverInProgramFolder(options.programFolder));
 }
 
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,

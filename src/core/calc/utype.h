@@ -11,7 +11,7 @@
 namespace ambo {
 
 // Writes the derived fields of design.uShape and the U-type records of the store; raises its codes in errors.
-// Reads results.forceDigits. The frame solver is the one in options.programFolder.
+// Reads results.forceDigits. The frame solver is options.frameSolver, else the one in options.programFolder.
 void CalculateUType(
     DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
 // The same with the solver started through runner.

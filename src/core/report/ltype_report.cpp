@@ -400,18 +400,18 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
         w.Text(13, " @_{ } = %.3lf m < e@_{a} = %.3lf m ( OK )", st.e, st.ea);
     }
     w.Plain(13, "ここに、");
-    w.Plain(13, Fmt("　　M@_{ }: つま先に関するモーメント (%s)", M));
-    w.Plain(13, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
+    w.Plain(13, FormatC("　　M@_{ }: つま先に関するモーメント (%s)", M));
+    w.Plain(13, FormatC("　　V@_{ }: 鉛直力 (%s)", F));
     w.Plain(13, "　　B@_{ }: 底版幅 (m)");
     w.Blank();
 
     w.Title(3, "滑動に対する検討");
     const SpecRecord& sp = d.spec;
     if (w.c.conventional) {
-        w.f.WriteEquation(13, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.3lf×%.2lf + %.2lf×%.2lf}{%.3lf}", s.sumV,
+        w.f.WriteEquation(13, FormatC("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.3lf×%.2lf + %.2lf×%.2lf}{%.3lf}", s.sumV,
                                   sp.baseFriction, sp.cohesion, B, s.sumH));
     } else {
-        w.f.WriteEquation(13, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.2lf×%.2lf + %.2lf×%.2lf}{%.2lf}", s.sumV,
+        w.f.WriteEquation(13, FormatC("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.2lf×%.2lf + %.2lf×%.2lf}{%.2lf}", s.sumV,
                                   sp.baseFriction, sp.cohesion, B, s.sumH));
     }
     const double fsa = RequiredSliding(d, k);
@@ -421,11 +421,11 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
         w.Text(13, " @_{ } = %.3lf < %.1lf ( OUT )", st.Fs, fsa);
     }
     w.Plain(13, "ここに、");
-    w.Plain(13, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
+    w.Plain(13, FormatC("　　V@_{ }: 鉛直力 (%s)", F));
     w.Plain(13, "　 μ@_{ }: 底版と基礎地盤の間の摩擦係数");
-    w.Plain(13, Fmt("　　C@_{ }: 底版と基礎地盤の間の粘着力 (%s)", w.u.pressure.text.c_str()));
+    w.Plain(13, FormatC("　　C@_{ }: 底版と基礎地盤の間の粘着力 (%s)", w.u.pressure.text.c_str()));
     w.Plain(13, "　　B@_{ }: 底版幅 (m)");
-    w.Plain(13, Fmt("　　H@_{ }: 水平力 (%s)", F));
+    w.Plain(13, FormatC("　　H@_{ }: 水平力 (%s)", F));
     w.Blank();
 
     w.Title(3, "地盤反力度に対する検討");
@@ -450,10 +450,10 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
     }
     w.Plain(13, "ここに、");
     w.Plain(13, "　　d@_{ }: 合力の作用位置 (つま先から) (m)");
-    w.Plain(13, Fmt("　　V@_{c}: 底版中心に関する鉛直力 (%s)", F));
+    w.Plain(13, FormatC("　　V@_{c}: 底版中心に関する鉛直力 (%s)", F));
     if (trapezoid) {
         w.Plain(13, "　　B@_{ }: 底版幅 (m)");
-        w.Plain(13, Fmt("　　M@_{c}: 底版中心に関するモーメント (%s)", M));
+        w.Plain(13, FormatC("　　M@_{c}: 底版中心に関するモーメント (%s)", M));
     }
     w.Blank();
     w.Figure(FigureFileName("Antei_Jiban", k.index + 1), 12, 15);

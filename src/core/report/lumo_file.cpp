@@ -3,60 +3,27 @@
 #include "core/report/lumo_file.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <cstring>
 
+#include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
 
 namespace ambo {
 
 namespace {
 
-std::string VFormat(const char* format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
-    if (n <= 0) {
-        return {};
-    }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-std::string Printf(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string s = VFormat(format, args);
-    va_end(args);
-    return s;
-}
-
 double Nudge(double x) { return x >= 0 ? x + 1e-10 : x - 1e-10; }
 
 }  // namespace
 
-std::string Fmt(const char* format, ...)
-{
-    va_list args;
-    va_start(args, format);
-    std::string s = VFormat(format, args);
-    va_end(args);
-    return s;
-}
-
-std::string FormatReal(const char* format, double x) { return Printf(format, Nudge(x)); }
+std::string FormatReal(const char* format, double x) { return FormatC(format, Nudge(x)); }
 std::string FormatReals(const char* format, double a, double b, double c)
 {
-    return Printf(format, Nudge(a), Nudge(b), Nudge(c));
+    return FormatC(format, Nudge(a), Nudge(b), Nudge(c));
 }
-std::string FormatInt(const char* format, int n) { return Printf(format, n); }
-std::string FormatInt(int n) { return Printf("%d", n); }
-std::string FormatText(const char* format, const std::string& s) { return Printf(format, s.c_str()); }
+std::string FormatInt(const char* format, int n) { return FormatC(format, n); }
+std::string FormatInt(int n) { return FormatC("%d", n); }
+std::string FormatText(const char* format, const std::string& s) { return FormatC(format, s.c_str()); }
 
 _lumofont MakeLumoFont(const std::string& face, double pointSize, double scale, int externalLeading, int underline)
 {
@@ -152,16 +119,16 @@ std::string CLumoFile::FontAttributes(const _lumofont& font, int leftMargin)
 {
     std::string s;
     if (font.faceName[0] != '\0') {
-        s += Printf("Name=%s;", font.faceName);
+        s += FormatC("Name=%s;", font.faceName);
     }
     if (static_cast<long long>(font.pointSize * 10) != 0) {
-        s += Printf("FontSize=%.1lf;", font.pointSize);
+        s += FormatC("FontSize=%.1lf;", font.pointSize);
     }
-    s += Printf("Scale=%.1lf;", font.scale);
+    s += FormatC("Scale=%.1lf;", font.scale);
     if (font.externalLeading > 0) {
-        s += Printf("ExternalLeading=%d;", font.externalLeading);
+        s += FormatC("ExternalLeading=%d;", font.externalLeading);
     }
-    s += Printf("LeftMargin=%d;", leftMargin);
+    s += FormatC("LeftMargin=%d;", leftMargin);
     return s;
 }
 
@@ -170,14 +137,14 @@ void CLumoFile::WriteLine(const std::string& text) { Emit(text); }
 void CLumoFile::WriteTitle(int level, const std::string& text)
 {
     const _lumofont& f = fonts_[0];
-    Emit("@Title;" + FontAttributes(f, 0) + Printf("UnderLine=%d;Section=%d;", f.underline, level) + "Text=" + text +
+    Emit("@Title;" + FontAttributes(f, 0) + FormatC("UnderLine=%d;Section=%d;", f.underline, level) + "Text=" + text +
          ";");
 }
 
 void CLumoFile::WriteText(int leftMargin, const std::string& text)
 {
     const _lumofont& f = fonts_[1];
-    Emit("@Font;" + FontAttributes(f, leftMargin) + Printf("UnderLine=%d;", f.underline) + "Text=" + text);
+    Emit("@Font;" + FontAttributes(f, leftMargin) + FormatC("UnderLine=%d;", f.underline) + "Text=" + text);
 }
 
 void CLumoFile::WriteBlankLines(int n)
@@ -206,11 +173,11 @@ void CLumoFile::WriteFigure(const std::string& fileName, int width, int leftMarg
     if (width == 0) {
         return;
     }
-    std::string s = "@Grap=" + fileName + ";" + Printf("Width=%d;", width);
+    std::string s = "@Grap=" + fileName + ";" + FormatC("Width=%d;", width);
     if (leftMargin != 0) {
-        s += Printf("LeftMargin=%d;", leftMargin);
+        s += FormatC("LeftMargin=%d;", leftMargin);
     }
-    s += "FontName=" + figureFontName + ";" + Printf("ExternalLeading=%d;", leading) + "Align=center";
+    s += "FontName=" + figureFontName + ";" + FormatC("ExternalLeading=%d;", leading) + "Align=center";
     Emit(s);
 }
 
@@ -219,16 +186,16 @@ void CLumoFile::WriteFigureAt(const std::string& fileName, int width, int height
 {
     std::string s = "@Grap=" + fileName + ";";
     if (width != 0) {
-        s += Printf("Width=%d;", width);
+        s += FormatC("Width=%d;", width);
     }
     if (height != 0) {
-        s += Printf("Height=%d;", height);
+        s += FormatC("Height=%d;", height);
     }
     if (left != 0) {
-        s += Printf("Left=%+d;", left);
+        s += FormatC("Left=%+d;", left);
     }
     if (top != 0) {
-        s += Printf("Top=%+d;", top);
+        s += FormatC("Top=%+d;", top);
     }
     if (!align.empty()) {
         s += "Align=" + align + ";";
@@ -236,7 +203,7 @@ void CLumoFile::WriteFigureAt(const std::string& fileName, int width, int height
     if (!valign.empty()) {
         s += "Valign=" + valign + ";";
     }
-    s += Printf("NextPos=%d;", nextPos) + "FontName=" + figureFontName + ";" + Printf("ExternalLeading=%d;", leading);
+    s += FormatC("NextPos=%d;", nextPos) + "FontName=" + figureFontName + ";" + FormatC("ExternalLeading=%d;", leading);
     Emit(s);
 }
 
@@ -305,9 +272,9 @@ void CLumoFile::SetCell(int column, int row, const std::string& text, int align,
 
 std::string CLumoFile::TableLines() const
 {
-    std::string out = Printf("Column=%d;", columns_);
+    std::string out = FormatC("Column=%d;", columns_);
     for (int c = 0; c < columns_; ++c) {
-        out += Printf("%d;", cells_[static_cast<std::size_t>(c)].width);
+        out += FormatC("%d;", cells_[static_cast<std::size_t>(c)].width);
     }
     out += "Switch=4;";
     for (int r = 0; r < rows_; ++r) {
@@ -316,22 +283,22 @@ std::string CLumoFile::TableLines() const
         for (int c = 0; c < columns_; ++c) {
             const _celldata& cell = cells_[static_cast<std::size_t>(c + r * columns_)];
             if (!cell.leftRule) {
-                rules += Printf(",%d", 2 * c);
+                rules += FormatC(",%d", 2 * c);
             }
             if (!cell.bottomRule) {
-                rules += Printf(",%d", 2 * c + 1);
+                rules += FormatC(",%d", 2 * c + 1);
             }
             if (!cell.text.empty()) {
                 const char letter = cell.align == 1 ? 'c' : cell.align == 2 ? 'r' : 'l';
                 texts += cell.text;
                 if (cell.colSpan > 1 && cell.rowSpan != 0) {
-                    texts += Printf("@%d%c/%d", cell.colSpan, letter, cell.rowSpan);
+                    texts += FormatC("@%d%c/%d", cell.colSpan, letter, cell.rowSpan);
                 } else if (cell.colSpan > 1) {
-                    texts += Printf("@%d%c", cell.colSpan, letter);
+                    texts += FormatC("@%d%c", cell.colSpan, letter);
                 } else if (cell.rowSpan > 1) {
-                    texts += Printf("@%c/%d", letter, cell.rowSpan);
+                    texts += FormatC("@%c/%d", letter, cell.rowSpan);
                 } else {
-                    texts += Printf("@%c", letter);
+                    texts += FormatC("@%c", letter);
                 }
             }
             texts += ";";
@@ -345,7 +312,7 @@ void CLumoFile::WriteTable(int leftMargin, int left, int top, int /*last*/)
 {
     std::string begin = "@Chart_Begin;";
     if (left != -1 && top != -1) {
-        begin += Printf("Left=%d;Top=%d;", left, top);
+        begin += FormatC("Left=%d;Top=%d;", left, top);
     }
     Emit(begin + FontAttributes(fonts_[2], leftMargin) + "VAlign=center;TableBorder=0.4;CellBorder=0.4;");
     const std::string lines = TableLines();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/number_text.h"
+
 namespace ambo {
 
 struct _lumofont {
@@ -91,15 +93,13 @@ private:
     std::vector<_celldata> cells_;
 };
 
-// printf-style formatting of one value into a string. FormatReal and FormatReals move every real 1e-10 away
+// printf-style formatting of one value into a string, independent of the locale (a whole line without any
+// nudge is FormatC). FormatReal and FormatReals move every real 1e-10 away
 // from zero first, so that a decimal half prints rounded away from zero.
 std::string FormatReal(const char* format, double x);
 std::string FormatReals(const char* format, double a, double b, double c);
 std::string FormatInt(const char* format, int n);
 std::string FormatInt(int n);
 std::string FormatText(const char* format, const std::string& s);
-
-// printf-style formatting of a whole line, without any nudge.
-std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 }  // namespace ambo

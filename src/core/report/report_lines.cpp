@@ -7,28 +7,10 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/numeric/number_text.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
-
-namespace {
-
-std::string VFormat(const std::string& format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format.c_str(), copy);
-    va_end(copy);
-    if (n <= 0) {
-        return {};
-    }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format.c_str(), args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-}  // namespace
 
 std::string ReportLines::Tpl(const char* templ) const
 {
@@ -62,7 +44,7 @@ std::string ReportLines::Line(const char* templ, ...) const
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFormatC(Tpl(templ).c_str(), args);
     va_end(args);
     return s;
 }
@@ -71,7 +53,7 @@ void ReportLines::Text(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFormatC(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteText(margin, s);
 }
@@ -80,7 +62,7 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFormatC(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteEquation(margin, s);
 }
@@ -195,24 +177,24 @@ SectionFigures FiguresOf(const R& r, bool conventional)
 void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, int mode)
 {
     const bool conv = w.c.conventional;
-    w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
+    w.Plain(13, FormatC("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
+        w.Plain(13, FormatC(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
                         s.moment));
     }
     if (mode != 1) {
-        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
+        w.Plain(13, FormatC(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
                         s.shear));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
-    w.Plain(13, Fmt(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
-    w.Plain(13, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
-    w.Plain(13, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
-    w.Plain(13, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
+    w.Plain(13, FormatC(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
+    w.Plain(13, FormatC(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
+    w.Plain(13, FormatC(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
+    w.Plain(13, FormatC(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
+        w.Plain(13, FormatC(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
                         s.steelArea));
     }
 }
@@ -225,14 +207,14 @@ void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress,
     const bool conv = w.c.conventional;
     w.Blank();
     if (conv) {
-        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
+        w.Plain(13, FormatC("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
                         s.effectiveDepth, shearStress * 100));
     } else {
-        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
+        w.Plain(13, FormatC("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
                         s.effectiveDepth, shearStress));
     }
     if (factor > 0) {
-        w.Plain(13, Fmt("許容せん断応力度の割増係数 = %.2lf", factor));
+        w.Plain(13, FormatC("許容せん断応力度の割増係数 = %.2lf", factor));
     }
 }
 
@@ -290,31 +272,31 @@ void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const All
         const double scale = conv ? 100.0 : 1.0;
         w.Blank();
         if (conv) {
-            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
+            w.Plain(13, FormatC("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
                             s.effectiveDepth, r.momentRatio * scale));
-            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
+            w.Plain(13, FormatC("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
                             s.effectiveDepth, r.steelRatio));
         } else {
-            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
+            w.Plain(13, FormatC("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
                             s.effectiveDepth, r.momentRatio));
-            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
+            w.Plain(13, FormatC("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
                             s.effectiveDepth, r.steelRatio));
         }
         w.f.WriteEquation(7, "k = @sqrt{2・n・P + (n・P)^{2}} - n・P");
         w.f.WriteEquation(7, "j = 1 - @frac{k}{3}      , n = 15");
         w.f.WriteEquation(7, "@frac{1}{L_{c}} = @frac{2}{k・j}    , @frac{1}{L_{s}} = @frac{1}{P・j}");
         w.Blank();
-        w.Plain(13, Fmt("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
-        w.Plain(13, Fmt("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
+        w.Plain(13, FormatC("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
+        w.Plain(13, FormatC("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
         if (conv) {
-            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+            w.Plain(13, FormatC("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
                             r.steelFactor, r.steelStress * scale));
-            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+            w.Plain(13, FormatC("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
                             r.concreteFactor, r.concreteStress * scale));
         } else {
-            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
+            w.Plain(13, FormatC("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
                             r.steelStress));
-            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
+            w.Plain(13, FormatC("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
                             r.concreteStress));
         }
     }
@@ -331,13 +313,13 @@ void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const Allow
     if (mode != 2) {
         w.Blank();
         if (conv) {
-            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
-            w.Plain(13, Fmt("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
-            w.Plain(13, Fmt("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
+            w.Plain(13, FormatC("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
+            w.Plain(13, FormatC("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
+            w.Plain(13, FormatC("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
         } else {
-            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
-            w.Plain(13, Fmt("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
-            w.Plain(13, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
+            w.Plain(13, FormatC("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
+            w.Plain(13, FormatC("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
+            w.Plain(13, FormatC("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
         }
     }
     WriteShearLine(w, s, r.shearStress, mode, shearFactor);

@@ -52,23 +52,23 @@ void WriteConditions(ReportLines& w)
     w.Text(7, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
     w.Blank();
     section("諸元");
-    w.Plain(7, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s" : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
+    w.Plain(7, FormatC(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s" : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
                    s.concreteStrength, ST));
-    w.Plain(7, Fmt(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
+    w.Plain(7, FormatC(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
                         : "コンクリートのヤング係数　　　　  E@_{c }  = %6.2lf ×10@^{4} %s",
                    s.youngModulus, ST));
-    w.Plain(7, Fmt("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
-    w.Plain(7, Fmt("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
-    w.Plain(7, Fmt("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
-    w.Plain(7, Fmt("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
+    w.Plain(7, FormatC("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
+    w.Plain(7, FormatC("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
+    w.Plain(7, FormatC("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
+    w.Plain(7, FormatC("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
     w.Blank();
     section("許容応力度");
     WriteAllowableTable(w);
     w.Blank();
     section("載荷重");
     w.Text(7, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
-    w.Plain(7, Fmt("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
-    w.Plain(7, Fmt("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
+    w.Plain(7, FormatC("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
+    w.Plain(7, FormatC("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
     w.Blank();
     w.Page();
     w.Title(2, "躯体形状");
@@ -148,30 +148,30 @@ void WriteCoefficients(ReportLines& w)
     const char* UW = w.u.unitWeight.text.c_str();
     w.Title(1, "主働土圧係数");
     w.Blank();
-    w.Plain(7, Fmt("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
-    w.Plain(7, Fmt("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
-    w.Plain(7, Fmt("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
-    w.Plain(7, Fmt("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, Fmt("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
-    w.Plain(7, Fmt("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, Fmt("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
-    w.Plain(7, Fmt("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
+    w.Plain(7, FormatC("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
+    w.Plain(7, FormatC("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
+    w.Plain(7, FormatC("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
+    w.Plain(7, FormatC("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
+    w.Plain(7, FormatC("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
+    w.Plain(7, FormatC("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
+    w.Plain(7, FormatC("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
+    w.Plain(7, FormatC("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
     w.Blank();
     w.Plain(7, "(1)常時");
     w.f.WriteEquation(11, "K_{A}  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
     w.Blank();
-    w.Plain(11, Fmt("    = %.3lf", p.KA));
+    w.Plain(11, FormatC("    = %.3lf", p.KA));
     w.Blank();
     w.Plain(7, "(2)地震時");
     w.f.WriteEquation(11, "K_{EA}  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KE));
+    w.Plain(11, FormatC("    @_{ }= %.3lf", p.KE));
     w.Plain(11, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
     w.Blank();
     w.f.WriteEquation(11, "K_{EA}' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KEw));
+    w.Plain(11, FormatC("    @_{ }= %.3lf", p.KEw));
     w.Plain(11, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
     w.Page();
 }
@@ -214,8 +214,8 @@ void WriteSideWallLoads(ReportLines& w)
     w.Blank();
     w.Plain(0, "     (1)常時");
     w.Plain(7, "土圧作用位置 (地表面から)");
-    w.Plain(7, Fmt("側壁下端　　　H@_{2} = %.3lf (m)", h2));
-    w.Plain(7, Fmt("外水位面　　　H@_{3} = %.3lf (m)", h3));
+    w.Plain(7, FormatC("側壁下端　　　H@_{2} = %.3lf (m)", h2));
+    w.Plain(7, FormatC("外水位面　　　H@_{3} = %.3lf (m)", h3));
     w.Blank();
     w.Plain(5, "土圧強度");
     w.Text(7, "上載荷重分　　q@_{1} = K@_{o}・q = %.2lf×%F", k0, s.surchargeNormal);
@@ -257,16 +257,16 @@ void WriteSideWallLoads(ReportLines& w)
     w.Blank();
     w.Plain(7, "ここに、");
     w.Plain(11, "K@_{  } : 主働土圧係数");
-    w.Plain(11, Fmt("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
+    w.Plain(11, FormatC("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
     w.Plain(11, "δ@_{  }: 壁面摩擦角 (°)");
-    w.Plain(11, Fmt("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{O } : 常時静止土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
+    w.Plain(11, FormatC("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
+    w.Plain(11, FormatC("q@_{O } : 常時静止土圧強度 (%s)", PR));
+    w.Plain(11, FormatC("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
+    w.Plain(11, FormatC("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
     w.Blank();
     w.Plain(7, "土圧作用位置(地表面から)");
-    w.Plain(7, Fmt("側壁下端   H@_{2} = %4.3lf (m)", h2));
-    w.Plain(7, Fmt("外水位面   H@_{3} = %4.3lf (m)", h3s));
+    w.Plain(7, FormatC("側壁下端   H@_{2} = %4.3lf (m)", h2));
+    w.Plain(7, FormatC("外水位面   H@_{3} = %4.3lf (m)", h3s));
     w.Blank();
     w.Plain(5, "土圧強度");
     CLumoFile& f = w.f;
@@ -342,7 +342,7 @@ void WriteSlabLoads(ReportLines& w)
            u.frameSpan);
     value(fs.innerWaterLoad);
     w.Plain(7, "                (A@_{w}：内水面積)");
-    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = hh・hh / L + t@_{c}・γ@_{c} = %.3lf×%.3lf / %.3lf + %.3lf×%.2lf", u.haunch,
+    w.Plain(7, FormatC("底版自重　　　 W@_{t}  = hh・hh / L + t@_{c}・γ@_{c} = %.3lf×%.3lf / %.3lf + %.3lf×%.2lf", u.haunch,
                    u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
     value(fn.slabWeight);
     w.Plain(7, "               (hh：ハンチ高  t@_{c}：底版厚)");
@@ -385,7 +385,7 @@ void WriteCheckPosition(ReportLines& w, double distance)
     if (w.c.design.condition.uShearPosition == 3) {
         w.Plain(7, "照査位置：隅角部");
     } else {
-        w.Plain(7, Fmt("照査位置：付根から  %.3lf m", distance));
+        w.Plain(7, FormatC("照査位置：付根から  %.3lf m", distance));
     }
     w.Blank();
 }

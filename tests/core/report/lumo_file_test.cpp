@@ -210,7 +210,7 @@ TEST(FormatNumbers, HalvesRoundAwayFromZero)
     EXPECT_EQ(FormatInt("D%2d", 16), "D16");
     EXPECT_EQ(FormatInt(-3), "-3");
     EXPECT_EQ(FormatText("q(%s)", "kN/m@^{2}"), "q(kN/m@^{2})");
-    EXPECT_EQ(Fmt("%.2lf", 2.675), "2.67");  // whole lines are not nudged
+    EXPECT_EQ(FormatC("%.2lf", 2.675), "2.67");  // whole lines are not nudged
 }
 
 }  // namespace

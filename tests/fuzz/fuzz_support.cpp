@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: MIT
+// The fuzz targets' program folder, in-process solver and calculate-then-report path.
+#include "fuzz_support.h"
+
+#include "core/calc/driver.h"
+#include "core/document/calculate_command.h"
+#include "core/json/design_json.h"
+#include "core/report/report_driver.h"
+#include "solver/frame_analysis.h"
+#include "solver/frame_model.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace ambo::fuzz {
+
+namespace {
+
+// Removed when the run ends normally; a crashed run leaves it for a look.
+struct Scratch {
+    fs::path path;
+    Scratch()
+    {
+        std::string pattern = (fs::temp_directory_path() / "ambo-fuzz-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            std::abort();
+        path = pattern;
+    }
+    ~Scratch()
+    {
+        std::error_code ec;
+        fs::remove_all(path, ec);
+    }
+};
+
+const fs::path& ScratchFolder()
+{
+    static const Scratch scratch;
+    return scratch.path;
+}
+
+bool ReadWhole(const std::string& path, std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    text = buffer.str();
+    return !in.bad();
+}
+
+}  // namespace
+
+const std::string& ProgramFolder()
+{
+    static const std::string folder = [] {
+        const fs::path copy = ScratchFolder() / "program";
+        fs::copy(AMBO_PROGRAM_DIR, copy, fs::copy_options::recursive);
+        return copy.string();
+    }();
+    return folder;
+}
+
+std::string ScratchFile(const std::string& name, std::string_view bytes)
+{
+    const std::string path = (ScratchFolder() / name).string();
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return path;
+}
+
+bool RunSolverInProcess(const std::string& controlPath)
+{
+    std::string text, error;
+    trabex::ControlFile control;
+    if (!ReadWhole(controlPath, text) || !trabex::ParseControlFile(text, control, error))
+        return false;
+    trabex::FrameModel model;
+    std::vector<trabex::MemberResult> results;
+    if (!ReadWhole(control.inputPath, text) || !trabex::ParseFrameInput(text, model, error)
+        || !trabex::AnalyseFrame(model, results, error))
+        return false;
+    const std::string out = trabex::FormatFrameOutput(results);
+    std::ofstream file(control.outputPath, std::ios::binary | std::ios::trunc);
+    file.write(out.data(), static_cast<std::streamsize>(out.size()));
+    return static_cast<bool>(file);
+}
+
+const DesignData& ReferenceDesign(const std::string& relativePath)
+{
+    static std::map<std::string, DesignData> designs;
+    auto found = designs.find(relativePath);
+    if (found == designs.end()) {
+        std::string text, error;
+        DesignData design;
+        if (!ReadWhole(std::string(AMBO_TEST_DATA_DIR) + "/" + relativePath, text)
+            || !DesignFromJson(text, design, error))
+            std::abort();
+        found = designs.emplace(relativePath, design).first;
+    }
+    return found->second;
+}
+
+void WriteReportOf(const DesignData& design, const CalcResults& results)
+{
+    ReportRequest request;
+    request.hasDocument = true;
+    request.documentPath = (ScratchFolder() / "fuzz.amb").string();
+    request.programFolder = ProgramFolder();
+    request.outFolder = (ScratchFolder() / "report").string();
+    request.launchViewer = false;
+    WriteReport(request, design, results);
+}
+
+void CalculateAndReport(const DesignData& loaded, const FrameSolverRunner& solver, bool report)
+{
+    DesignData design = loaded;
+    auto results = std::make_unique<CalcResults>();
+    CalcErrors errors;
+    DocumentState doc;
+    CalcOptions options;
+    options.programFolder = ProgramFolder();
+    options.frameSolver = solver ? solver : FrameSolverRunner(RunSolverInProcess);
+    if (CalculateCommand(design, *results, errors, doc, options).status == CalculateOutcome::Status::Done && report)
+        WriteReportOf(design, *results);
+}
+
+}  // namespace ambo::fuzz

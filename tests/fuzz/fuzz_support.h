@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+// What the fuzz targets share: a private program folder, the solver run in-process, and the path from a loaded
+// design through the calculate command to the report, as the command line takes it.
+#pragma once
+
+#include "core/calc/calc_options.h"
+#include "core/design/design_data.h"
+#include "core/store/calc_results.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace ambo::fuzz {
+
+// A copy of the build's program folder in a private temporary folder, made on first use.
+const std::string& ProgramFolder();
+
+// path within a private temporary folder, written with bytes.
+std::string ScratchFile(const std::string& name, std::string_view bytes);
+
+// The solver's library on the control file, as the trabex executable would run it.
+bool RunSolverInProcess(const std::string& controlPath);
+
+// A design of the tree's reference set, read once (the target aborts when it cannot be read).
+const DesignData& ReferenceDesign(const std::string& relativePath);
+
+// The report of a design whose results are already in the store.
+void WriteReportOf(const DesignData& design, const CalcResults& results);
+
+// The calculate command through solver (the in-process solver when empty), then the report when it succeeded
+// and report is set.
+void CalculateAndReport(const DesignData& design, const FrameSolverRunner& solver = {}, bool report = true);
+
+inline std::string_view Bytes(const std::uint8_t* data, std::size_t size)
+{
+    return {reinterpret_cast<const char*>(data), size};
+}
+
+}  // namespace ambo::fuzz
