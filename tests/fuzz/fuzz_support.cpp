@@ -5,6 +5,7 @@
 #include "core/calc/driver.h"
 #include "core/document/calculate_command.h"
 #include "core/json/design_json.h"
+#include "core/platform/atomic_file.h"
 #include "core/report/report_driver.h"
 #include "solver/frame_analysis.h"
 #include "solver/frame_model.h"
@@ -15,7 +16,6 @@
 #include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -46,17 +46,6 @@ const fs::path& ScratchFolder()
     return scratch.path;
 }
 
-bool ReadWhole(const std::string& path, std::string& text)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    text = buffer.str();
-    return !in.bad();
-}
-
 }  // namespace
 
 const std::string& ProgramFolder()
@@ -69,29 +58,25 @@ const std::string& ProgramFolder()
     return folder;
 }
 
-std::string ScratchFile(const std::string& name, std::string_view bytes)
+void WriteBytes(const std::string& path, std::string_view bytes)
 {
-    const std::string path = (ScratchFolder() / name).string();
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return path;
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 bool RunSolverInProcess(const std::string& controlPath)
 {
     std::string text, error;
     trabex::ControlFile control;
-    if (!ReadWhole(controlPath, text) || !trabex::ParseControlFile(text, control, error))
+    if (!ReadWholeFile(controlPath, text, error) || !trabex::ParseControlFile(text, control, error))
         return false;
     trabex::FrameModel model;
     std::vector<trabex::MemberResult> results;
-    if (!ReadWhole(control.inputPath, text) || !trabex::ParseFrameInput(text, model, error)
+    if (!ReadWholeFile(control.inputPath, text, error) || !trabex::ParseFrameInput(text, model, error)
         || !trabex::AnalyseFrame(model, results, error))
         return false;
-    const std::string out = trabex::FormatFrameOutput(results);
-    std::ofstream file(control.outputPath, std::ios::binary | std::ios::trunc);
-    file.write(out.data(), static_cast<std::streamsize>(out.size()));
-    return static_cast<bool>(file);
+    WriteBytes(control.outputPath, trabex::FormatFrameOutput(results));
+    return true;
 }
 
 const DesignData& ReferenceDesign(const std::string& relativePath)
@@ -101,7 +86,7 @@ const DesignData& ReferenceDesign(const std::string& relativePath)
     if (found == designs.end()) {
         std::string text, error;
         DesignData design;
-        if (!ReadWhole(std::string(AMBO_TEST_DATA_DIR) + "/" + relativePath, text)
+        if (!ReadWholeFile(std::string(AMBO_TEST_DATA_DIR) + "/" + relativePath, text, error)
             || !DesignFromJson(text, design, error))
             std::abort();
         found = designs.emplace(relativePath, design).first;

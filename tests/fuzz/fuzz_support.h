@@ -17,8 +17,8 @@ namespace ambo::fuzz {
 // A copy of the build's program folder in a private temporary folder, made on first use.
 const std::string& ProgramFolder();
 
-// path within a private temporary folder, written with bytes.
-std::string ScratchFile(const std::string& name, std::string_view bytes);
+// Writes bytes as the whole file (a failure shows as a missing or short file to its reader).
+void WriteBytes(const std::string& path, std::string_view bytes);
 
 // The solver's library on the control file, as the trabex executable would run it.
 bool RunSolverInProcess(const std::string& controlPath);

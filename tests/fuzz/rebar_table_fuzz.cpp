@@ -5,14 +5,10 @@
 
 #include "core/calc/driver.h"
 
-#include <fstream>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ambo;
-    const std::string table = ambo::fuzz::ProgramFolder() + "/" + kRebarFileName;
-    std::ofstream(table, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    fuzz::WriteBytes(fuzz::ProgramFolder() + "/" + kRebarFileName, fuzz::Bytes(data, size));
     fuzz::CalculateAndReport(fuzz::ReferenceDesign("reference/ltype/si_01_toe_heel_basic.design.json"), {}, false);
     fuzz::CalculateAndReport(fuzz::ReferenceDesign("reference/utype/u13_conv_top_water_inertia.design.json"));
     return 0;
