@@ -94,7 +94,7 @@ void FormatReal(std::string& out, const Spec& spec, double value)
     Pad(out, spec, sign + body, sign.size(), std::isfinite(value));
 }
 
-// Blanks as the C library skips them, then one optional sign; false when a second sign follows.
+// Takes one optional sign off the text; false when a second sign follows.
 bool SplitSign(std::string_view& text, bool& negative)
 {
     negative = false;
@@ -112,7 +112,7 @@ std::string_view SkipBlanks(std::string_view text)
     return text;
 }
 
-// The digits of an integer (no sign), clamped to long long with its sign applied.
+// The leading digits of an integer (no sign) with its sign applied, clamped to long long.
 long long ClampedInteger(std::string_view digits, bool negative)
 {
     unsigned long long magnitude = 0;

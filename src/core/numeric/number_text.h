@@ -15,9 +15,9 @@ namespace ambo {
 std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormatC(const char* format, va_list args);
 
-// The leading number of a text as atoi and atof read it (blanks, then an optional sign, then digits), 0 when
-// there is none; only decimal numbers are taken. An integer beyond the range of int is clamped to it; a real
-// beyond that of double gives 0.
+// The leading number of a text as atoi and atof read it (blanks, an optional sign, then a decimal number, or
+// for a real "inf" or "nan"), 0 when there is none; hexadecimal is not taken. An integer beyond the range of
+// int is clamped to it; a real beyond that of double gives 0.
 int LeadingInt(std::string_view text);
 double LeadingReal(std::string_view text);
 
