@@ -192,18 +192,19 @@ TEST(LumoFileOpen, FolderGetsOneTrailingSeparator)
     EXPECT_EQ(writer.GetReportFolder(), "/tmp/Nex1/");
 }
 
+struct FormatCase {
+    const char* format;
+    double x;
+    const char* text;
+};
+
 TEST(FormatNumbers, HalvesRoundAwayFromZero)
 {
-    struct Case {
-        const char* format;
-        double x;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {"%.2lf", 2.675, "2.68"}, {"%.2lf", -2.675, "-2.68"}, {"%6.2lf", 0.125, "  0.13"},
         {"%5.1lf", 152.45, "152.5"}, {"%.3lf", 0.0, "0.000"}, {"%.1lf", -0.05, "-0.1"},
     };
-    for (const Case& c : cases) {
+    for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatReal(c.format, c.x), c.text) << c.format << " " << c.x;
     }
     EXPECT_EQ(FormatReals("%.2lf/%.2lf/%.2lf", 1.005, -1.005, 2.5), "1.01/-1.01/2.50");
@@ -215,16 +216,11 @@ TEST(FormatNumbers, HalvesRoundAwayFromZero)
 
 TEST(FormatNumbers, ValuesThatRoundToZeroHaveNoSign)
 {
-    struct Case {
-        const char* format;
-        double x;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {"%.3lf", -0.0001, "0.000"},   {"%6.3lf", -0.0004, " 0.000"}, {"%.3lf", -0.0, "0.000"},
         {"%11.0lf", -0.3, "          0"}, {"%.3lf", -0.0006, "-0.001"}, {"%.2lf", -2.5, "-2.50"},
     };
-    for (const Case& c : cases) {
+    for (const FormatCase& c : cases) {
         EXPECT_EQ(Fmt(c.format, c.x), c.text) << c.format << " " << c.x;
         EXPECT_EQ(FormatReal(c.format, c.x), c.text) << c.format << " " << c.x;
     }

@@ -219,15 +219,11 @@ TEST_F(LTypeEdges, DryBackfillOfACaseWithBuoyancyIsOneLayer)
     EXPECT_EQ(Count(text, "水位上面での土圧"), 0);
 }
 
-class ConventionalEdges : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(testing::CalculateReference("ltype", "conv_14_no_toe_cohesion", d, r)); }
+TEST(ConventionalEdges, ShearCheckPrintsTheQuotientItJudges)
+{
     DesignData d;
     CalcResults r;
-};
-
-TEST_F(ConventionalEdges, ShearCheckPrintsTheQuotientItJudges)
-{
+    ASSERT_TRUE(testing::CalculateReference("ltype", "conv_14_no_toe_cohesion", d, r));
     const std::string text = ReportText(d, r);
     // 2467.0 kgf / (100.0 cm × 48.0 cm) = 0.514 kgf/cm²
     EXPECT_NE(text.find("@frac{2467.0}{100.0×48.0} = 0.51 kgf/cm^{2}"), std::string::npos);
