@@ -180,12 +180,14 @@ TEST_F(LTypeEdges, HeelShorterThanHalfTheBaseIsCheckedAtItsRoot)
     EXPECT_EQ(Count(text, "-0.100"), 0);
 }
 
-TEST_F(LTypeEdges, ReactionTriangleEndingBeforeTheHeelLoadsNoLength)
+TEST_F(LTypeEdges, OverturnedWallAndShortReactionTrianglesLoadNoHeelLength)
 {
-    // A strong earthquake on a narrow base: the seismic reaction triangles end under the toe.
+    // A strong earthquake: the wall with buoyancy overturns (d < 0), the one without keeps a triangle that
+    // ends under the toe.
     d.spec.seismicCoefAir = 0.5;
     d.spec.seismicCoefWater = 0.5;
     ASSERT_TRUE(testing::CalculateDesign("ltype", d, r));
+    ASSERT_LT(r.stability[Seismic][With].d, 0);
     int ending = 0;
     for (int b = 0; b < 2; ++b) {
         const StabilityResult& s = r.stability[Seismic][b];
