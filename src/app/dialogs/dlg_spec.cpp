@@ -261,7 +261,7 @@ void CDlg3::BuildControls()
         const char* buoyancy;
         int id, unitId;
     } stabilityRows[] = {
-        {"滑働", "常時", "浮力無し", kIdSlidingNormal, 0},
+        {"滑動", "常時", "浮力無し", kIdSlidingNormal, 0},
         {"", "", "浮力考慮", kIdSlidingBuoyant, 0},
         {"", "地震時", "", kIdSlidingSeismic, 0},
         {"許容支持力", "常時", "", kIdBearingNormal, kIdUnitBearingNormal},
