@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The desktop program's entry point.
 #include "app/fonts.h"
+#include "app/qt_japanese.h"
 #include "app/shell/ambo_app.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Velk"));
     QApplication::setApplicationName(QStringLiteral("Ambo"));
+    ambo::app::InstallQtJapanese();
     ambo::app::InstallFontSubstitutions();
     QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
     uiFont.setPointSize(9);

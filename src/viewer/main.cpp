@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/qt_japanese.h"
 #include "viewer/page_render.h"
 #include "viewer/report_document.h"
 #include "viewer/viewer_window.h"
@@ -86,6 +87,7 @@ int main(int argc, char** argv) {
     return RunPdf(ParseArguments(QCoreApplication::arguments()));
   }
   QApplication app(argc, argv);
+  ambo::app::InstallQtJapanese();
   const Options o = ParseArguments(QCoreApplication::arguments());
   lumo::ViewerWindow window;
   if (!o.problem.isEmpty()) {
