@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The main window: status panes and command enabling as the document changes, file commands, settings.
+#include "app/controls/grid_std.h"
+#include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
+#include "app/qt_japanese.h"
 #include "app/shell/about_dialog.h"
+#include "app/shell/ambo_app.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -9,7 +14,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
 #include <QStatusTipEvent>
 #include <QTest>
 
@@ -33,6 +44,8 @@ private slots:
     void newDocumentPanesAndCommands();
     void calculateWithoutHeightOpensTheShapeDialog();
     void calculateMarksTheDocument();
+    void refusedCalculationOpensItsDialogAtTheField_data();
+    void refusedCalculationOpensItsDialogAtTheField();
     void promptsGoToTheMessagePane();
     void newAsksAboutUnsavedChanges();
     void openAndSaveRememberFolderAndRecentFiles();
@@ -41,6 +54,8 @@ private slots:
     void reportCommandRunsOnlyWhenCalculated();
     void foreignFileIsRefused();
     void aboutText();
+    void unreadableRecentFileIsReportedBeforeTheSaveQuestion();
+    void saveQuestionSpeaksJapanese();
 };
 
 void ShellTest::newDocumentPanesAndCommands()
@@ -61,7 +76,10 @@ void ShellTest::calculateWithoutHeightOpensTheShapeDialog()
 {
     Shell s;
     s.frame->Action(kCmdCalculate)->trigger();
-    QCOMPARE(s.prompts.shown, QStringList{QStringLiteral("Ｌ型翼壁全高を設定してください。")});
+    // A refusal is an error: the warning icon, and the message says which dialog opens next.
+    const QString message = QStringLiteral("Ｌ型翼壁全高を設定してください。\n\n「形状寸法」の画面を開きます。");
+    QCOMPARE(s.prompts.shown, QStringList{message});
+    QCOMPARE(s.prompts.warnings, QStringList{message});
     QTRY_COMPARE(s.shapeDialogRuns, 1);
     QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
     QVERIFY(!s.doc.IsModified());
@@ -74,10 +92,77 @@ void ShellTest::calculateMarksTheDocument()
     QVERIFY(!s.doc.IsModified());
     s.frame->Action(kCmdCalculate)->trigger();
     QCOMPARE(s.prompts.shown.last(), QStringLiteral("計算が正常に終了しました。"));
+    QVERIFY(s.prompts.warnings.isEmpty());
     QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
     QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
     QVERIFY(s.frame->Action(kCmdReport)->isEnabled());
     QVERIFY(s.doc.IsModified());
+}
+
+void ShellTest::refusedCalculationOpensItsDialogAtTheField_data()
+{
+    QTest::addColumn<int>("wallType");
+    QTest::addColumn<int>("rebar");  // 0: a new design without height; 1-3: wall, slab top, slab bottom cover 1 m
+    QTest::addColumn<int>("focusId");
+    QTest::addColumn<int>("row");
+    // The total height is computed from 壁高 and 底版高: the cursor goes to 壁高.
+    QTest::newRow("L height") << 0 << 0 << int(kIdGridL) << 2;
+    QTest::newRow("U height") << 1 << 0 << int(kIdGridU) << 2;
+    QTest::newRow("wall cover") << 0 << 1 << 1038 << -1;
+    QTest::newRow("slab top cover") << 0 << 2 << 1039 << -1;
+    QTest::newRow("slab bottom cover") << 1 << 3 << 1061 << -1;
+}
+
+void ShellTest::refusedCalculationOpensItsDialogAtTheField()
+{
+    QFETCH(int, wallType);
+    QFETCH(int, rebar);
+    QFETCH(int, focusId);
+    QFETCH(int, row);
+    test::TestFrame t;
+    InstallDesignCommands(*t.frame);
+    t.frame->show();
+    DesignData& design = TheStores().design;
+    if (rebar != 0) {
+        QVERIFY(t.frame->OpenDocumentFile(ReferenceDesign()));
+        RebarRecord DesignData::*const bars[] = {&DesignData::rebarWall, &DesignData::rebarBaseTop,
+                                                 &DesignData::rebarBaseBottom};
+        (design.*bars[rebar - 1]).cover = 1000;
+    }
+    design.general.wallType = wallType;
+    if (wallType == 1 && rebar != 0) {
+        design.uShape = {};
+        design.uShape.totalHeight = 3.5;
+        design.uShape.wallHeight = 3.0;
+        design.uShape.baseThickness = 0.5;
+        design.uShape.baseWidth = 4;
+        design.uShape.wallThickness = 0.4;
+    }
+    t.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(t.prompts.warnings.size(), 1);
+    QVERIFY(t.prompts.warnings.first().endsWith(rebar == 0 ? QStringLiteral("「形状寸法」の画面を開きます。")
+                                                           : QStringLiteral("「諸元」の画面を開きます。")));
+    // The dialog opens from the frame's queue; this runs in its event loop.
+    bool seen = false;
+    int focusedId = 0;
+    QPoint cell;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CDlgSts*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget* w = QApplication::focusWidget(); w && !focusedId; w = w->parentWidget())
+            focusedId = ControlId(w);
+        if (auto* shape = qobject_cast<CDlg1*>(dialog))
+            cell = shape->VisibleGrid()->GetCurrentCell();
+        seen = true;
+        dialog->reject();
+    });
+    QTRY_VERIFY(seen);
+    QCOMPARE(focusedId, focusId);
+    if (row >= 0)
+        QCOMPARE(cell, QPoint(kShapeValueColumn, row));
 }
 
 void ShellTest::promptsGoToTheMessagePane()
@@ -194,6 +279,48 @@ void ShellTest::foreignFileIsRefused()
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }
+
+void ShellTest::unreadableRecentFileIsReportedBeforeTheSaveQuestion()
+{
+    Shell s;
+    const QString missing = s.dir.filePath(QStringLiteral("gone.amb"));
+    const QString folder = s.dir.filePath(QStringLiteral("folder.amb"));
+    QVERIFY(QDir().mkpath(folder));
+    s.settings.AddRecentFile(ReferenceDesign());
+    s.doc.MutableState().modified = true;
+    s.prompts.answer = UserPrompts::SaveAnswer::Cancel;
+    for (const QString& path : {missing, folder}) {
+        s.settings.AddRecentFile(path);
+        s.frame->OpenRecentFile(path);
+        QCOMPARE(s.prompts.saveQuestions, 0);
+        QVERIFY(s.prompts.warnings.last().startsWith(path + QStringLiteral(" ")));
+        QVERIFY(!s.settings.RecentFiles().contains(path));
+        QVERIFY(s.doc.IsModified());
+    }
+    QCOMPARE(s.prompts.warnings.first(), missing + QStringLiteral(" が見つかりません。"));
+    // A file that can be read is opened only after the question.
+    s.frame->OpenRecentFile(ReferenceDesign());
+    QCOMPARE(s.prompts.saveQuestions, 1);
+    QCOMPARE(s.prompts.warnings.size(), 2);
+    QCOMPARE(s.settings.RecentFiles(), QStringList{ReferenceDesign()});
+}
+
+// Last: the translation stays installed for the rest of the run.
+void ShellTest::saveQuestionSpeaksJapanese()
+{
+    // The build ships Qt's catalogue in the program folder, where the program looks first.
+    QTranslator shipped;
+    QVERIFY(shipped.load(QString::fromLatin1(kQtJapaneseCatalogue), QStringLiteral(AMBO_PROGRAM_DIR)));
+    QVERIFY(InstallQtJapanese());
+    const auto box = SaveQuestionBox(nullptr, QStringLiteral("wall1"));
+    const auto label = [&box](QMessageBox::StandardButton b) {
+        return box->button(b)->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+    };
+    QCOMPARE(label(QMessageBox::Yes), QStringLiteral("はい"));
+    QCOMPARE(label(QMessageBox::No), QStringLiteral("いいえ"));
+    QCOMPARE(label(QMessageBox::Cancel), QStringLiteral("キャンセル"));
+    QCOMPARE(box->text(), QStringLiteral("wall1 への変更を保存しますか?"));
+}
 
 QTEST_MAIN(ShellTest)
 #include "shell_test.moc"

@@ -21,6 +21,7 @@ public:
 
 protected:
     bool ApplyInputs() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ConditionRecord working;

@@ -93,6 +93,15 @@ void ReadGrid(const CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows,
         record.*rows[i].field = grid.GetCellDouble(kShapeValueColumn, static_cast<int>(i) + 1);
 }
 
+template <typename Record, std::size_t N>
+FieldRef FieldOf(int gridId, const std::array<ShapeRow<Record>, N>& rows, double Record::*field)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].field == field)
+            return {gridId, kShapeValueColumn, static_cast<int>(i) + 1 + (rows[i].computed ? 1 : 0)};
+    return {};
+}
+
 UserPrompts& DefaultPrompts()
 {
     static UserPrompts prompts;
@@ -100,6 +109,10 @@ UserPrompts& DefaultPrompts()
 }
 
 }  // namespace
+
+FieldRef ShapeField(double LShapeRecord::*field) { return FieldOf(kIdGridL, kLRows, field); }
+
+FieldRef ShapeField(double UShapeRecord::*field) { return FieldOf(kIdGridU, kURows, field); }
 
 CDlg1::CDlg1(const ShapeInputs& inputs, UnitSystem units, UserPrompts* userPrompts, QWidget* parent)
     : CDlgSts(parent), working(inputs), prompts(userPrompts ? userPrompts : &DefaultPrompts())
@@ -259,13 +272,15 @@ bool CDlg1::ApplyInputs()
     working.surchargeNormal = surchargeNormal->GetDoubleValue();
     working.surchargeSeismic = surchargeSeismic->GetDoubleValue();
 
-    const std::string error =
-        working.wallType == 1 ? UShapeInputError(working.uShape) : LShapeInputError(working.lShape);
-    if (!error.empty()) {
-        prompts->Warn(this, QString::fromStdString(error));
+    // A refusal leaves the user at the dimension it is about.
+    const auto passes = [this](const auto& issue) {
+        if (issue.message.empty())
+            return true;
+        prompts->Warn(this, QString::fromStdString(issue.message));
+        FocusField(ShapeField(issue.field));
         return false;
-    }
-    return true;
+    };
+    return working.wallType == 1 ? passes(UShapeInputError(working.uShape)) : passes(LShapeInputError(working.lShape));
 }
 
 void RunShapeDialog(CMainFrame& frame)

@@ -35,6 +35,10 @@ inline constexpr int kIdGridU = 2002;
 inline constexpr int kShapeGridRows = 12;
 inline constexpr int kShapeValueColumn = 3;
 
+// The value cell of a dimension; a computed sum sends the user to its first part, the row below it.
+FieldRef ShapeField(double LShapeRecord::*field);
+FieldRef ShapeField(double UShapeRecord::*field);
+
 class CDlg1 : public CDlgSts {
     Q_OBJECT
 public:

@@ -135,6 +135,15 @@ void StoreSpecInputs(const SpecInputs& inputs, DesignData& design)
     design.allowSeismic = inputs.allowSeismic;
 }
 
+FieldRef SpecCoverField(RebarRecord DesignData::*rebar)
+{
+    if (rebar == &DesignData::rebarBaseTop)
+        return {kIdCoverBaseTop};
+    if (rebar == &DesignData::rebarBaseBottom)
+        return {kIdCoverBaseBottom};
+    return {kIdCoverWall};
+}
+
 CDlg3::CDlg3(const SpecInputs& inputs, const DesignData& designData, QWidget* parent)
     : CDlgSts(parent), working(inputs), design(designData), conventional(IsConventional(designData)),
       uType(IsUType(designData))

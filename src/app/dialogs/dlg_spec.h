@@ -26,6 +26,9 @@ void StoreSpecInputs(const SpecInputs& inputs, DesignData& design);
 
 inline constexpr int kIdCalcSeismicWater = 1058;
 
+// The cover entry of one of the three reinforcements.
+FieldRef SpecCoverField(RebarRecord DesignData::*rebar);
+
 class CDlg3 : public CDlgSts {
     Q_OBJECT
 public:

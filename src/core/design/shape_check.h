@@ -8,9 +8,16 @@
 
 namespace ambo {
 
-// The message of the first failing check, in the order the user is asked to fix them; empty when valid.
-std::string LShapeInputError(const LShapeRecord& shape);
+// The first failing check, in the order the user is asked to fix them: its message (empty when valid) and the
+// dimension it is about, so that the dialog can put the user there.
+template <typename Record>
+struct ShapeInputIssue {
+    std::string message;
+    double Record::*field = nullptr;
+};
+
+ShapeInputIssue<LShapeRecord> LShapeInputError(const LShapeRecord& shape);
 // The back water may reach the total height; the inner water only the wall height.
-std::string UShapeInputError(const UShapeRecord& shape);
+ShapeInputIssue<UShapeRecord> UShapeInputError(const UShapeRecord& shape);
 
 }  // namespace ambo

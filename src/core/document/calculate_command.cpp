@@ -9,20 +9,20 @@
 
 namespace ambo {
 
-namespace {
-
-// A cover at least as thick as its member leaves no effective depth: the section stresses would divide by
-// zero or by a negative depth.
-bool CoverFitsMembers(const DesignData& design)
+RebarRecord DesignData::*CoverTooThick(const DesignData& design)
 {
     const bool u = IsUType(design);
     const double wall = u ? design.uShape.wallThickness : design.lShape.wallThickness;
     const double base = u ? design.uShape.baseThickness : design.lShape.baseThickness;
-    auto fits = [](const RebarRecord& bar, double thickness) { return bar.cover / 1000.0 < thickness - 1e-9; };
-    return fits(design.rebarWall, wall) && fits(design.rebarBaseTop, base) && fits(design.rebarBaseBottom, base);
+    const struct {
+        RebarRecord DesignData::*rebar;
+        double thickness;
+    } members[] = {{&DesignData::rebarWall, wall}, {&DesignData::rebarBaseTop, base}, {&DesignData::rebarBaseBottom, base}};
+    for (const auto& m : members)
+        if ((design.*m.rebar).cover / 1000.0 >= m.thickness - 1e-9)
+            return m.rebar;
+    return nullptr;
 }
-
-}  // namespace
 
 CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, CalcErrors& errors, DocumentState& doc,
                                   const CalcOptions& options)
@@ -30,7 +30,7 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
     const double height = IsUType(design) ? design.uShape.totalHeight : design.lShape.totalHeight;
     if (IsZero(height))
         return {CalculateOutcome::Status::MissingHeight, kMsgSetTotalHeight};
-    if (!CoverFitsMembers(design))
+    if (CoverTooThick(design))
         return {CalculateOutcome::Status::CoverTooLarge, kMsgCoverTooLarge};
 
     RunCalculation(design, results, errors, options);

@@ -24,6 +24,10 @@ struct CalculateOutcome {
     bool Refused() const { return status == Status::MissingHeight || status == Status::CoverTooLarge; }
 };
 
+// The first reinforcement (wall, slab top, slab bottom) whose cover is at least as thick as its member, which
+// leaves no effective depth: the section stresses would divide by zero or by a negative depth. Null when all fit.
+RebarRecord DesignData::*CoverTooThick(const DesignData& design);
+
 CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, CalcErrors& errors, DocumentState& doc,
                                   const CalcOptions& options);
 

@@ -21,11 +21,14 @@ LShapeRecord ValidL()
 TEST(ShapeCheck, LMissingBaseWidthComesAfterTheWallThickness)
 {
     LShapeRecord l = ValidL();
-    EXPECT_EQ(LShapeInputError(l), "");
+    EXPECT_EQ(LShapeInputError(l).message, "");
+    EXPECT_EQ(LShapeInputError(l).field, nullptr);
     l.baseWidth = 1e-9;
-    EXPECT_EQ(LShapeInputError(l), "底版幅を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "底版幅を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, &LShapeRecord::baseWidth);
     l.wallThickness = -1e-10;
-    EXPECT_EQ(LShapeInputError(l), "翼壁厚を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "翼壁厚を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, &LShapeRecord::wallThickness);
 }
 
 TEST(ShapeCheck, WaterBoundsHaveATolerance)
@@ -33,9 +36,10 @@ TEST(ShapeCheck, WaterBoundsHaveATolerance)
     LShapeRecord l = ValidL();
     l.frontWaterNormal = 3.5 + 1e-9;
     l.backWaterSeismic = -1e-9;
-    EXPECT_EQ(LShapeInputError(l), "");
+    EXPECT_EQ(LShapeInputError(l).message, "");
     l.backWaterSeismic = -1e-8;
-    EXPECT_EQ(LShapeInputError(l), "翼壁全高以内で背面水位（地震時）を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "翼壁全高以内で背面水位（地震時）を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, &LShapeRecord::backWaterSeismic);
 
     UShapeRecord u;
     u.totalHeight = 3.5;
@@ -46,11 +50,13 @@ TEST(ShapeCheck, WaterBoundsHaveATolerance)
     u.backWaterNormal = 3.5;
     u.innerWaterNormal = 3.0;
     u.innerWaterSeismic = 99;
-    EXPECT_EQ(UShapeInputError(u), "");
+    EXPECT_EQ(UShapeInputError(u).message, "");
     u.innerWaterNormal = 3.001;
-    EXPECT_EQ(UShapeInputError(u), "翼壁壁高以内で内水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).message, "翼壁壁高以内で内水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).field, &UShapeRecord::innerWaterNormal);
     u.backWaterNormal = 3.501;
-    EXPECT_EQ(UShapeInputError(u), "翼壁壁高以内で背面水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).message, "翼壁壁高以内で背面水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).field, &UShapeRecord::backWaterNormal);
 }
 
 }  // namespace

@@ -68,6 +68,7 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status == CalculateOutcome::Status::CoverTooLarge, c.refused) << c.wallType << ' ' << c.cover;
         EXPECT_EQ(out.Refused(), c.refused);
+        EXPECT_EQ(CoverTooThick(design), c.refused ? c.bar : nullptr) << "the member the front end points to";
         if (c.refused) {
             EXPECT_EQ(errors.count, 0) << "nothing ran";
             EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);
