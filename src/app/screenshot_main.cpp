@@ -101,6 +101,9 @@ int main(int argc, char* argv[])
 
     ambo::app::CDlgOptBase units(stores.design.condition, &frame);
     units.show();
+    // Active, as the command opens it: the focus mark on the current choice and its help line.
+    QApplication::setActiveWindow(&units);
+    units.StatusBar()->Poll();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
     units.close();
 

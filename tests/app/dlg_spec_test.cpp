@@ -257,7 +257,8 @@ void DlgSpecTest::uTypeEntriesRefuseInputButKeepTheirValues()
         for (int id : refused) {
             CEnterNum* field = dialog.Entry(id);
             QCOMPARE(field->IsInputEnabled(), !uType);
-            QCOMPARE(field->focusPolicy() == Qt::NoFocus, uType);
+            // Disabled: greyed and out of the tab order.
+            QCOMPARE(field->isEnabled(), !uType);
         }
         QVERIFY(dialog.Entry(1041)->IsInputEnabled());
         Type(dialog.Entry(1048), QStringLiteral("5"));
