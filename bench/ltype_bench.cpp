@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_defaults.h"
@@ -71,5 +71,5 @@ int main(int argc, char** argv)
     std::printf("  whole run (RunCalculation)  %8.2f us   target < 200 us\n", whole);
     std::printf("  reading the rebar table     %8.2f us\n", reading);
     std::printf("  the calculation itself      %8.2f us   target < 20 us\n", calculation);
-    return ambo::HasErrors(errors) ? 1 : 0;
+    return errors.Failed() ? 1 : 0;
 }

@@ -68,7 +68,7 @@ bool CalculateReference(const std::string& kind, const std::string& name, Design
     options.programFolder = folder.string();
     RunCalculation(design, results, errors, options);
     fs::remove_all(folder, ec);
-    return errors.count == 1;
+    return !errors.Failed();
 }
 
 }  // namespace ambo::testing
