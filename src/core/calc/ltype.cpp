@@ -8,13 +8,13 @@
 
 #include "core/calc/earth_pressure.h"
 #include "core/calc/section_stress.h"
+#include "core/calc/wall_rules.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
 namespace {
 
 constexpr int kModularRatio = 15;
-constexpr double kNoHeelBelow = 1e-10;
 constexpr LoadCondition kConditions[] = {Normal, Seismic};
 constexpr Buoyancy kBuoyancies[] = {With, Without};
 
@@ -64,8 +64,8 @@ LInputs MakeInputs(const DesignData& design, int forceDigits)
     in.surcharge[Seismic] = p.surchargeSeismic;
     in.t = forceDigits;
     in.stressDigits = IsConventional(design) ? 3 : 1;
-    in.hasToe = in.b3 > 0;
-    in.hasHeel = !(in.b2 < kNoHeelBelow);
+    in.hasToe = HasToe(s);
+    in.hasHeel = HasHeel(s);
     return in;
 }
 
