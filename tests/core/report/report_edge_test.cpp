@@ -159,6 +159,17 @@ TEST_F(UTypeEdges, CornerShearChecksNameTheCorner)
     EXPECT_EQ(Count(text, "照査位置：付根から"), 0);
 }
 
+TEST_F(UTypeEdges, AStressAtItsLimitPassesInTheDialogTheCheckTableAndTheSummary)
+{
+    r.uGeneral[WallBase][Normal].steelStress = 160.04;  // printed 160.0, the allowable
+    const ResultRow row = ResultPages(d, r)[1].rows[0];
+    EXPECT_FALSE(row.cells[1].failed) << row.cells[1].text;
+    EXPECT_EQ(row.verdict.text, "OK");
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;\n"), std::string::npos);
+    EXPECT_NE(text.find("4,1;;たて壁@l;55.22@c; 6.1 <  8.0@c;160.0 < 160.0@c;OK@c;\n"), std::string::npos);
+}
+
 TEST_F(UTypeEdges, UpliftFactorIsComparedWithFourThirdsAfterRounding)
 {
     r.uUplift[Normal].Fs = 1.333;
