@@ -158,7 +158,9 @@ void DlgJokenTest::enablingRule()
             QVERIFY2(FindControl(&dialog, id)->isEnabled() == enabled, qPrintable(QString::number(id)));
     };
     expect({kIdSectionRc, kIdSectionNomogram, kIdSeismicGuide, kIdSeismicGeneral}, true);
-    expect({kIdStabilityGroup, kIdMemberGroup, kIdStabilityVirtualBack, kIdStabilityWallBack, kIdStabilityWallFront, kIdMemberVirtualBack, kIdMemberWallBack, kIdMemberWallFront}, lGroups);
+    expect({kIdStabilityGroup, kIdMemberGroup, kIdStabilityVirtualBack, kIdStabilityWallBack, kIdStabilityWallFront,
+            kIdMemberVirtualBack, kIdMemberWallBack, kIdMemberWallFront},
+           lGroups);
     expect({kIdShearGroup, kIdShearTwoDepths, kIdShearHalfDepth, kIdShearUser}, uShear);
     expect({kIdOffsetWallLabel, kIdOffsetBaseLabel, kIdOffsetWallUnit, kIdOffsetBaseUnit}, offsets);
     expect({kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, switches);
@@ -246,15 +248,18 @@ void DlgJokenTest::okTakesEveryControl()
          [](ConditionRecord& c) { c.lStabilityLoadStart = 2; }},
         {"member design from the wall back", kL, {kIdMemberWallBack}, nullptr, nullptr,
          [](ConditionRecord& c) { c.lMemberLoadStart = 1; }},
-        {"back to the guide formula and RC", kU, {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc}, nullptr, nullptr, [](ConditionRecord&) {}},
-        {"half member depth", kU, {kIdShearHalfDepth}, nullptr, nullptr, [](ConditionRecord& c) { c.uShearPosition = 1; }},
+        {"back to the guide formula and RC", kU, {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc},
+         nullptr, nullptr, [](ConditionRecord&) {}},
+        {"half member depth", kU, {kIdShearHalfDepth}, nullptr, nullptr,
+         [](ConditionRecord& c) { c.uShearPosition = 1; }},
         {"user position", kU, {kIdShearUser}, "1.25", "9.999",
          [](ConditionRecord& c) {
              c.uShearPosition = 2;
              c.uShearOffsetWall = 1.25;
              c.uShearOffsetBase = 9.999;
          }},
-        {"check boxes", kU, {kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, nullptr, nullptr,
+        {"check boxes", kU, {kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, nullptr,
+         nullptr,
          [](ConditionRecord& c) {
              c.uSkipBaseOuterTension = 0;
              c.uSeismicInertia = 1;

@@ -111,11 +111,14 @@ void DlgSpecTest::opensWithTheRecordValues()
         int id;
         const char* text;
     } cases[] = {
-        {kIdUnitWeightConcrete, "24.50"}, {kIdUnitWeightSoilWet, "18.60"}, {kIdUnitWeightSoilSat, "19.60"}, {kIdUnitWeightWater, "9.80"},  {kIdEarthPressureAtRest, "0.50"},  {kIdFrictionAngle, "35"},
-        {kIdCohesion, "0.00"},  {kIdBaseFriction, "0.60"},  {kIdSeismicCoefAir, "0.20"},  {kIdSeismicCoefWater, "0.25"},  {kIdSlidingNormal, "1.5"},   {kIdSlidingBuoyant, "1.2"},
-        {kIdSlidingSeismic, "1.2"},   {kIdBearingNormal, "300.0"}, {kIdBearingSeismic, "450.0"}, {kIdYoungModulus, "2.50"},  {kIdCompressionNormal, "8.5"},   {kIdCompressionSeismic, "12.0"},
-        {kIdShearNormal, "0.39"},  {kIdShearSeismic, "0.58"},  {kIdTensionNormal, "160.0"}, {kIdTensionSeismic, "300.0"}, {kIdCoverWall, "120"},   {kIdCoverBaseTop, "120"},
-        {kIdCoverBaseBottom, "95"},
+        {kIdUnitWeightConcrete, "24.50"}, {kIdUnitWeightSoilWet, "18.60"}, {kIdUnitWeightSoilSat, "19.60"},
+        {kIdUnitWeightWater, "9.80"}, {kIdEarthPressureAtRest, "0.50"}, {kIdFrictionAngle, "35"},
+        {kIdCohesion, "0.00"}, {kIdBaseFriction, "0.60"}, {kIdSeismicCoefAir, "0.20"}, {kIdSeismicCoefWater, "0.25"},
+        {kIdSlidingNormal, "1.5"}, {kIdSlidingBuoyant, "1.2"}, {kIdSlidingSeismic, "1.2"},
+        {kIdBearingNormal, "300.0"}, {kIdBearingSeismic, "450.0"}, {kIdYoungModulus, "2.50"},
+        {kIdCompressionNormal, "8.5"}, {kIdCompressionSeismic, "12.0"}, {kIdShearNormal, "0.39"},
+        {kIdShearSeismic, "0.58"}, {kIdTensionNormal, "160.0"}, {kIdTensionSeismic, "300.0"}, {kIdCoverWall, "120"},
+        {kIdCoverBaseTop, "120"}, {kIdCoverBaseBottom, "95"},
     };
     for (const auto& c : cases)
         QCOMPARE(dialog.Entry(c.id)->text(), QString::fromUtf8(c.text));
@@ -224,7 +227,8 @@ void DlgSpecTest::seismicCoefficientUnderWater()
         QVERIFY2(calc->isEnabled(), c.name);
         calc->click();
         QVERIFY2(dialog.Entry(kIdSeismicCoefWater)->text() == QString::fromUtf8(c.expected),
-                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name), dialog.Entry(kIdSeismicCoefWater)->text())));
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name),
+                                                         dialog.Entry(kIdSeismicCoefWater)->text())));
         dialog.Button(kIdOk)->click();
         QCOMPARE(dialog.Inputs().spec.seismicCoefWater, QString::fromUtf8(c.expected).toDouble());
     }
@@ -247,7 +251,8 @@ void DlgSpecTest::diameterOutsideTheListBecomesD13()
 
 void DlgSpecTest::uTypeEntriesRefuseInputButKeepTheirValues()
 {
-    const int refused[] = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion, kIdBaseFriction, kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
+    const int refused[] = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,      kIdBaseFriction,
+                           kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
     for (const bool uType : {false, true}) {
         DesignData d = Design(false, uType);
         d.allowNormal.allowBearing = 300.25;  // more decimals than the field shows
