@@ -370,7 +370,7 @@ void WriteDiagrams(ReportLines& w)
 void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, int mode, double factor)
 {
     const DesignData& d = w.c.design;
-    const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+    const AllowRecord& allow = Allowables(d, c);
     if (d.condition.sectionMethod == 1) {
         WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, mode, factor);
     } else {
@@ -466,7 +466,7 @@ void WriteResultTables(ReportLines& w)
     const char* bendingNames[3] = {"たて壁", "底版端部", "底版中央"};
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 3 * c;
         f.SetCell(0, first + 1, ConditionLabel(cond), AlignLeft);
         for (int i = 0; i < 3; ++i) {
@@ -511,7 +511,7 @@ void WriteResultTables(ReportLines& w)
     const UShearFactors& k = r.uShearFactors;
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 2 * c;
         f.SetCell(0, first, ConditionLabel(cond), AlignLeft, -1, first + 1);
         const UCheckPosition at[2] = {WallShear, SlabShear};
