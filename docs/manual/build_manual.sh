@@ -6,6 +6,8 @@
 set -euo pipefail
 source=$1 cli=$2 lumo=$3 examples=$4 work=$5 out=$6
 
+# Leaks at exit are the tests' business, not the build's (the sanitizer presets run these tools too).
+export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 rm -rf "$work"
 mkdir -p "$work"
 "$cli" report "$examples/example_ltype.amb" --out "$work/ltype" >/dev/null
