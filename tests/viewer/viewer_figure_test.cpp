@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Figures: a drawing written by our DXF writer comes back with every entity kind and lands in its box.
+// Figures: a drawing written by our DXF writer comes back with every entity kind and lands in its box; a PNG
+// picture keeps its proportions.
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -52,7 +53,7 @@ class ViewerFigureTest : public QObject {
     QTemporaryDir dir;
     QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
     QString problem;
-    auto d = LoadDxfFigure(dir.path(), QStringLiteral("Sample.dxf"), &problem);
+    auto d = LoadFigure(dir.path(), QStringLiteral("Sample.dxf"), &problem);
     QVERIFY2(d, qPrintable(problem));
     QStringList texts;
     bool rotated = false;
@@ -80,16 +81,53 @@ class ViewerFigureTest : public QObject {
   void missingAndBrokenFilesGiveAReason() {
     QTemporaryDir dir;
     QString problem;
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("None.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("None.dxf"), &problem));
     QVERIFY(!problem.isEmpty());
     QFile f(dir.filePath(QStringLiteral("Bad.dxf")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("0\nSECTION\n2\nENTITIES\nnonsense\n");
     f.close();
     problem.clear();
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("Bad.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("Bad.dxf"), &problem));
     QVERIFY(!problem.isEmpty());
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("../Sample.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("../Sample.dxf"), &problem));
+  }
+
+  void pictureIsPaintedInItsOwnProportions() {
+    QTemporaryDir dir;
+    QImage shot(200, 100, QImage::Format_RGB32);
+    shot.fill(Qt::blue);
+    QVERIFY(shot.save(dir.filePath(QStringLiteral("Shot.png"))));
+    QFile broken(dir.filePath(QStringLiteral("Broken.png")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+    QString problem;
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("Broken.png"), &problem));
+    QVERIFY(!problem.isEmpty());
+
+    const std::string doc = "@Grap=Shot.png;Width=10;Align=center\n";
+    const QString folder = dir.path();
+    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                                             [folder](const QString& name, QString* problem) {
+                                               return LoadFigure(folder, name, problem);
+                                             });
+    QCOMPARE(layout.pages.size(), size_t(1));
+    QCOMPARE(layout.pages[0].figures.size(), size_t(1));
+    const FigureItem& figure = layout.pages[0].figures[0];
+    QVERIFY(figure.drawing);
+    QCOMPARE(figure.box.width(), 100.0 * kUnitsPerMm);
+    QVERIFY(qAbs(figure.box.height() - 50.0 * kUnitsPerMm) < 1.0);
+
+    // Painted, the picture fills its box and nothing else.
+    QImage page(420, 594, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    painter.scale(page.width() / kPageWidth, page.height() / kPageHeight);
+    PaintPage(painter, layout, 0);
+    painter.end();
+    const QPointF centre = figure.box.center() * (page.width() / kPageWidth);
+    QCOMPARE(page.pixelColor(centre.toPoint()), QColor(Qt::blue));
+    QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));
   }
 
   void figureIsScaledToItsWidthAndKeptOnOnePage() {
@@ -104,7 +142,7 @@ class ViewerFigureTest : public QObject {
     const QString folder = dir.path();
     const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
                                              [folder](const QString& name, QString* problem) {
-                                               return LoadDxfFigure(folder, name, problem);
+                                               return LoadFigure(folder, name, problem);
                                              });
     QCOMPARE(layout.pages.size(), size_t(2));  // 40 lines leave too little room: the figure moves on
     QCOMPARE(layout.pages[0].figures.size(), size_t(0));
@@ -148,7 +186,7 @@ class ViewerFigureTest : public QObject {
     const QString folder = dir.path();
     const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
                                              [folder](const QString& name, QString* problem) {
-                                               return LoadDxfFigure(folder, name, problem);
+                                               return LoadFigure(folder, name, problem);
                                              });
     QCOMPARE(layout.pages.size(), size_t(2));
     QCOMPARE(layout.headings.front().page, 1);
