@@ -43,6 +43,12 @@ bool WriteSample(const QString& path) {
   return ok && w.SaveFile(QFile::encodeName(path).toStdString());
 }
 
+// The report laid out with its figures read from the folder, as lumo opens it.
+ReportLayout LayoutWithFiguresIn(const QString& folder, const std::string& doc) {
+  return LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                      [folder](const QString& name, QString* problem) { return LoadFigure(folder, name, problem); });
+}
+
 }  // namespace
 
 class ViewerFigureTest : public QObject {
@@ -107,10 +113,7 @@ class ViewerFigureTest : public QObject {
 
     const std::string doc = "@Grap=Shot.png;Width=10;Align=center\n";
     const QString folder = dir.path();
-    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
-                                             [folder](const QString& name, QString* problem) {
-                                               return LoadFigure(folder, name, problem);
-                                             });
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
     QCOMPARE(layout.pages.size(), size_t(1));
     QCOMPARE(layout.pages[0].figures.size(), size_t(1));
     const FigureItem& figure = layout.pages[0].figures[0];
@@ -140,10 +143,7 @@ class ViewerFigureTest : public QObject {
     doc += "@Grap=Sample.dxf;Width=180;Height=70;Left=+25;Align=left;Valign=top;NextPos=1;FontName=ＭＳ 明朝;"
            "ExternalLeading=6;\n";
     const QString folder = dir.path();
-    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
-                                             [folder](const QString& name, QString* problem) {
-                                               return LoadFigure(folder, name, problem);
-                                             });
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
     QCOMPARE(layout.pages.size(), size_t(2));  // 40 lines leave too little room: the figure moves on
     QCOMPARE(layout.pages[0].figures.size(), size_t(0));
     const auto& figures = layout.pages[1].figures;
@@ -184,10 +184,7 @@ class ViewerFigureTest : public QObject {
            "Text=躯体形状;\n" + blank + blank +
            "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
     const QString folder = dir.path();
-    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
-                                             [folder](const QString& name, QString* problem) {
-                                               return LoadFigure(folder, name, problem);
-                                             });
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
     QCOMPARE(layout.pages.size(), size_t(2));
     QCOMPARE(layout.headings.front().page, 1);
     QCOMPARE(layout.pages[1].figures.size(), size_t(1));
