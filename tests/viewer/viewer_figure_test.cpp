@@ -49,6 +49,17 @@ ReportLayout LayoutWithFiguresIn(const QString& folder, const std::string& doc) 
                       [folder](const QString& name, QString* problem) { return LoadFigure(folder, name, problem); });
 }
 
+// One page painted at 2 pixels per millimetre on white.
+QImage PaintedPage(const ReportLayout& layout, int page) {
+  QImage image(420, 594, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(image.width() / kPageWidth, image.height() / kPageHeight);
+  PaintPage(painter, layout, page);
+  painter.end();
+  return image;
+}
+
 }  // namespace
 
 class ViewerFigureTest : public QObject {
@@ -122,12 +133,7 @@ class ViewerFigureTest : public QObject {
     QVERIFY(qAbs(figure.box.height() - 50.0 * kUnitsPerMm) < 1.0);
 
     // Painted, the picture fills its box and nothing else.
-    QImage page(420, 594, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    QPainter painter(&page);
-    painter.scale(page.width() / kPageWidth, page.height() / kPageHeight);
-    PaintPage(painter, layout, 0);
-    painter.end();
+    const QImage page = PaintedPage(layout, 0);
     const QPointF centre = figure.box.center() * (page.width() / kPageWidth);
     QCOMPARE(page.pixelColor(centre.toPoint()), QColor(Qt::blue));
     QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));
@@ -159,12 +165,7 @@ class ViewerFigureTest : public QObject {
     QVERIFY(figures[1].box.right() <= kPageWidth - 20 * kUnitsPerMm + 0.5);
 
     // Painted, the drawing leaves ink inside its box and none outside the page.
-    QImage image(420, 594, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(image.width() / kPageWidth, image.height() / kPageHeight);
-    PaintPage(painter, layout, 1);
-    painter.end();
+    const QImage image = PaintedPage(layout, 1);
     const QRectF box = figures[0].box;
     int ink = 0;
     for (int y = int(box.top() * image.height() / kPageHeight); y < int(box.bottom() * image.height() / kPageHeight); ++y)
