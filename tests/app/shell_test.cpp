@@ -9,8 +9,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ambo;
@@ -41,6 +43,7 @@ private slots:
     void reportCommandRunsOnlyWhenCalculated();
     void foreignFileIsRefused();
     void aboutText();
+    void manualIsOfferedWhenItExistsAndPdfsCanBeOpened();
 };
 
 void ShellTest::newDocumentPanesAndCommands()
@@ -194,6 +197,32 @@ void ShellTest::foreignFileIsRefused()
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }
+
+void ShellTest::manualIsOfferedWhenItExistsAndPdfsCanBeOpened()
+{
+    // The desktop's PDF application as xdg-mime finds it: the user's default in mimeapps.list, naming a
+    // desktop file whose program exists.
+    QTemporaryDir config;
+    const auto write = [&config](const char* name, const char* text) {
+        QFile file(config.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(text) > 0;
+    };
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("applications")));
+    QVERIFY(write("mimeapps.list", "[Default Applications]\napplication/pdf=pdf-viewer.desktop\n"));
+    QVERIFY(write("applications/pdf-viewer.desktop", "[Desktop Entry]\nType=Application\nName=PDF\nExec=true %f\n"));
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", config.path().toLocal8Bit());
+    QFile manual(config.filePath(QStringLiteral("Ambo.pdf")));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+
+    QVERIFY(OffersManual(manual.fileName()));
+    QVERIFY(!OffersManual(config.filePath(QStringLiteral("missing/Ambo.pdf"))));
+    for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", savedConfig}, std::pair{"XDG_DATA_HOME", savedData}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
 
 QTEST_MAIN(ShellTest)
 #include "shell_test.moc"

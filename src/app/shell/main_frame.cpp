@@ -46,6 +46,11 @@ bool DesktopHasPdfApplication()
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool OffersManual(const QString& manual)
+{
+    return QFileInfo(manual).isFile() && DesktopHasPdfApplication();
+}
+
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
 {
@@ -133,7 +138,7 @@ void CMainFrame::BuildMenusAndToolBar()
 void CMainFrame::InstallManualCommand(QMenu* help)
 {
     const QString manual = QString::fromStdString(ProgramFolderPath("Ambo.pdf"));
-    if (!DesktopHasPdfApplication())
+    if (!OffersManual(manual))
         return;
     auto* action = new QAction(QStringLiteral("%1 のマニュアルを表示(&M)").arg(QString::fromUtf8(kAppTitle)), this);
     connect(action, &QAction::triggered, this,
