@@ -267,12 +267,7 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
-        int s = selectionStart();
-        int e = s + static_cast<int>(selectedText().size());
-        if (s < 0) {
-            s = cursorPosition();
-            e = s;
-        }
+        const auto [s, e] = SelectionSpan();
         const NumTyping typing = TypeIntoNumField(TypingShape(), fieldText, s, e, typed.at(0));
         if (!typing.accepted) {
             event->accept();

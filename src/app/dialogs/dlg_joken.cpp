@@ -8,7 +8,6 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
-#include "core/design/design_check.h"
 #include "core/design/record_change.h"
 #include "core/store/stores.h"
 
@@ -140,10 +139,7 @@ QWidget* CDlgJoken::BuildShearGroup()
         SetControlId(entry, r.entryId);
         entry->setAlignment(Qt::AlignRight);
         entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00.0000")) + 12);
-        const bool conventional = working.unitSystem == static_cast<int>(UnitSystem::Conventional);
-        const EntryRange& range = EntryRangeOf(r.name, conventional);
-        entry->SetupDouble(working.*(r.field), QString::fromLatin1(range.format), range.min, range.max,
-                           QStringLiteral(" "));
+        SetupEntryOf(*entry, r.name, working.*(r.field), working.unitSystem == int(UnitSystem::Conventional));
         offsets.push_back({entry, r.field, entry->text()});
         entries->addWidget(NewStatic(r.label, r.labelId, box), line, 0);
         entries->addWidget(entry, line, 1);

@@ -153,12 +153,8 @@ CDlg1::CDlg1(const ShapeInputs& inputs, UnitSystem units, UserPrompts* userPromp
     loadLayout->addWidget(new QLabel(QStringLiteral("上載荷重　q"), load), 0, 0, 2, 1);
     surchargeNormal = new CEnterNum(load);
     surchargeSeismic = new CEnterNum(load);
-    const EntryRange& normal = EntryRangeOf("spec.surchargeNormal", !si);
-    const EntryRange& seismic = EntryRangeOf("spec.surchargeSeismic", !si);
-    surchargeNormal->SetupDouble(working.surchargeNormal, QString::fromLatin1(normal.format), normal.min, normal.max,
-                                 QStringLiteral(" "));
-    surchargeSeismic->SetupDouble(working.surchargeSeismic, QString::fromLatin1(seismic.format), seismic.min,
-                                  seismic.max, QStringLiteral(" "));
+    SetupEntryOf(*surchargeNormal, "spec.surchargeNormal", working.surchargeNormal, !si);
+    SetupEntryOf(*surchargeSeismic, "spec.surchargeSeismic", working.surchargeSeismic, !si);
     SetControlId(surchargeNormal, kIdSurchargeNormal);
     SetControlId(surchargeSeismic, kIdSurchargeSeismic);
     surchargeUnit = new CScriptStatic(si ? QStringLiteral("kN/m^2") : QStringLiteral("tf/m^2"), load);

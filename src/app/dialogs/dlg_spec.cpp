@@ -364,10 +364,8 @@ void CDlg3::LoadControls()
         {kIdTensionNormal, n.allowTension, "allowNormal.allowTension"},
         {kIdTensionSeismic, e.allowTension, "allowSeismic.allowTension"},
     };
-    for (const auto& r : reals) {
-        const EntryRange& range = EntryRangeOf(r.field, conventional);
-        Entry(r.id)->SetupDouble(r.value, QString::fromLatin1(range.format), range.min, range.max, kHelpPrefix);
-    }
+    for (const auto& r : reals)
+        SetupEntryOf(*Entry(r.id), r.field, r.value, conventional);
 
     const struct {
         const RebarRecord& rebar;
