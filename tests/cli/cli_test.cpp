@@ -187,6 +187,18 @@ TEST_F(CliTest, DesignFailingACheckIsRefusedWithEveryMessageAndNothingWritten)
         EXPECT_FALSE(fs::exists(saved));
         EXPECT_FALSE(fs::exists(report));
     }
+
+    // Every failing field has its line, in the dialogs' order.
+    auto j = nlohmann::json::parse(Read(examples / "example_utype.json"));
+    j["condition"]["sectionMethod"] = 99;
+    j["spec"]["seismicCoefAir"] = -0.2;
+    const fs::path design = dir / "two.json";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(design.string(), j.dump(), error));
+    const CliRun r = Cli("calc '" + design.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "spec.seismicCoefAir: 設計水平震度（空中）は0.00～99.99の範囲で入力してください。\n"
+                     "condition.sectionMethod: 断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。\n");
 }
 
 TEST_F(CliTest, DataFileWithAWrongValueOpensAndIsRefusedByCalcAndReport)
