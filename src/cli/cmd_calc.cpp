@@ -2,6 +2,7 @@
 // ambo-cli calc: the calculate command on a design file, with the result store as JSON on request.
 #include "commands.h"
 #include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/json/results_json.h"
@@ -63,7 +64,7 @@ int RunCalc(const CalcRequest& request)
     options.keepExchangeDir = request.keepExchange;
     const CalculateOutcome outcome = CalculateCommand(s.design, *s.results, s.errors, s.doc, options);
     if (outcome.Refused()) {
-        std::cerr << outcome.message << '\n';
+        PrintRefusal(outcome, std::cerr);
         return kExitBadInput;
     }
     if (!request.save.empty() && !SaveDesignFile(request.save, s.design, *s.results, s.doc, error)) {

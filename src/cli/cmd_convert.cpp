@@ -2,6 +2,7 @@
 // ambo-cli convert: between the data file and the JSON design file, either way.
 #include "commands.h"
 #include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include <CLI/CLI.hpp>
 
@@ -30,6 +31,8 @@ void AddConvertCommand(CLI::App& app, int& exitCode)
             exitCode = kExitBadInput;
             return;
         }
+        // Converted as they are: the file may be mended in either format.
+        PrintDesignIssues(WrongValues(CheckDesign(design)), std::cerr);
         if (doc.calculated == 1 && DesignFormatOf(request->output) != DesignFormat::DataFile)
             std::cerr << "計算結果は JSON の設計ファイルに含まれません。\n";
         exitCode = kExitDone;
