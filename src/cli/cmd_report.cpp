@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli report: the calculation report of a design file, written without starting the viewer.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/platform/program_folder.h"
@@ -31,7 +32,7 @@ int RunReport(const ReportCommandRequest& request)
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
     std::string error;
-    if (!LoadDesignFile(request.input, design, *results, doc, error)) {
+    if (OpenDesignFile(request.input, design, *results, doc, error) != OpenStatus::Opened) {
         std::cerr << error << '\n';
         return kExitBadInput;
     }

@@ -3,7 +3,7 @@
 #include "core/document/calculate_command.h"
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/messages/messages.h"
 #include "core/numeric/numeric.h"
 
@@ -35,8 +35,8 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
 
     RunCalculation(design, results, errors, options);
 
-    if (errors.count != 0 && errors.codes[1] != 0)
-        return {CalculateOutcome::Status::Failed, JoinedErrorMessage(errors), {}, {}};
+    if (errors.Failed())
+        return {CalculateOutcome::Status::Failed, ErrorMessage(errors), {}, {}};
 
     if (doc.calculated == 0)
         doc.modified = true;
