@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <clocale>
 
 int main(int argc, char* argv[])
@@ -16,6 +17,11 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Velk"));
     QApplication::setApplicationName(QStringLiteral("Ambo"));
     ambo::app::InstallQtJapanese();
+    // Every window and the about box show the wing-wall icon; the desktop file names the same icon.
+    QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
+    icon.addFile(QStringLiteral(":/icons/ambo-48.png"));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("ambo"));
     ambo::app::InstallFontSubstitutions();
     QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
     uiFont.setPointSize(9);

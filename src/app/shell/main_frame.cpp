@@ -51,6 +51,11 @@ bool DesktopHasPdfApplication()
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool OffersManual(const QString& manual)
+{
+    return QFileInfo(manual).isFile() && DesktopHasPdfApplication();
+}
+
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
 {
@@ -140,7 +145,7 @@ void CMainFrame::BuildMenusAndToolBar()
 void CMainFrame::InstallManualCommand(QMenu* help)
 {
     const QString manual = QString::fromStdString(ProgramFolderPath("Ambo.pdf"));
-    if (!DesktopHasPdfApplication())
+    if (!OffersManual(manual))
         return;
     auto* action = new QAction(QStringLiteral("%1 のマニュアルを表示(&M)").arg(QString::fromUtf8(kAppTitle)), this);
     connect(action, &QAction::triggered, this,
@@ -259,6 +264,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     NoteFileUsed(path);
+    // A stored design opens whatever its values; the user learns at once which of them the dialogs would refuse.
+    constexpr std::size_t kShownIssues = 10;
+    if (const auto issues = WrongValues(CheckDesign(TheStores().design)); !issues.empty())
+        prompts->Warn(this, QString::fromStdString(DesignIssuesText(issues, kShownIssues)));
     return true;
 }
 
@@ -322,6 +331,29 @@ void CMainFrame::UpdateRecentFileMenu()
     recentMenu->setEnabled(!files.isEmpty());
 }
 
+namespace {
+
+// The command that opens an input dialog, the dialog's title and the control of a field in it (none where the
+// dialog has no control for the field: it then opens on its own first control).
+struct InputDialogPlace {
+    int command;
+    QString title;
+    FieldRef field;
+};
+
+InputDialogPlace PlaceOf(InputDialog dialog, std::string_view field)
+{
+    switch (dialog) {
+    case InputDialog::Shape: return {kCmdInputShape, QStringLiteral("形状寸法"), ShapeField(field)};
+    case InputDialog::Spec: return {kCmdInputSpec, QStringLiteral("諸元"), SpecCoverField(field)};
+    case InputDialog::Condition: return {kCmdInputCondition, QStringLiteral("計算条件"), {}};
+    case InputDialog::Units: return {kCmdUnitSystem, QStringLiteral("単位系設定"), {}};
+    }
+    return {kCmdInputShape, QStringLiteral("形状寸法"), {}};
+}
+
+}  // namespace
+
 void CMainFrame::OnCalculate()
 {
     Stores& stores = TheStores();
@@ -340,15 +372,12 @@ void CMainFrame::OnCalculate()
         return;
     }
     // A refusal opens the dialog that holds the value at fault, with the focus on it; the message says so first.
-    const DesignData& design = stores.design;
     const bool heightMissing = outcome.status == CalculateOutcome::Status::MissingHeight;
-    const int dialog = heightMissing ? kCmdInputShape : kCmdInputSpec;
-    const FieldRef field = !heightMissing ? SpecCoverField(CoverTooThick(design))
-                           : IsUType(design) ? ShapeField(&UShapeRecord::totalHeight)
-                                             : ShapeField(&LShapeRecord::totalHeight);
-    prompts->Warn(this, QStringLiteral("%1\n\n「%2」の画面を開きます。")
-                            .arg(message, heightMissing ? QStringLiteral("形状寸法") : QStringLiteral("諸元")));
-    QTimer::singleShot(0, this, [this, dialog, field] { OpenDialogAt(dialog, field); });
+    const std::string field = heightMissing ? (IsUType(stores.design) ? "uShape.totalHeight" : "lShape.totalHeight")
+                                            : outcome.issues.front().field;
+    const InputDialogPlace place = PlaceOf(outcome.dialog, field);
+    prompts->Warn(this, QStringLiteral("%1\n\n「%2」の画面を開きます。").arg(message, place.title));
+    QTimer::singleShot(0, this, [this, place] { OpenDialogAt(place.command, place.field); });
 }
 
 void CMainFrame::OnResult()
