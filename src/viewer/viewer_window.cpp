@@ -31,7 +31,7 @@ constexpr int kYRole = Qt::UserRole + 1;
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Lumo"));
-  resize(1000, 900);
+  resize(1150, 900);
   view_ = new PageView(this);
   setCentralWidget(view_);
 
@@ -46,6 +46,8 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   dock->setWidget(contents_);
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  // Wide enough for the usual heading; longer ones show whole in their tooltip.
+  resizeDocks({dock}, {330}, Qt::Horizontal);
   connect(contents_, &QTreeWidget::itemActivated, this, &ViewerWindow::JumpToHeading);
   connect(contents_, &QTreeWidget::itemClicked, this, &ViewerWindow::JumpToHeading);
 
@@ -115,6 +117,7 @@ void ViewerWindow::FillContents() {
     for (int l = level - 1; l >= 1 && !parent; --l) parent = parents[l - 1];
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
     item->setText(0, h.number + QStringLiteral(" ") + h.text);
+    item->setToolTip(0, item->text(0));
     item->setText(1, QString::number(document_->layout.pages[static_cast<size_t>(h.page)].number));
     item->setData(0, kPageRole, h.page);
     item->setData(0, kYRole, h.y);
@@ -149,9 +152,7 @@ void ViewerWindow::OpenFile() {
 
 void ViewerWindow::ExportPdf() {
   if (!document_) return;
-  const QFileInfo info(document_->path);
-  const QString suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに書き出す"), suggested,
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに書き出す"), SuggestedPdfPath(*document_),
                                                     QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   QString error;
