@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 
@@ -32,10 +33,6 @@ MathNode TextNode(const QString& text) {
   n.kind = MathNode::Kind::Text;
   n.text = text.toStdString();
   return n;
-}
-
-bool IsBlank(const Block& b) {
-  return b.kind == BlockKind::Text && markup::PlainText(markup::ParseInlineText(b.text)).empty();
 }
 
 bool PageIsEmpty(const Page& p) {
@@ -77,15 +74,42 @@ struct TableGeometry {
 
 }  // namespace
 
-bool KeepsWithNext(const Block& block) {
+namespace {
+
+bool IsBlankText(const Block& b) {
+  return b.kind == BlockKind::Text && b.text.find_first_not_of(" ") == std::string::npos;
+}
+
+bool IntroducesNext(const Block& block) {
   if (block.kind == BlockKind::Heading) return true;
   if (block.kind != BlockKind::Text) return false;
+  // Most lines are neither: they start with a kanji and say something else.
+  size_t first = 0;
+  while (first < block.text.size() && (block.text[first] == ' ' || block.text.compare(first, 3, "　") == 0))
+    first += block.text[first] == ' ' ? 1 : 3;
+  const bool itemStart = first < block.text.size() && (std::isalnum(static_cast<unsigned char>(block.text[first])) ||
+                                                        block.text.compare(first, 1, "(") == 0 ||
+                                                        block.text.compare(first, 3, "（") == 0);
+  if (!itemStart && block.text.find("次のようになる") == std::string::npos) return false;
   const QString text = Q(markup::PlainText(markup::ParseInlineText(block.text))).trimmed();
   static const QRegularExpression intro(QStringLiteral("次のようになる。?$"));
   static const QRegularExpression item(QStringLiteral("^([a-z][.．]|[0-9]+[)）]|[(（][0-9]+[)）])\\s*\\S"));
   if (intro.match(text).hasMatch()) return true;
   // An item heading is short and states nothing; "a = 1.0" is not one.
   return text.size() <= 30 && !text.contains(QLatin1Char('=')) && item.match(text).hasMatch();
+}
+
+}  // namespace
+
+bool KeepsWithNext(const markup::Document& document, size_t index) {
+  const std::vector<Block>& blocks = document.blocks;
+  if (index >= blocks.size()) return false;
+  const Block& block = blocks[index];
+  if (IntroducesNext(block)) return true;
+  if (block.kind != BlockKind::Text || IsBlankText(block)) return false;
+  size_t next = index + 1;
+  while (next < blocks.size() && next <= index + 2 && IsBlankText(blocks[next])) ++next;
+  return next < blocks.size() && (blocks[next].kind == BlockKind::Table || blocks[next].kind == BlockKind::Figure);
 }
 
 namespace {
@@ -114,7 +138,7 @@ class Layouter {
     for (size_t i = 0; i < doc_.blocks.size(); ++i) {
       const Block& b = doc_.blocks[i];
       current_ = i;
-      if (KeepsWithNext(b) && !PageEmpty()) {
+      if (Keeps(i) && !PageEmpty()) {
         const double need = KeepHeight(i);
         if (need <= bottom_ - top_ && y_ + need > bottom_ + 0.5) NewPage();
       }
@@ -323,8 +347,11 @@ class Layouter {
   // Typesets material at its size within the width. Slightly too wide, it is drawn a little smaller (never
   // below kMinTextScale); else it is broken into lines.
   std::vector<Fragment> SetWithin(const MathNode& node, const TextStyle& style, double width) {
-    Fragment f = typesetter_.Set(node, style);
-    if (f.width <= width) return {f};
+    return SetWithin(node, style, width, typesetter_.Set(node, style));
+  }
+  // The same with the material already typeset at its size.
+  std::vector<Fragment> SetWithin(const MathNode& node, const TextStyle& style, double width, Fragment f) {
+    if (f.width <= width) return {std::move(f)};
     const double factor = width / f.width * 0.999;
     if (factor >= kMinTextScale) return {Shrunk(node, style, factor)};
     std::vector<Fragment> lines;
@@ -360,7 +387,8 @@ class Layouter {
     Fragment whole = typesetter_.Set(node, style);
     if (whole.width > right_ - x && whole.width * kMinTextScale > right_ - x && whole.width <= right_ - left_)
       x = right_ - whole.width;
-    for (Fragment& f : SetWithin(node, style, right_ - x)) out.push_back(MakeLine(std::move(f), x, style, leading));
+    for (Fragment& f : SetWithin(node, style, right_ - x, std::move(whole)))
+      out.push_back(MakeLine(std::move(f), x, style, leading));
     return out;
   }
 
@@ -411,7 +439,7 @@ class Layouter {
         need += LineHeight(StyleOf(b.font, true), LeadingOf(b.font));
       } else if (b.kind == BlockKind::Text || b.kind == BlockKind::Equation) {
         const std::vector<SetLine>& lines = TextLines(k);
-        const bool whole = IsBlank(b) || KeepsWithNext(b);
+        const bool whole = b.kind == BlockKind::Text && (lines.empty() || lines.front().f.texts.empty() || Keeps(k));
         for (const SetLine& l : lines) {
           need += l.Height();
           if (!whole) break;
@@ -430,6 +458,15 @@ class Layouter {
       if (k - i >= kMaxKeepChain) break;
     }
     return need;
+  }
+
+  // Whether block i keeps with the next, worked out once.
+  bool Keeps(size_t i) {
+    if (keeps_.empty()) {
+      keeps_.reserve(doc_.blocks.size());
+      for (size_t k = 0; k < doc_.blocks.size(); ++k) keeps_.push_back(KeepsWithNext(doc_, k));
+    }
+    return keeps_[i];
   }
 
   QString NextHeadingNumber(int level) {
@@ -584,12 +621,14 @@ class Layouter {
 
     // Natural widths of the cell texts, and what each column needs for them.
     std::vector<std::vector<MathNode>> nodes(rows, std::vector<MathNode>(columns));
+    std::vector<std::vector<Fragment>> set(rows, std::vector<Fragment>(columns));
     std::vector<std::vector<double>> natural(rows, std::vector<double>(columns, 0.0));
     for (size_t r = 0; r < rows; ++r)
       for (size_t c = 0; c < columns; ++c)
         if (!t.rows[r][c].text.empty()) {
           nodes[r][c] = markup::ParseInlineText(t.rows[r][c].text);
-          natural[r][c] = typesetter_.Set(nodes[r][c], style).width + 2 * pad;
+          set[r][c] = typesetter_.Set(nodes[r][c], style);
+          natural[r][c] = set[r][c].width + 2 * pad;
         }
     std::vector<double> given(columns);
     double total = 0.0;
@@ -661,7 +700,7 @@ class Layouter {
         const size_t cEnd =
             g.covered[r][c] ? c + 1 : std::min(columns, c + static_cast<size_t>(std::max(t.rows[r][c].colSpan, 1)));
         const double width = std::max(g.xs[cEnd] - g.xs[c] - 2 * pad, 1.0);
-        g.cells[r][c] = SetWithin(nodes[r][c], style, width);
+        g.cells[r][c] = SetWithin(nodes[r][c], style, width, std::move(set[r][c]));
         double step = 0.0;
         for (const Fragment& f : g.cells[r][c])
           step = std::max(step, std::max(g.textAscent, f.ascent) + std::max(g.textDescent, f.descent));
@@ -917,6 +956,7 @@ class Layouter {
   std::map<QString, std::pair<std::shared_ptr<const Drawing>, QString>> cache_;
   std::map<size_t, std::vector<SetLine>> lines_;
   std::map<size_t, TableGeometry> tables_;
+  std::vector<bool> keeps_;
   size_t current_ = kNone;  // the block being laid out
   double smallestScale_ = 1.0;
   int counters_[3] = {0, 0, 0};

@@ -249,6 +249,8 @@ class ViewerLayoutTest : public QObject {
         {kText + "b.背面土砂全体積\n", QStringLiteral("b.背面土砂全体積"), 1, body, QStringLiteral("本文")},
         {kText + "鉛直力による設計断面力は、次のようになる。\n", QStringLiteral("鉛直力による設計断面力は、次のようになる。"),
          1, table, QStringLiteral("荷重強度")},
+        {kText + "本ケースでは、地表面載荷荷重を以下のように設定する。\n", QStringLiteral("本ケースでは、地表面載荷荷重を以下のように設定する。"),
+         1, kText + "\n" + table, QStringLiteral("荷重強度")},
     };
     for (const Case& c : cases) {
       const ReportLayout layout = test::LayoutText(Lines(perPage - c.lines) + c.intro + c.after);
@@ -430,7 +432,7 @@ class ViewerLayoutTest : public QObject {
         QVERIFY2(!page.blocks.empty(), qPrintable(where + QStringLiteral(" is blank")));
         if (i + 1 == layout.pages.size()) continue;
         const ambo::markup::Block& last = doc.blocks[page.blocks.back().block];
-        QVERIFY2(last.kind != ambo::markup::BlockKind::Heading && !KeepsWithNext(last),
+        QVERIFY2(last.kind != ambo::markup::BlockKind::Heading && !KeepsWithNext(doc, page.blocks.back().block),
                  qPrintable(where + QStringLiteral(" ends with ") + QString::fromStdString(last.text)));
       }
       for (size_t b = 0; b < doc.blocks.size(); ++b) {
