@@ -31,7 +31,7 @@ constexpr int kYRole = Qt::UserRole + 1;
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Lumo"));
-  resize(1150, 900);
+  resize(1200, 900);
   view_ = new PageView(this);
   setCentralWidget(view_);
 
@@ -47,7 +47,7 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
   // Wide enough for the usual heading; longer ones show whole in their tooltip.
-  resizeDocks({dock}, {330}, Qt::Horizontal);
+  resizeDocks({dock}, {400}, Qt::Horizontal);
   connect(contents_, &QTreeWidget::itemActivated, this, &ViewerWindow::JumpToHeading);
   connect(contents_, &QTreeWidget::itemClicked, this, &ViewerWindow::JumpToHeading);
 
@@ -140,8 +140,10 @@ void ViewerWindow::UpdateStatus(int page) {
   }
   const int count = static_cast<int>(document_->layout.pages.size());
   const int number = document_->layout.pages[static_cast<size_t>(std::clamp(page, 0, count - 1))].number;
-  pageLabel_->setText(number > 0 ? QStringLiteral("%1 頁 (%2 / %3)").arg(number).arg(page + 1).arg(count)
-                                 : QStringLiteral("目次 (%1 / %2)").arg(page + 1).arg(count));
+  const QString where = number > 0                               ? QStringLiteral("%1 頁").arg(number)
+                        : page < document_->layout.coverPages ? QStringLiteral("表紙")
+                                                                 : QStringLiteral("目次");
+  pageLabel_->setText(QStringLiteral("%1 (%2 / %3)").arg(where).arg(page + 1).arg(count));
 }
 
 void ViewerWindow::OpenFile() {
