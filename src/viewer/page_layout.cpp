@@ -234,7 +234,10 @@ class Layouter {
   }
 
   void Put(const Fragment& f, QPointF origin) {
-    Page& p = Current();
+    PutOn(Current(), f, origin);
+    if (!f.texts.empty() || !f.lines.empty() || !f.paths.empty()) Mark();
+  }
+  static void PutOn(Page& p, const Fragment& f, QPointF origin) {
     for (TextItem t : f.texts) {
       t.baseline += origin;
       p.texts.push_back(std::move(t));
@@ -247,7 +250,6 @@ class Layouter {
       path.points.translate(origin);
       p.paths.push_back(std::move(path));
     }
-    if (!f.texts.empty() || !f.lines.empty() || !f.paths.empty()) Mark();
   }
 
   // Breaks a row of inline material into rows no wider than the width: between characters of its texts,
@@ -700,15 +702,35 @@ class Layouter {
         const size_t cEnd =
             g.covered[r][c] ? c + 1 : std::min(columns, c + static_cast<size_t>(std::max(t.rows[r][c].colSpan, 1)));
         const double width = std::max(g.xs[cEnd] - g.xs[c] - 2 * pad, 1.0);
-        g.cells[r][c] = SetWithin(nodes[r][c], style, width, std::move(set[r][c]));
-        double step = 0.0;
-        for (const Fragment& f : g.cells[r][c])
-          step = std::max(step, std::max(g.textAscent, f.ascent) + std::max(g.textDescent, f.descent));
+        std::vector<Fragment> lines = SetWithin(nodes[r][c], style, width, std::move(set[r][c]));
+        double step = LineStep(lines, g);
+        // A text so long that its lines would not leave room for other rows on a page is drawn smaller:
+        // only damaged or foreign markup has such a cell.
+        TextStyle smaller = style;
+        while (step * static_cast<double>(lines.size()) > (bottom_ - top_) / 4 && smaller.pixelSize > style.pixelSize / 20) {
+          smaller.pixelSize *= 0.7;
+          smallestScale_ = std::min(smallestScale_, smaller.pixelSize / style.pixelSize);
+          lines = SetWithin(nodes[r][c], smaller, width);
+          step = LineStep(lines, g);
+        }
+        g.cells[r][c] = std::move(lines);
         g.lineSteps[r][c] = step;
         const bool oneRow = g.covered[r][c] || t.rows[r][c].rowSpan <= 1;
         if (oneRow) g.heights[r] = std::max(g.heights[r], step * static_cast<double>(g.cells[r][c].size()) + leading);
       }
     return tables_.emplace(block, std::move(g)).first->second;
+  }
+
+  // Baseline distance of a cell's lines: a line of the table's font, or taller for taller material, or less
+  // for a text drawn smaller.
+  static double LineStep(const std::vector<Fragment>& lines, const TableGeometry& g) {
+    double step = 0.0;
+    bool smaller = true;
+    for (const Fragment& f : lines) {
+      step = std::max(step, f.ascent + f.descent);
+      smaller = smaller && f.ascent + f.descent < g.textAscent + g.textDescent;
+    }
+    return smaller ? step : std::max(step, g.textAscent + g.textDescent);
   }
 
   // The part of the table that has to go onto one page: all of a short table, else its header with the first
@@ -925,7 +947,7 @@ class Layouter {
       Page& p = pages_[i];
       if (header) {
         const Fragment f = typesetter_.Plain(facts_.designName, headStyle);
-        AppendTo(p, f, QPointF(std::max(left_, right_ - f.width), headBaseline));
+        PutOn(p, f, QPointF(std::max(left_, right_ - f.width), headBaseline));
         const double ruleY = headBaseline + MetricsOf(headStyle).descent() + 0.5 * kUnitsPerMm;
         if (ruleY < top_ - 1 * kUnitsPerMm) p.lines.push_back(LineItem{QLineF(left_, ruleY, right_, ruleY), 0.15 * kUnitsPerMm});
       }
@@ -933,14 +955,8 @@ class Layouter {
         QString label = settings_.pageNumberFormat;
         label.replace(QStringLiteral("%1"), QString::number(p.number)).replace(QStringLiteral("%2"), QString::number(count));
         const Fragment f = typesetter_.Plain(label, footStyle);
-        AppendTo(p, f, QPointF((kPageWidth - f.width) / 2, footBaseline));
+        PutOn(p, f, QPointF((kPageWidth - f.width) / 2, footBaseline));
       }
-    }
-  }
-  static void AppendTo(Page& p, const Fragment& f, QPointF origin) {
-    for (TextItem t : f.texts) {
-      t.baseline += origin;
-      p.texts.push_back(std::move(t));
     }
   }
 

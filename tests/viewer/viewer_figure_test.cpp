@@ -141,7 +141,7 @@ class ViewerFigureTest : public QObject {
     const std::string blank =
         "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=\n";
     std::string doc;
-    for (int i = 0; i < 30; ++i) doc += blank;
+    for (int i = 0; i < 30; ++i) doc += blank.substr(0, blank.size() - 1) + "本文\n";
     doc += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;"
            "Text=躯体形状;\n" + blank + blank +
            "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
