@@ -59,14 +59,18 @@ int LinesPerPage() {
   return n;
 }
 
+// A table record around its column line and rows.
+std::string Chart(const std::string& columnsAndRows, int leftMargin = 4) {
+  return "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=" +
+         std::to_string(leftMargin) + ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\n" + columnsAndRows +
+         "@Chart_End;\n";
+}
+
 // A table with a header of two rows (the first cell spans both), `body` rows and a total row.
 std::string TableWithTotal(int body) {
-  std::string s =
-      "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=4;VAlign=center;"
-      "TableBorder=0.4;CellBorder=0.4;\nColumn=3;10;16;34;Switch=4;\n"
-      "4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n";
+  std::string s = "Column=3;10;16;34;Switch=4;\n4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n";
   for (int i = 0; i < body; ++i) s += "4;" + std::to_string(i + 1) + "@l;" + std::to_string(i) + ".50@r;後方@c;\n";
-  return s + "4;合計@c;99.99@r;;\n@Chart_End;\n";
+  return Chart(s + "4;合計@c;99.99@r;;\n");
 }
 
 // The placements of the block on every page, in page order.
@@ -298,9 +302,7 @@ class ViewerLayoutTest : public QObject {
   void narrowColumnsWidenInsteadOfSqueezingTheirText() {
     // "モーメント(kN･m)" needs about 17 half-widths; its column has 8, the last column has room to spare.
     const std::string doc =
-        "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=4;VAlign=center;"
-        "TableBorder=0.4;CellBorder=0.4;\nColumn=3;6;8;40;Switch=4;\n4;No@c;モーメント(kN･m)@c;備考@c;\n"
-        "4;1@c;12.50@r;後方@l;\n@Chart_End;\n";
+        Chart("Column=3;6;8;40;Switch=4;\n4;No@c;モーメント(kN･m)@c;備考@c;\n4;1@c;12.50@r;後方@l;\n");
     const ReportLayout layout = test::LayoutText(doc);
     const Page& page = layout.pages.front();
     const TextItem* m = FindText(page, QStringLiteral("モーメント(kN･m)"));
@@ -327,10 +329,8 @@ class ViewerLayoutTest : public QObject {
   }
 
   void tableDrawsOnlyTheRulesItsRuleListsLeave() {
-    const std::string doc =
-        "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;VAlign=center;"
-        "TableBorder=0.4;CellBorder=0.4;\nColumn=3;10;16;34;Switch=4;\n"
-        "4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n4,2;1@l;3.43@r;後方@c;\n@Chart_End;\n";
+    const std::string doc = Chart(
+        "Column=3;10;16;34;Switch=4;\n4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n4,2;1@l;3.43@r;後方@c;\n", 10);
     const ReportLayout layout = test::LayoutText(doc);
     const Page& page = layout.pages.front();
     const double half = 10 * kUnitsPerPoint * 0.5;
@@ -398,8 +398,7 @@ class ViewerLayoutTest : public QObject {
     const ReportLayout layout = test::LayoutText(
         kText + std::string(3000, 'W') + "\n" + "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;LeftMargin=13;\n" +
         std::string(300, 'x') + "=@frac{1}{2}\n@equation_End\n" +
-        "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;LeftMargin=4;VAlign=center;TableBorder=0.4;"
-        "CellBorder=0.4;\nColumn=2;20;20;Switch=4;\n" + cell + "@Chart_End;\n");
+        Chart("Column=2;20;20;Switch=4;\n" + cell));
     QVERIFY(layout.smallestTextScale >= kMinTextScale);
     for (const Page& page : layout.pages) {
       const QRectF bounds = ContentBounds(layout, page);
