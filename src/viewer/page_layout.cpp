@@ -72,10 +72,6 @@ struct TableGeometry {
   }
 };
 
-}  // namespace
-
-namespace {
-
 bool IsBlankText(const Block& b) {
   return b.kind == BlockKind::Text && b.text.find_first_not_of(" ") == std::string::npos;
 }
@@ -93,7 +89,8 @@ bool IntroducesNext(const Block& block) {
   if (!itemStart && block.text.find("次のようになる") == std::string::npos) return false;
   const QString text = Q(markup::PlainText(markup::ParseInlineText(block.text))).trimmed();
   static const QRegularExpression intro(QStringLiteral("次のようになる。?$"));
-  static const QRegularExpression item(QStringLiteral("^([a-z][.．]|[0-9]+[)）]|[(（][0-9]+[)）])\\s*\\S"));
+  static const QRegularExpression item(
+      QStringLiteral("^([a-z][.．]|[0-9]+[)）]|[(（][0-9]+[)）]|[0-9]+(-[0-9]+)+\\s)\\s*\\S"));
   if (intro.match(text).hasMatch()) return true;
   // An item heading is short and states nothing; "a = 1.0" is not one.
   return text.size() <= 30 && !text.contains(QLatin1Char('=')) && item.match(text).hasMatch();

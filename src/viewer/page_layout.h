@@ -29,9 +29,9 @@ constexpr size_t kMinRowsOfSplitTable = 2;
 // No line or cell is drawn smaller than this fraction of its size to fit: it is wrapped instead.
 constexpr double kMinTextScale = 0.9;
 
-// Whether block `index` introduces what follows it and so never stands last on a page: a heading, a lettered
-// or numbered item heading ("c.軸力", "2) 水重", "(1)常時"), a line ending in "次のようになる", or the line
-// right above a table or a figure (blank lines apart), which names or introduces it.
+// Whether block `index` introduces what follows it and so never stands last on a page: a heading, a
+// lettered or numbered item heading ("c.軸力", "2) 水重", "(1)常時", "5-1-2 底版"), a line ending in
+// "次のようになる", or the line right above a table or a figure (blank lines apart), which names it.
 bool KeepsWithNext(const ambo::markup::Document& document, size_t index);
 
 ReportLayout LayoutReport(const ambo::markup::Document& document, const ViewerSettings& settings,

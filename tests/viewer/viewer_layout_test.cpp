@@ -251,6 +251,8 @@ class ViewerLayoutTest : public QObject {
         {Title(1, "章") + Title(2, "節"), QStringLiteral("1.1　節"), 2, body, QStringLiteral("本文")},
         {kText + "c.軸力\n", QStringLiteral("c.軸力"), 1, body, QStringLiteral("本文")},
         {kText + "b.背面土砂全体積\n", QStringLiteral("b.背面土砂全体積"), 1, body, QStringLiteral("本文")},
+        {kText + "5-1-2 底版\n" + kText + "(1)底版 左(右)端部\n", QStringLiteral("5-1-2 底版"), 2, body,
+         QStringLiteral("本文")},
         {kText + "鉛直力による設計断面力は、次のようになる。\n", QStringLiteral("鉛直力による設計断面力は、次のようになる。"),
          1, table, QStringLiteral("荷重強度")},
         {kText + "本ケースでは、地表面載荷荷重を以下のように設定する。\n", QStringLiteral("本ケースでは、地表面載荷荷重を以下のように設定する。"),
