@@ -12,6 +12,9 @@ class QPainter;
 
 namespace lumo {
 
+// A character that takes one byte in code page 932 (ASCII and half-width katakana); the others take two.
+inline bool SingleByteInCp932(char16_t u) { return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F); }
+
 class Drawing {
  public:
   enum class Stroke { Solid, Dashed, Chain };

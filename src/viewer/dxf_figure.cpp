@@ -4,10 +4,12 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/dxf/dxf_reader.h"
+#include "viewer/page_items.h"
 
 namespace lumo {
 
@@ -27,8 +29,7 @@ int Cp932Bytes(const QString& text) {
   int n = 0;
   for (QChar c : text) {
     if (c.isLowSurrogate()) continue;
-    const char16_t u = c.unicode();
-    n += (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
+    n += SingleByteInCp932(c.unicode()) ? 1 : 2;
   }
   return n;
 }
@@ -155,6 +156,23 @@ std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QStrin
     return nullptr;
   }
   return drawing;
+}
+
+QSizeF FigureSizeOnPage(const Drawing& drawing, const QSizeF& offered) {
+  const QRectF& e = drawing.extents;
+  if (e.width() <= 0 || e.height() <= 0 || offered.width() <= 0 || offered.height() <= 0) return offered;
+  const double fit = std::min(offered.width() / e.width(), offered.height() / e.height());
+  double smallest = 0, largest = 0;
+  for (const Drawing::Text& t : drawing.texts) {
+    if (!(t.height > 0)) continue;
+    smallest = smallest > 0 ? std::min(smallest, t.height) : t.height;
+    largest = std::max(largest, t.height);
+  }
+  double scale = fit;
+  const double mm = kUnitsPerMm;
+  if (largest > 0 && fit * largest > kFigureTextMaxMm * mm)
+    scale = std::min({fit, kFigureTextMm * mm / smallest, kFigureTextMaxMm * mm / largest});
+  return QSizeF(e.width() * scale, e.height() * scale);
 }
 
 }  // namespace lumo
