@@ -9,6 +9,8 @@
 #include <numbers>
 
 #include "core/dxf/dxf_reader.h"
+#include "core/dxf/dxf_writer.h"
+#include "core/text/cp932.h"
 #include "viewer/page_items.h"
 
 namespace lumo {
@@ -23,16 +25,6 @@ constexpr int kSegmentsPerTurn = 72;
 QPointF P(const ambo::DxfReadPoint& p) { return QPointF(p.x, p.y); }
 
 bool Finite(const ambo::DxfReadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// Bytes of the text in code page 932: one for ASCII and half-width katakana, two for the rest.
-int Cp932Bytes(const QString& text) {
-  int n = 0;
-  for (QChar c : text) {
-    if (c.isLowSurrogate()) continue;
-    n += SingleByteInCp932(c.unicode()) ? 1 : 2;
-  }
-  return n;
-}
 
 Drawing::Stroke StrokeOf(const ambo::DxfDrawing& d, const DxfRecord& r) {
   std::string type = r.lineType;
@@ -72,7 +64,8 @@ void AddText(Drawing& out, const DxfRecord& r) {
   t.text = QString::fromStdString(r.text);
   t.height = r.height;
   t.angleDeg = std::isfinite(r.rotation) ? r.rotation : 0.0;
-  t.boxWidth = Cp932Bytes(t.text) * r.height * (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
+  t.boxWidth = ambo::DxfTextWidth(ambo::ToCp932Lossy(r.text), r.height) *
+               (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
   const double a = t.angleDeg * std::numbers::pi / 180.0;
   const QPointF along(std::cos(a), std::sin(a));
   QPointF start = P(r.points[0]);

@@ -201,6 +201,18 @@ void TableHead(Out& out, const char* name, int count)
 
 } // namespace
 
+double DxfTextWidth(std::string_view cp932, double height)
+{
+    double width = 0;
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp932[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        width += lead ? 1.2 : 1.0;
+        i += lead ? 1 : 0;
+    }
+    return width * height;
+}
+
 void DxfWriter::Fail(std::string message)
 {
     if (error_.empty())

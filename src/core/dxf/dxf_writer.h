@@ -18,8 +18,9 @@ struct DxfPoint {
 constexpr int kDxfLineStyleCentre = 7;
 constexpr int kDxfLineStyleDashed = 1;
 
-// Width of a text in code page 932: the figures place texts on the assumption that one byte is one height wide.
-inline double DxfTextWidth(const std::string& cp932, double height) { return static_cast<double>(cp932.size()) * height; }
+// Width of a text in code page 932 at a height: a single-byte character is one height wide (as the figures place
+// their digits), a double-byte one 1.2 heights (a kanji of a big font, about as wide as it is tall).
+double DxfTextWidth(std::string_view cp932, double height);
 
 // Texts come in as UTF-8 and are written in code page 932. Every operation returns false (and keeps a message in
 // error()) when it cannot be carried out; a failed writer refuses to save.

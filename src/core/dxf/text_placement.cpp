@@ -128,6 +128,12 @@ void AddSegments(const Entity& e, std::vector<Segment>& out)
     }
 }
 
+// Whether a dimension text is no longer than the distance between its extension lines.
+bool Fits(const Entity& text, const DxfWriter::DimensionText& d)
+{
+    return DxfTextWidth(text.text, text.height) <= d.hi - d.lo;
+}
+
 // Offsets of a free text in half heights, nearest first.
 const std::vector<std::pair<int, int>>& Offsets()
 {
@@ -169,18 +175,23 @@ public:
         Box box = TextBox(text);
         const double h = box.height, w = box.width;
         const double now = Dot(Sub(box.origin, d.base), d.u);
+        const bool fits = Fits(text, d);
         const double beyond = d.arrowLength + 0.5 * h;
         const double sides[2] = { d.gap, -d.gap - h };
         struct Candidate {
             double along, gap;
         };
-        // Where it was drawn; beyond either arrow; the same on the other side of its line; further along the line.
-        std::vector<Candidate> candidates;
+        // Where it was drawn; a text that fits between its extension lines then on the other side of its line, one
+        // that does not beyond either arrow; then the rest of these; then further along the line.
+        std::vector<Candidate> candidates = { { now, sides[0] } };
+        if (fits)
+            candidates.push_back({ now, sides[1] });
         for (const double gap : sides) {
-            candidates.push_back({ now, gap });
             candidates.push_back({ d.hi + beyond, gap });
             candidates.push_back({ d.lo - beyond - w, gap });
         }
+        if (!fits)
+            candidates.push_back({ now, sides[1] });
         for (int k = 1; k <= kReach; ++k) {
             for (const double gap : sides) {
                 candidates.push_back({ now + k * 0.5 * h, gap });
@@ -295,10 +306,8 @@ void PlaceTexts(std::vector<DxfWriter::Entity>& entities, std::vector<std::vecto
     }
     auto fits = [&](const DxfWriter::DimensionText* d) {
         const Entity& dim = entities[d->entity];
-        if (dim.block < 0 || blocks[static_cast<std::size_t>(dim.block)].empty())
-            return false;
-        const Entity& text = blocks[static_cast<std::size_t>(dim.block)].back();
-        return DxfTextWidth(text.text, text.height) + 2 * kClearance * text.height <= d->hi - d->lo;
+        return dim.block >= 0 && !blocks[static_cast<std::size_t>(dim.block)].empty()
+            && Fits(blocks[static_cast<std::size_t>(dim.block)].back(), *d);
     };
     std::stable_partition(order.begin(), order.end(), fits);
     for (const auto* d : order)

@@ -13,6 +13,8 @@ namespace ambo {
 
 int Cp932Length(std::string_view utf8) { return static_cast<int>(ToCp932Lossy(utf8).size()); }
 
+double TextWidth(std::string_view utf8, double height) { return DxfTextWidth(ToCp932Lossy(utf8), height); }
+
 std::string FormatValue(std::string_view pattern, double value)
 {
     int conversions = 0;

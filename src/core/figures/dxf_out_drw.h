@@ -35,6 +35,8 @@ enum class TextAnchor : int {
 
 // The length of a text in code page 932 bytes (a double-byte character counts as two).
 int Cp932Length(std::string_view utf8);
+// The width of a text at a height, as the writer and the viewer measure it (DxfTextWidth).
+double TextWidth(std::string_view utf8, double height);
 
 // printf of one real with a pattern that holds exactly one conversion (%f, %e or %g with flags, width and
 // precision); any other pattern is refused and "%.3f" is used, so no pattern can read past its argument.

@@ -17,7 +17,10 @@ constexpr const char* kDimFormat = "%.3f";
 
 bool Conventional(const DesignData& d) { return IsConventional(d); }
 
-UnitStrings Units(const DesignData& d) { return FillUnitStrings(Conventional(d) ? UnitSystem::Conventional : UnitSystem::SI); }
+UnitStrings Units(const DesignData& d)
+{
+    return FillUnitStrings(Conventional(d) ? UnitSystem::Conventional : UnitSystem::SI);
+}
 
 std::string ForceText(const DesignData& d, double v)
 {
@@ -104,13 +107,12 @@ void DrawLOutline(CDxfOutDrw& drw, const LShapeRecord& s)
     drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
 }
 
-// A region label, drawn 1.5 times as high as the scaled text height, centred on its region; a region too small
-// for it gets it beside, with a leader.
+// A region label centred on its region; a region too small for it gets it beside, with a leader.
 void RegionLabel(CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* label)
 {
     const DxfPoint centre { (x1 + x2) / 2, (y1 + y2) / 2 };
     const double h = drw.TextHeight();
-    drw.DrawLabel(centre.x - Cp932Length(label) * h / 2, centre.y - h / 2, label, centre);
+    drw.DrawLabel(centre.x - TextWidth(label, h) / 2, centre.y - h / 2, label, centre);
 }
 
 void SurchargeArrows(CDxfOutDrw& drw, DxfPoint p, double endX, double h)
@@ -139,7 +141,7 @@ void WaterLabel(
     CDxfOutDrw& drw, double markX, double level, const char* label, bool toTheLeft = false, bool below = false)
 {
     const double h = drw.DimTextHeight(), mark = drw.TextHeight();
-    const double x = toTheLeft ? markX - mark - 0.25 * h - Cp932Length(label) * h : markX + mark + 0.25 * h;
+    const double x = toTheLeft ? markX - mark - 0.25 * h - TextWidth(label, h) : markX + mark + 0.25 * h;
     drw.DrawLabel(x, below ? level - 1.25 * h : level + h / 4, label, { markX, level }, h);
 }
 
@@ -216,11 +218,10 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     drw.DrawValueDimension(g.t, 0, g.xh, 0, row, s.heelLength, kDimFormat, DimensionSide::Below);
 }
 
-void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, double baseHeight, DxfPoint start,
+void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, DxfPoint start,
     bool virtualBackFace, DxfPoint resultant, double ph, double pv)
 {
     const LGeometry g(d.lShape);
-    drw.SetTextHeight(drw.TextHeight() * 1.5);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     DrawLOutline(drw, d.lShape);
@@ -230,24 +231,24 @@ void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, doubl
         SurchargeArrows(drw, start, 2 * g.B, 0.7 * g.tb);
     if (virtualBackFace)
         drw.DrawLine(g.xh, g.tb, g.xh, g.H1);
-    ResultantArrows(drw, resultant, g.tb, ForceText(d, ph), ForceText(d, pv), baseHeight / 2);
+    ResultantArrows(drw, resultant, g.tb, ForceText(d, ph), ForceText(d, pv), drw.TextHeight() / 2);
 }
 
 void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult& st)
 {
     const LGeometry g(d.lShape);
     const double H = drw.DimTextHeight();
-    drw.SetDimTextHeight(H * 1.5);
     const double m = (g.t + g.b2 - g.b3) / 2;
     DrawLOutline(drw, d.lShape);
     drw.DrawValueDimension(-g.b3, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
     drw.DrawValueDimension(g.xh, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
-    // The resultant from the toe end, and its eccentricity as an offset from the base centre: lengths, never signed.
-    const double row = 2 * g.tb - 3 * H;
-    drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, row, st.d, kDimFormat, DimensionSide::Below);
-    drw.DrawDimension(m, 0, st.d - g.b3, 0, row, FormatValue("e = %.3f", std::fabs(st.e)), DimensionSide::Below);
+    // The resultant from the toe end above the halves; its eccentricity, an offset from the base centre, below them,
+    // where its text finds room beyond the base: lengths, never signed.
+    drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, 2 * g.tb - 3 * H, st.d, kDimFormat, DimensionSide::Below);
+    drw.DrawDimension(
+        m, 0, st.d - g.b3, 0, 2 * g.tb + 3 * H, FormatValue("e = %.3f", std::fabs(st.e)), DimensionSide::Below);
 
-    const double Q = 2 * g.tb + 3 * H;
+    const double Q = 2 * g.tb + 6 * H;
     const double xr = st.x3d >= g.B ? g.xh : st.x3d - g.b3;
     const double ratio = SafeDiv(st.q2, st.q1);
     drw.DrawLine(-g.b3, -Q, xr, -Q);
@@ -280,7 +281,6 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     const auto ref = LRefPoints(s, d.condition);
     auto regionFigure = [&](const std::string& name, const std::function<void(CDxfOutDrw&)>& lines) {
         series.Figure(name, [&](CDxfOutDrw& drw) {
-            drw.SetTextHeight(drw.TextHeight() * 1.5);
             DrawLOutline(drw, s);
             lines(drw);
         });
@@ -291,7 +291,6 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
 
     series.Figure(FigureFileName("Kutai_L"), [&](CDxfOutDrw& drw) { BodyL(drw, d); });
     series.Figure(FigureFileName("Haimen_Dosya"), [&](CDxfOutDrw& drw) {
-        drw.SetDimTextHeight(drw.DimTextHeight() * 1.25);
         DrawLOutline(drw, s);
         drw.DrawValueDimension(-g.b3, 0, 0, g.H1, 2 * g.tb, s.totalHeight, kDimFormat, DimensionSide::Left);
         drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
@@ -334,7 +333,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
         const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -353,7 +352,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
         });
     }
 
@@ -371,7 +370,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
         const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
 
@@ -446,12 +445,10 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const UShapeRecord& s = d.uShape;
     const UGeometry g(s);
     const auto p = UPoints(s);
-    drw.SetDimTextHeight(drw.DimTextHeight() * 1.5);
-    drw.SetTextHeight(drw.TextHeight() * 1.5);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
-    const double row = 3 * H; // spacing of dimension rows
+    const double row = 4.5 * H; // spacing of dimension rows
 
     const auto outline = UOutline(s);
     drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);

@@ -45,7 +45,9 @@ std::array<DxfPoint, 19> UPoints(const UShapeRecord& s);
 // The closed outline of the U section: UPoints 0-7 with the haunches in the inner corners when the design has them.
 std::vector<DxfPoint> UOutline(const UShapeRecord& s);
 
-// Multiplies TextHeight, DimTextHeight, DimTextGap, ArrowWidth and ArrowLength by the figure's size factor.
+// Multiplies TextHeight, DimTextHeight, DimTextGap, ArrowWidth and ArrowLength by the figure's size factor. The
+// figures keep these text sizes and enlarge none against their drawing: the viewer prints every figure at one text
+// height on paper, so an enlarged text would only shrink the drawing around it.
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design);
 
 } // namespace ambo

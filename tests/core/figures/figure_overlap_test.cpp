@@ -43,7 +43,7 @@ struct Segment {
 
 Label LabelOf(const DxfRecord& t)
 {
-    const double w = Cp932Length(t.text) * t.height, h = t.height;
+    const double w = TextWidth(t.text, t.height), h = t.height;
     const double r = t.rotation * 3.14159265358979323846 / 180.0;
     const double ux = std::cos(r), uy = std::sin(r), nx = -std::sin(r), ny = std::cos(r);
     double ox = t.points[0].x, oy = t.points[0].y;

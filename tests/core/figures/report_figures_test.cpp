@@ -147,9 +147,9 @@ TEST(ReportFigures, RegionLabelOnlyWhenTheWaterIsAboveTheSlab)
     EXPECT_TRUE(Texts(Read(dir / "Antei_Dosya_Lw2.dxf")).empty());
     EXPECT_EQ(Texts(Read(dir / "Kakatos_Dosya_Lw2.dxf")), std::vector<std::string> { "1" });
     EXPECT_EQ(Texts(Read(dir / "Antei_Kutai.dxf")), (std::vector<std::string> { "1", "2" }));
-    // The label is drawn 1.5 times the scaled text height and centred on its region, the wall (0.4 × 3.0).
+    // The label is drawn at the scaled text height and centred on its region, the wall (0.4 × 3.0).
     const DxfDrawing wall = Read(dir / "Tatekabe_Wei.dxf");
-    const double h = 1.5 * 0.12 * 0.5 * 3.5;
+    const double h = 0.12 * 0.5 * 3.5;
     for (const auto& e : wall.entities) {
         if (e.kind == DxfRecord::Kind::Text) {
             EXPECT_NEAR(e.points[0].x, 0.2 - h / 2, 1e-9);
