@@ -445,10 +445,13 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const UShapeRecord& s = d.uShape;
     const UGeometry g(s);
     const auto p = UPoints(s);
+    // Its box on the page is bounded by its height: texts large against the drawing keep them legible there.
+    drw.SetDimTextHeight(drw.DimTextHeight() * 1.5);
+    drw.SetTextHeight(drw.TextHeight() * 1.5);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
-    const double row = 4.5 * H; // spacing of dimension rows
+    const double row = 3 * H; // spacing of dimension rows
 
     const auto outline = UOutline(s);
     drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
@@ -545,6 +548,8 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             largest = std::max(largest, std::fabs(value(slot, i)));
     }
     const double scale = SafeDiv(g.tb, largest);
+    // The diagrams' boxes on the page are bounded by their height: values a little larger keep them legible there.
+    drw.SetTextHeight(drw.TextHeight() * 1.25);
 
     drw.SetArea(g.t / 2 - 3 * g.tb, g.A + g.tb, g.W - g.t / 2 + 3 * g.tb, g.tb / 2 - 2 * g.tb);
     drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y);
@@ -575,19 +580,30 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         drw.DrawLine(axis.back().x, axis.back().y, curve.back().x, curve.back().y);
 
         if (slot == 1) {
-            // The slab's extreme between its ends (its ends are the walls' feet): the centre moment of the slab.
-            int extreme = -1;
-            for (int i = 1; i + 1 < n; ++i) {
-                if (extreme < 0 || std::fabs(value(slot, i)) > std::fabs(value(slot, extreme)))
-                    extreme = i;
+            // The slab's extreme: the peak between its ends (the centre moment) when the diagram has one, else
+            // the largest value.
+            int top = -1, bottom = -1, biggest = 0;
+            for (int i = 0; i < n; ++i) {
+                if (std::fabs(value(slot, i)) > std::fabs(value(slot, biggest)))
+                    biggest = i;
+                if (i == 0 || i == n - 1)
+                    continue;
+                if (top < 0 || value(slot, i) > value(slot, top))
+                    top = i;
+                if (bottom < 0 || value(slot, i) < value(slot, bottom))
+                    bottom = i;
             }
-            if (extreme > 0) {
-                const double v = value(slot, extreme);
-                const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
-                const double gap = drw.TextHeight() / 4;
-                drw.DrawAnchoredLabel(at.x, v > 0 ? at.y + gap : at.y - gap, valueText(v),
-                    v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
-            }
+            const double ends[2] = { value(slot, 0), value(slot, n - 1) };
+            int extreme = biggest;
+            if (top > 0 && value(slot, top) > std::max(ends[0], ends[1]) + 1e-9)
+                extreme = top;
+            else if (bottom > 0 && value(slot, bottom) < std::min(ends[0], ends[1]) - 1e-9)
+                extreme = bottom;
+            const double v = value(slot, extreme);
+            const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
+            const double gap = drw.TextHeight() / 4;
+            drw.DrawAnchoredLabel(at.x, v > 0 ? at.y + gap : at.y - gap, valueText(v),
+                v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.

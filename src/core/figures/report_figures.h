@@ -46,8 +46,8 @@ std::array<DxfPoint, 19> UPoints(const UShapeRecord& s);
 std::vector<DxfPoint> UOutline(const UShapeRecord& s);
 
 // Multiplies TextHeight, DimTextHeight, DimTextGap, ArrowWidth and ArrowLength by the figure's size factor. The
-// figures keep these text sizes and enlarge none against their drawing: the viewer prints every figure at one text
-// height on paper, so an enlarged text would only shrink the drawing around it.
+// viewer prints every figure at one text height on paper, so a text enlarged against its drawing only shrinks the
+// drawing around it, unless the figure's box on the page is bounded by its height (the U-type figures).
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design);
 
 } // namespace ambo

@@ -316,15 +316,31 @@ TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
     for (const auto& e : diagram.entities) {
         if (e.kind == DxfRecord::Kind::Text && e.text == "20.00 kN･m") {
             found = true;
-            // Centred a quarter text height over the diagram point: the slab axis 0.25 up by the largest ordinate,
-            // the slab thickness.
-            EXPECT_NEAR(e.points[0].x, 0.2 + 1.5 - 10 * 0.12 / 2, 1e-9);
-            EXPECT_NEAR(e.points[0].y, 0.25 + 0.5 + 0.12 / 4, 1e-9);
+            // Centred a quarter text height (0.12 × 1.25) over the diagram point: the slab axis 0.25 up by the
+            // largest ordinate, the slab thickness.
+            EXPECT_NEAR(e.points[0].x, 0.2 + 1.5 - 10 * 0.15 / 2, 1e-9);
+            EXPECT_NEAR(e.points[0].y, 0.25 + 0.5 + 0.15 / 4, 1e-9);
         }
     }
     EXPECT_TRUE(found);
     const auto texts = Texts(diagram);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "-10.00 kN･m"), 2);
+}
+
+TEST(ReportFigures, TheSlabsCentreMomentIsLabelledWhereItsDiagramPeaks)
+{
+    // The slab of u13 in the normal condition: -7.100 at its ends, -6.135 next to them, -2.101 at its centre.
+    const fs::path ref = fs::path(AMBO_TEST_DATA_DIR) / "reference/utype";
+    DesignData d;
+    CalcResults r;
+    std::string error;
+    ASSERT_TRUE(DesignFromJson(Slurp(ref / "u13_conv_top_water_inertia.design.json"), d, error)) << error;
+    ASSERT_TRUE(ResultsFromJson(Slurp(ref / "u13_conv_top_water_inertia.results.json"), r, error)) << error;
+    const auto dir = FreshFolder("slab_centre");
+    ASSERT_TRUE(WriteUFigures(dir.string(), d, r).ok());
+    const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
+    EXPECT_NE(std::find(moments.begin(), moments.end(), "-2.101 tf･m"), moments.end());
+    EXPECT_EQ(std::find(moments.begin(), moments.end(), "-6.135 tf･m"), moments.end());
 }
 
 TEST(ReportFigures, AFailedFigureIsReportedAndTheSeriesGoesOn)
