@@ -234,14 +234,20 @@ std::string Slurp(const fs::path& path)
     return { std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>() };
 }
 
-TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
+// A U-type reference design with its stored results.
+void LoadU(const std::string& name, DesignData& d, CalcResults& r)
 {
     const fs::path ref = fs::path(AMBO_TEST_DATA_DIR) / "reference/utype";
+    std::string error;
+    ASSERT_TRUE(DesignFromJson(Slurp(ref / (name + ".design.json")), d, error)) << error;
+    ASSERT_TRUE(ResultsFromJson(Slurp(ref / (name + ".results.json")), r, error)) << error;
+}
+
+TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
+{
     DesignData d;
     CalcResults r;
-    std::string error;
-    ASSERT_TRUE(DesignFromJson(Slurp(ref / "u02_midwater_inner_cover_SI.design.json"), d, error)) << error;
-    ASSERT_TRUE(ResultsFromJson(Slurp(ref / "u02_midwater_inner_cover_SI.results.json"), r, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(LoadU("u02_midwater_inner_cover_SI", d, r));
     d.uShape.frameSpan = 3.0;
     d.uShape.frameHeight = 2.75;
     const auto dir = FreshFolder("u_series");
@@ -330,12 +336,9 @@ TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
 TEST(ReportFigures, TheSlabsCentreMomentIsLabelledWhereItsDiagramPeaks)
 {
     // The slab of u13 in the normal condition: -7.100 at its ends, -6.135 next to them, -2.101 at its centre.
-    const fs::path ref = fs::path(AMBO_TEST_DATA_DIR) / "reference/utype";
     DesignData d;
     CalcResults r;
-    std::string error;
-    ASSERT_TRUE(DesignFromJson(Slurp(ref / "u13_conv_top_water_inertia.design.json"), d, error)) << error;
-    ASSERT_TRUE(ResultsFromJson(Slurp(ref / "u13_conv_top_water_inertia.results.json"), r, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(LoadU("u13_conv_top_water_inertia", d, r));
     const auto dir = FreshFolder("slab_centre");
     ASSERT_TRUE(WriteUFigures(dir.string(), d, r).ok());
     const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
