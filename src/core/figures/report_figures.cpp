@@ -263,11 +263,12 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
         if (std::fabs(below) > 1e-9)
             drw.DrawArrow(x, -Q - below, x, -Q);
     }
-    const double h = drw.TextHeight();
+    // The end pressures as tall as the dimensions' digits, so that the figure is no wider than it needs to be.
+    const double h = H;
     const std::string unit = " " + Units(d).pressure.plain;
     const std::string q1 = "q1 = " + PlainText(d, st.q1) + unit, q2 = "q2 = " + PlainText(d, st.q2) + unit;
-    drw.DrawLabel(-g.b3 - (Cp932Length(q1) + 0.5) * h, -Q - h, q1, { -g.b3, -Q - g.tb / 2 });
-    drw.DrawLabel(xr + h / 2, -Q - h, q2, { xr, -Q - g.tb * ratio / 2 });
+    drw.DrawLabel(-g.b3 - TextWidth(q1, h) - 0.5 * h, -Q - h, q1, { -g.b3, -Q - g.tb / 2 }, h);
+    drw.DrawLabel(xr + h / 2, -Q - h, q2, { xr, -Q - g.tb * ratio / 2 }, h);
 }
 
 // Case n = 1..4: with buoyancy normal, with buoyancy seismic, without normal, without seismic.
