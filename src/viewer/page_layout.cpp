@@ -9,6 +9,7 @@
 #include <map>
 
 #include "viewer/drawing.h"
+#include "viewer/dxf_figure.h"
 #include "viewer/typesetter.h"
 
 namespace lumo {
@@ -519,6 +520,7 @@ class Layouter {
     const double areaLeft = std::min(left_ + MarginWidth(f.leftMargin, style), right_ - (right_ - left_) * 0.25);
     double width = std::min(f.width * 10.0 * kUnitsPerMm, right_ - areaLeft);
     if (width <= 0) width = (right_ - areaLeft) * 0.5;
+    if (const auto d = Load(Q(f.fileName), &problem)) return FigureSizeOnPage(*d, QSizeF(width, bottom_ - top_)).height();
     return std::min(width * aspect, bottom_ - top_);
   }
 
@@ -541,6 +543,11 @@ class Layouter {
         height = pageHeight;
         width = height / aspect;
       }
+      if (item.drawing) {
+        const QSizeF fit = FigureSizeOnPage(*item.drawing, QSizeF(width, height));
+        width = fit.width();
+        height = fit.height();
+      }
       EnsureRoom(height);
       box = QRectF(areaLeft + (right_ - areaLeft - width) / 2, y_, width, height);
       y_ += height + leading;
@@ -553,8 +560,10 @@ class Layouter {
       EnsureRoom(offset + height);
       box = QRectF(x, y_ + offset, width, height);
       // The drawing keeps its proportions inside the box, placed by the alignment words.
-      const double fitW = std::min(width, height / aspect);
-      const double fitH = fitW * aspect;
+      const QSizeF fit = item.drawing ? FigureSizeOnPage(*item.drawing, QSizeF(width, height))
+                                      : QSizeF(std::min(width, height / aspect), std::min(width, height / aspect) * aspect);
+      const double fitW = fit.width();
+      const double fitH = fit.height();
       double fx = box.left();
       if (f.align == "center") fx += (width - fitW) / 2;
       if (f.align == "right") fx += width - fitW;
