@@ -12,6 +12,7 @@ packages=(
   libqpdf-dev qpdf mupdf-tools
   xvfb xauth imagemagick poppler-utils
   python3-ezdxf python3-matplotlib
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev file librsvg2-bin
 )
 
 missing=()

@@ -56,7 +56,7 @@ bool OpenReport(const QString& path, const QString& settingsPath, ReportDocument
   const QString folderPath = folder.absolutePath();
   out.layout = LayoutReport(
       document, out.settings,
-      [folderPath](const QString& name, QString* problem) { return LoadDxfFigure(folderPath, name, problem); },
+      [folderPath](const QString& name, QString* problem) { return LoadFigure(folderPath, name, problem); },
       facts);
   out.title = out.layout.title.isEmpty() ? out.designName : out.layout.title + QStringLiteral(" - ") + out.designName;
   return true;

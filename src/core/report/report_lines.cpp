@@ -5,30 +5,11 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
-
-namespace {
-
-std::string VFormat(const std::string& format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format.c_str(), copy);
-    va_end(copy);
-    if (n <= 0) {
-        return {};
-    }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format.c_str(), args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-}  // namespace
 
 std::string ReportLines::Tpl(const char* templ) const
 {
@@ -62,7 +43,7 @@ std::string ReportLines::Line(const char* templ, ...) const
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     return s;
 }
@@ -71,7 +52,7 @@ void ReportLines::Text(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteText(margin, s);
 }
@@ -80,7 +61,7 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteEquation(margin, s);
 }
@@ -145,13 +126,13 @@ void WriteAllowableTable(ReportLines& w)
 
 LCase LCaseAt(int i)
 {
-    static const LCase cases[4] = {{0, Normal, With}, {1, Seismic, With}, {2, Normal, Without}, {3, Seismic, Without}};
-    return cases[i & 3];
+    const LoadCase& c = kLoadCases[i & 3];
+    return {i & 3, c.condition, c.buoyancy};
 }
 
 std::string LCaseHeading(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "（" + (k.seismic() ? "地震時" : "常時") + "）";
+    return std::string(BuoyancyLabel(k.buoy)) + "（" + ConditionLabel(k.cond) + "）";
 }
 
 std::string LCaseTableLabel(const LCase& k)
@@ -161,7 +142,7 @@ std::string LCaseTableLabel(const LCase& k)
 
 std::string LCaseShortLabel(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "(" + (k.seismic() ? "地震時" : "常時") + ")";
+    return LoadCaseLabel(k.loadCase());
 }
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
@@ -198,12 +179,12 @@ void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFig
     w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
-                        s.moment));
+        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
+                        s.moment, w.u.sectionMoment.text.c_str()));
     }
     if (mode != 1) {
-        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
-                        s.shear));
+        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
+                        s.shear, w.u.sectionForce.text.c_str()));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
@@ -266,7 +247,7 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     }
     for (int i = 0; i < n; ++i) {
         const Row& r = rows[i];
-        const bool out = r.actual - r.allowable > 1e-9;
+        const bool out = r.shear ? !ShearPasses(r.actual, r.allowable) : !StressPasses(r.actual, r.allowable);
         const char* format = r.shear ? "%5.2lf" : "%5.1lf";
         w.f.SetCell(0, i + 1, r.name, AlignLeft);
         w.f.SetCell(1, i + 1, w.u.stress.text, AlignCentre);
