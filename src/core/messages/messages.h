@@ -13,6 +13,8 @@ inline constexpr const char* kMsgCoverTooLarge =
 inline constexpr const char* kMsgForeignFile = "ファイル形式が異なります。データを読み込みません。";
 inline constexpr const char* kMsgUnitSwitch =
     "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。";
+// The wall types as the user sees them, by `WallType`.
+inline constexpr const char* kWallTypeNames[] = {"Ｌ型翼壁", "Ｕ型翼壁"};
 
 // Entries of the string table by id; an id without an entry gives "".
 std::string StringTableEntry(int id);
