@@ -35,6 +35,9 @@ private slots:
     void newDocumentPanesAndCommands();
     void calculateWithoutHeightOpensTheShapeDialog();
     void calculateMarksTheDocument();
+    void calculateWithAWrongValueOpensItsDialog_data();
+    void calculateWithAWrongValueOpensItsDialog();
+    void openingSaysAtOnceWhichValuesAreWrong();
     void promptsGoToTheMessagePane();
     void newAsksAboutUnsavedChanges();
     void openAndSaveRememberFolderAndRecentFiles();
@@ -81,6 +84,71 @@ void ShellTest::calculateMarksTheDocument()
     QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
     QVERIFY(s.frame->Action(kCmdReport)->isEnabled());
     QVERIFY(s.doc.IsModified());
+}
+
+void ShellTest::calculateWithAWrongValueOpensItsDialog_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shape") << "lShape.backWaterNormal" << int(kCmdInputShape)
+                           << "翼壁全高以内で背面水位（常時）を設定してください。";
+    QTest::newRow("spec") << "spec.frictionAngle" << int(kCmdInputSpec) << "内部摩擦角は0～99の範囲で入力してください。";
+    QTest::newRow("condition") << "condition.sectionMethod" << int(kCmdInputCondition)
+                               << "断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。";
+    QTest::newRow("units") << "condition.unitSystem" << int(kCmdUnitSystem)
+                           << "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。";
+}
+
+void ShellTest::calculateWithAWrongValueOpensItsDialog()
+{
+    QFETCH(QString, field);
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    Shell s;
+    int runs = 0;
+    s.CountRuns(command, runs);
+    QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
+    DesignData& d = TheStores().design;
+    if (field == QStringLiteral("lShape.backWaterNormal"))
+        d.lShape.backWaterNormal = 10;
+    else if (field == QStringLiteral("spec.frictionAngle"))
+        d.spec.frictionAngle = 100;
+    else if (field == QStringLiteral("condition.sectionMethod"))
+        d.condition.sectionMethod = 9;
+    else
+        d.condition.unitSystem = 9;
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.Last(), message);
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+}
+
+void ShellTest::openingSaysAtOnceWhichValuesAreWrong()
+{
+    Shell s;
+    QFile reference(ReferenceDesign());
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    QByteArray text = reference.readAll();
+    const QByteArray friction = "\"frictionAngle\": ";
+    const qsizetype at = text.indexOf(friction);
+    QVERIFY(at > 0);
+    text.replace(at + friction.size(), 4, "1e300");  // was 30.0
+    const QString path = s.dir.filePath(QStringLiteral("wrong.json"));
+    QFile wrong(path);
+    QVERIFY(wrong.open(QIODevice::WriteOnly));
+    wrong.write(text);
+    wrong.close();
+
+    QVERIFY(s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.Last(), QStringLiteral("範囲外の入力値があります。\n ・内部摩擦角は0～99の範囲で入力してください。"));
+    QCOMPARE(s.doc.Title(), QStringLiteral("wrong"));
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.Last(), QStringLiteral("内部摩擦角は0～99の範囲で入力してください。"));
+
+    s.prompts.shown.clear();
+    QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
+    QVERIFY(s.prompts.shown.isEmpty());
 }
 
 void ShellTest::promptsGoToTheMessagePane()

@@ -85,7 +85,7 @@ bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& r
     CalcOptions options;
     options.programFolder = folder.Path();
     RunCalculation(design, results, errors, options);
-    return errors.count == 1;
+    return !errors.Failed();
 }
 
 }  // namespace ambo::testing

@@ -250,6 +250,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     NoteFileUsed(path);
+    // A stored design opens whatever its values; the user learns at once which of them the dialogs would refuse.
+    constexpr std::size_t kShownIssues = 10;
+    if (const auto issues = WrongValues(CheckDesign(TheStores().design)); !issues.empty())
+        prompts->Warn(this, QString::fromStdString(DesignIssuesText(issues, kShownIssues)));
     return true;
 }
 
@@ -308,6 +312,21 @@ void CMainFrame::UpdateRecentFileMenu()
     recentMenu->setEnabled(!files.isEmpty());
 }
 
+namespace {
+
+int InputDialogCommand(InputDialog dialog)
+{
+    switch (dialog) {
+    case InputDialog::Shape: return kCmdInputShape;
+    case InputDialog::Spec: return kCmdInputSpec;
+    case InputDialog::Condition: return kCmdInputCondition;
+    case InputDialog::Units: return kCmdUnitSystem;
+    }
+    return kCmdInputShape;
+}
+
+}  // namespace
+
 void CMainFrame::OnCalculate()
 {
     Stores& stores = TheStores();
@@ -318,8 +337,7 @@ void CMainFrame::OnCalculate()
     doc->NoteChanged();
     prompts->Inform(this, QString::fromStdString(outcome.message));
     if (outcome.Refused()) {
-        const int dialog =
-            outcome.status == CalculateOutcome::Status::MissingHeight ? kCmdInputShape : kCmdInputSpec;
+        const int dialog = InputDialogCommand(outcome.dialog);
         QTimer::singleShot(0, this, [this, dialog] { RunCommand(dialog); });
     }
 }

@@ -2,7 +2,7 @@
 // The exchange with the frame solver: files in a private temporary folder, the solver started without a shell.
 #include "core/calc/frame_exchange.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
 #include "solver/frame_solve.h"
@@ -116,7 +116,7 @@ void TakeFrameOutput(bool solved, const std::string& text, const DesignData& des
     FrameResultRecord& results, CalcErrors& errors)
 {
     if (!solved) {
-        AddError(errors, kErrorFrameSolver);
+        errors.Add(kErrorFrameSolver);
         return;
     }
     std::vector<int> counts;
@@ -127,10 +127,10 @@ void TakeFrameOutput(bool solved, const std::string& text, const DesignData& des
         break;
     case FrameOutputStatus::Malformed:
         results = FrameResultRecord {};
-        AddError(errors, kErrorFrameSolver);
+        errors.Add(kErrorFrameSolver);
         break;
     case FrameOutputStatus::Overflow:
-        AddError(errors, kErrorCapacityExceeded);
+        errors.Add(kErrorCapacityExceeded);
         break;
     }
 }
@@ -307,7 +307,7 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
         temporary = fs::absolute(temporary, ec);
     std::string pattern = (temporary / "ambo-frame-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
         return;
     }
     const fs::path folder = pattern;
@@ -317,7 +317,7 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
 
     if (!WriteText(control, input.string() + "\n" + output.string() + "\n")
         || !WriteFrameInput(input.string(), design, loads, condition)) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
     } else {
         const bool ran = runner(control.string());
         std::string text;

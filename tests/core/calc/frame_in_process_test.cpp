@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Frames solved in process give the calculate command's store bit for bit, and its refusals code for code.
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/frame_exchange.h"
 #include "core/datafile/data_file.h"
 #include "core/document/calculate_command.h"
@@ -42,8 +42,7 @@ void ExpectSame(const Calculated& file, const Calculated& inProcess)
 {
     EXPECT_EQ(inProcess.outcome.status, file.outcome.status);
     EXPECT_EQ(inProcess.outcome.message, file.outcome.message);
-    EXPECT_EQ(inProcess.errors.count, file.errors.count);
-    EXPECT_TRUE(std::equal(std::begin(file.errors.codes), std::end(file.errors.codes), inProcess.errors.codes));
+    EXPECT_EQ(inProcess.errors.Codes(), file.errors.Codes());
     const auto [a, b] = std::mismatch(file.store.begin(), file.store.end(), inProcess.store.begin(),
                                       inProcess.store.end());
     EXPECT_TRUE(a == file.store.end() && b == inProcess.store.end())
@@ -89,7 +88,7 @@ TEST(FrameInProcess, RefusalsAreTheSameOnBothPaths)
         c.change(design);
         const Calculated file = Calculate(design, {});
         EXPECT_EQ(file.outcome.status, c.status);
-        EXPECT_EQ(std::count(std::begin(file.errors.codes), std::end(file.errors.codes), kErrorFrameSolver),
+        EXPECT_EQ(std::count(file.errors.Codes().begin(), file.errors.Codes().end(), kErrorFrameSolver),
                   c.frameFailures);
         ExpectSame(file, Calculate(design, SolveFrameInProcess));
     }
