@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli calc: the calculate command on a design file, with the result store as JSON on request.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/json/results_json.h"
@@ -48,7 +49,7 @@ int RunCalc(const CalcRequest& request)
 {
     Session s;
     std::string error;
-    if (!LoadDesignFile(request.input, s.design, *s.results, s.doc, error)) {
+    if (OpenDesignFile(request.input, s.design, *s.results, s.doc, error) != OpenStatus::Opened) {
         std::cerr << error << '\n';
         return kExitBadInput;
     }
@@ -63,7 +64,7 @@ int RunCalc(const CalcRequest& request)
     options.keepExchangeDir = request.keepExchange;
     const CalculateOutcome outcome = CalculateCommand(s.design, *s.results, s.errors, s.doc, options);
     if (outcome.Refused()) {
-        std::cerr << outcome.message << '\n';
+        PrintRefusal(outcome, std::cerr);
         return kExitBadInput;
     }
     if (!request.save.empty() && !SaveDesignFile(request.save, s.design, *s.results, s.doc, error)) {

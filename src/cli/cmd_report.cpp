@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli report: the calculation report of a design file, written without starting the viewer.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/platform/program_folder.h"
@@ -31,8 +32,13 @@ int RunReport(const ReportCommandRequest& request)
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
     std::string error;
-    if (!LoadDesignFile(request.input, design, *results, doc, error)) {
+    if (OpenDesignFile(request.input, design, *results, doc, error) != OpenStatus::Opened) {
         std::cerr << error << '\n';
+        return kExitBadInput;
+    }
+    // A stored calculation of inputs that fail the checks is not reported either.
+    if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
+        PrintRefusal(refusal, std::cerr);
         return kExitBadInput;
     }
     // The report is only ever written from a completed calculation.
@@ -40,10 +46,6 @@ int RunReport(const ReportCommandRequest& request)
         CalcOptions options;
         options.programFolder = ProgramFolder();
         const CalculateOutcome outcome = CalculateCommand(design, *results, errors, doc, options);
-        if (outcome.Refused()) {
-            std::cerr << outcome.message << '\n';
-            return kExitBadInput;
-        }
         if (outcome.status == CalculateOutcome::Status::Failed) {
             std::cerr << outcome.message << '\n';
             return kExitCalculationErrors;

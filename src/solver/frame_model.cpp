@@ -3,6 +3,7 @@
 #include "solver/frame_model.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -44,12 +45,17 @@ bool ToInt(const std::string& token, int& value)
     return true;
 }
 
+// "." is the decimal point whatever LC_NUMERIC says: the frame is also solved inside the desktop program,
+// which takes its locale from the environment.
 bool ToReal(const std::string& token, double& value)
 {
-    errno = 0;
-    char* end = nullptr;
-    const double v = std::strtod(token.c_str(), &end);
-    if (errno == ERANGE || end == token.c_str() || *end != '\0' || !std::isfinite(v))
+    const char* first = token.data();
+    const char* const last = first + token.size();
+    if (last - first > 1 && *first == '+' && first[1] != '-' && first[1] != '+')
+        ++first;
+    double v = 0;
+    const auto [end, ec] = std::from_chars(first, last, v);
+    if (ec != std::errc() || end != last || !std::isfinite(v))
         return false;
     value = v;
     return true;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A figure's drawing in its own coordinates (metres, y up) and how it is painted into a box on a page.
+// A figure's drawing in its own coordinates (metres, y up), or a picture, and how it is painted into a box on a page.
 #pragma once
 
+#include <QImage>
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
@@ -11,6 +12,9 @@
 class QPainter;
 
 namespace lumo {
+
+// A character that takes one byte in code page 932 (ASCII and half-width katakana); the others take two.
+inline bool SingleByteInCp932(char16_t u) { return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F); }
 
 class Drawing {
  public:
@@ -25,8 +29,8 @@ class Drawing {
     bool filled = false;
     Stroke stroke = Stroke::Solid;
   };
-  // The figures place a text on the assumption that every byte of its code page 932 form is one text
-  // height wide; the text is drawn in its natural proportions, centred in that box.
+  // A text's box is as wide as the writer measures it (ambo::DxfTextWidth); the text is drawn in its natural
+  // proportions, centred in that box.
   struct Text {
     QPointF position;  // left end of the box's baseline
     double boxWidth = 0.0;
@@ -38,6 +42,8 @@ class Drawing {
   std::vector<Line> lines;
   std::vector<Polyline> polylines;
   std::vector<Text> texts;
+  // A raster figure (a screenshot in a PNG file): painted in place of the entities, in its own proportions.
+  QImage picture;
   QRectF extents;  // y up; empty until ComputeExtents
 
   // The drawing's extents from its entities (texts counted by an estimate of their width).

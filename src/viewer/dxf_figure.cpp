@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: MIT
-// Reads a figure's DXF file from the report's folder into a drawing.
+// Reads a figure's file from the report's folder: a DXF drawing, or a PNG picture.
 #include "viewer/dxf_figure.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/dxf/dxf_reader.h"
+#include "core/dxf/dxf_writer.h"
+#include "core/text/cp932.h"
+#include "viewer/page_items.h"
 
 namespace lumo {
 
@@ -21,17 +25,6 @@ constexpr int kSegmentsPerTurn = 72;
 QPointF P(const ambo::DxfReadPoint& p) { return QPointF(p.x, p.y); }
 
 bool Finite(const ambo::DxfReadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// Bytes of the text in code page 932: one for ASCII and half-width katakana, two for the rest.
-int Cp932Bytes(const QString& text) {
-  int n = 0;
-  for (QChar c : text) {
-    if (c.isLowSurrogate()) continue;
-    const char16_t u = c.unicode();
-    n += (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
-  }
-  return n;
-}
 
 Drawing::Stroke StrokeOf(const ambo::DxfDrawing& d, const DxfRecord& r) {
   std::string type = r.lineType;
@@ -71,7 +64,8 @@ void AddText(Drawing& out, const DxfRecord& r) {
   t.text = QString::fromStdString(r.text);
   t.height = r.height;
   t.angleDeg = std::isfinite(r.rotation) ? r.rotation : 0.0;
-  t.boxWidth = Cp932Bytes(t.text) * r.height * (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
+  t.boxWidth = ambo::DxfTextWidth(ambo::ToCp932Lossy(r.text), r.height) *
+               (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
   const double a = t.angleDeg * std::numbers::pi / 180.0;
   const QPointF along(std::cos(a), std::sin(a));
   QPointF start = P(r.points[0]);
@@ -87,7 +81,7 @@ void AddText(Drawing& out, const DxfRecord& r) {
 
 }  // namespace
 
-std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QString& name, QString* problem) {
+std::shared_ptr<const Drawing> LoadFigure(const QString& folder, const QString& name, QString* problem) {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
       name.startsWith(QLatin1Char('.'))) {
     *problem = QStringLiteral("図のファイル名が正しくありません。");
@@ -97,6 +91,15 @@ std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QStrin
   if (!QFileInfo::exists(path)) {
     *problem = QStringLiteral("図のファイルが見つかりません。");
     return nullptr;
+  }
+  if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    auto picture = std::make_shared<Drawing>();
+    if (!picture->picture.load(path, "PNG")) {
+      *problem = QStringLiteral("図のファイルを読み込めません。");
+      return nullptr;
+    }
+    picture->ComputeExtents();
+    return picture;
   }
   const ambo::DxfReadResult read = ambo::ReadDxfFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {
@@ -155,6 +158,23 @@ std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QStrin
     return nullptr;
   }
   return drawing;
+}
+
+QSizeF FigureSizeOnPage(const Drawing& drawing, const QSizeF& offered) {
+  const QRectF& e = drawing.extents;
+  if (e.width() <= 0 || e.height() <= 0 || offered.width() <= 0 || offered.height() <= 0) return offered;
+  const double fit = std::min(offered.width() / e.width(), offered.height() / e.height());
+  double smallest = 0, largest = 0;
+  for (const Drawing::Text& t : drawing.texts) {
+    if (!(t.height > 0)) continue;
+    smallest = smallest > 0 ? std::min(smallest, t.height) : t.height;
+    largest = std::max(largest, t.height);
+  }
+  double scale = fit;
+  const double mm = kUnitsPerMm;
+  if (largest > 0 && fit * largest > kFigureTextMaxMm * mm)
+    scale = std::min({fit, kFigureTextMm * mm / smallest, kFigureTextMaxMm * mm / largest});
+  return QSizeF(e.width() * scale, e.height() * scale);
 }
 
 }  // namespace lumo

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
+#include "app/qt_japanese.h"
 #include "viewer/page_render.h"
 #include "viewer/report_document.h"
 #include "viewer/viewer_window.h"
@@ -86,6 +88,10 @@ int main(int argc, char** argv) {
     return RunPdf(ParseArguments(QCoreApplication::arguments()));
   }
   QApplication app(argc, argv);
+  ambo::app::InstallQtJapanese();
+  QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
+  icon.addFile(QStringLiteral(":/icons/ambo-48.png"));
+  QApplication::setWindowIcon(icon);
   const Options o = ParseArguments(QCoreApplication::arguments());
   lumo::ViewerWindow window;
   if (!o.problem.isEmpty()) {

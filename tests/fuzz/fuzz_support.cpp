@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The fuzz targets' program folder, in-process solver and calculate-then-report path.
+// The fuzz targets' program folder and calculate-then-report path.
 #include "fuzz_support.h"
 
 #include "core/calc/driver.h"
+#include "core/calc/frame_exchange.h"
 #include "core/document/calculate_command.h"
 #include "core/json/design_json.h"
 #include "core/platform/atomic_file.h"
 #include "core/report/report_driver.h"
-#include "solver/frame_analysis.h"
-#include "solver/frame_model.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -64,21 +63,6 @@ void WriteBytes(const std::string& path, std::string_view bytes)
         .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-bool RunSolverInProcess(const std::string& controlPath)
-{
-    std::string text, error;
-    trabex::ControlFile control;
-    if (!ReadWholeFile(controlPath, text, error) || !trabex::ParseControlFile(text, control, error))
-        return false;
-    trabex::FrameModel model;
-    std::vector<trabex::MemberResult> results;
-    if (!ReadWholeFile(control.inputPath, text, error) || !trabex::ParseFrameInput(text, model, error)
-        || !trabex::AnalyseFrame(model, results, error))
-        return false;
-    WriteBytes(control.outputPath, trabex::FormatFrameOutput(results));
-    return true;
-}
-
 const DesignData& ReferenceDesign(const std::string& relativePath)
 {
     static std::map<std::string, DesignData> designs;
@@ -105,7 +89,7 @@ void WriteReportOf(const DesignData& design, const CalcResults& results)
     WriteReport(request, design, results);
 }
 
-void CalculateAndReport(const DesignData& loaded, const FrameSolverRunner& solver, bool report)
+void CalculateAndReport(const DesignData& loaded, const FrameSolve& solve, bool report)
 {
     DesignData design = loaded;
     auto results = std::make_unique<CalcResults>();
@@ -113,7 +97,7 @@ void CalculateAndReport(const DesignData& loaded, const FrameSolverRunner& solve
     DocumentState doc;
     CalcOptions options;
     options.programFolder = ProgramFolder();
-    options.frameSolver = solver ? solver : FrameSolverRunner(RunSolverInProcess);
+    options.solveFrame = solve ? solve : FrameSolve(SolveFrameInProcess);
     if (CalculateCommand(design, *results, errors, doc, options).status == CalculateOutcome::Status::Done && report)
         WriteReportOf(design, *results);
 }

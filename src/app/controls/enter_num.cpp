@@ -5,10 +5,8 @@
 #include "app/controls/enter_button.h"
 
 #include "app/controls/num_format.h"
-#include "app/controls/num_typing.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,7 +15,7 @@
 
 namespace ambo::app {
 
-CEnterNum::CEnterNum(QWidget* parent) : QLineEdit(parent)
+CEnterNum::CEnterNum(QWidget* parent) : CCheckedLineEdit(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     inputEnabled = isEnabled();
@@ -130,9 +128,9 @@ double CEnterNum::GetDoubleValue()
 bool CEnterNum::EnableInput(bool enable)
 {
     const bool previous = inputEnabled;
-    inputEnabled = enable;
-    setReadOnly(!enable);
-    setFocusPolicy(enable ? Qt::StrongFocus : Qt::NoFocus);
+    // Disabled, the field is drawn greyed like every disabled control, leaves the tab order and hands the focus on.
+    setEnabled(enable);
+    inputEnabled = isEnabled();
     Repaint();
     return previous;
 }
@@ -156,38 +154,43 @@ QColor CEnterNum::CurrentTextColour() const { return palette().color(QPalette::T
 
 void CEnterNum::Repaint()
 {
-    QPalette pal = palette();
-    const QPalette standard = QApplication::palette(this);
-    if (inputEnabled) {
-        pal.setColor(QPalette::Base, standard.color(QPalette::Base));
-        const bool ok = const_cast<CEnterNum*>(this)->CheckRange();
-        pal.setColor(QPalette::Text, ok ? standard.color(QPalette::Text) : QColor(255, 0, 0));
-    } else {
-        pal.setColor(QPalette::Base, standard.color(QPalette::Button));
-        pal.setColor(QPalette::Text, standard.color(QPalette::Text));
-    }
+    // Red marks a value out of range in a field that takes input; a disabled field keeps the standard grey.
+    QPalette pal = QApplication::palette(this);
+    if (inputEnabled && !CheckRange())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Text, QColor(255, 0, 0));
     setPalette(pal);
     update();
 }
 
-void CEnterNum::Paste()
+NumFieldShape CEnterNum::TypingShape() const
 {
-    const QString clip = QApplication::clipboard()->text();
-    int s = selectionStart();
-    int e = s + static_cast<int>(selectedText().size());
-    if (s < 0) {
-        s = cursorPosition();
-        e = s;
-    }
+    return {width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
+}
+
+bool CEnterNum::InsertChecked(const QString& pasted)
+{
+    // Text copied from a table or a line often carries blanks around the number.
+    const QString clip = pasted.trimmed();
+    if (clip.isEmpty())
+        return false;
+    const auto [s, e] = SelectionSpan();
+    const NumFieldShape shape = TypingShape();
     QString copy = fieldText;
-    copy.replace(s, e - s, clip);
+    int from = s, to = e;
+    for (const QChar ch : clip) {
+        const NumTyping typing = TypeIntoNumField(shape, copy, from, to, ch);
+        if (!typing.accepted)
+            return false;
+        copy = typing.text;
+        from = to = typing.caret;
+    }
     const bool inRange = kind == 1 ? IsIntInRange(LeadingInt(copy), intMin, intMax)
                                    : IsDoubleInRange(LeadingReal(copy), realMin, realMax);
     if (!inRange)
-        return;
-    setText(copy);
-    setSelection(s, static_cast<int>(clip.size()));
-    setModified(true);
+        return false;
+    ApplyPaste(copy, s, static_cast<int>(clip.size()));
+    return true;
 }
 
 bool CEnterNum::event(QEvent* event)
@@ -218,7 +221,7 @@ bool CEnterNum::event(QEvent* event)
     default:
         break;
     }
-    return QLineEdit::event(event);
+    return CCheckedLineEdit::event(event);
 }
 
 void CEnterNum::keyPressEvent(QKeyEvent* event)
@@ -249,11 +252,8 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        Paste();
-        event->accept();
+    if (HandlePasteKey(event))
         return;
-    }
     if (key == Qt::Key_Delete && clearOnDelete == 1) {
         clear();
         setModified(true);
@@ -262,14 +262,8 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
-        int s = selectionStart();
-        int e = s + static_cast<int>(selectedText().size());
-        if (s < 0) {
-            s = cursorPosition();
-            e = s;
-        }
-        const NumFieldShape shape{width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
-        const NumTyping typing = TypeIntoNumField(shape, fieldText, s, e, typed.at(0));
+        const auto [s, e] = SelectionSpan();
+        const NumTyping typing = TypeIntoNumField(TypingShape(), fieldText, s, e, typed.at(0));
         if (!typing.accepted) {
             event->accept();
             return;
@@ -280,12 +274,12 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    CCheckedLineEdit::keyPressEvent(event);
 }
 
 void CEnterNum::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    CCheckedLineEdit::focusInEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
             selectAll();
@@ -294,6 +288,11 @@ void CEnterNum::focusInEvent(QFocusEvent* event)
 
 void CEnterNum::focusOutEvent(QFocusEvent* event)
 {
+    // A context menu or a combo's list takes the focus only for a moment: the text and its selection stay.
+    if (event->reason() == Qt::PopupFocusReason) {
+        CCheckedLineEdit::focusOutEvent(event);
+        return;
+    }
     fieldText = text();
     QString shown;
     if (kind == 1)
@@ -306,7 +305,7 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
         setText(shown);
         Repaint();
     }
-    QLineEdit::focusOutEvent(event);
+    CCheckedLineEdit::focusOutEvent(event);
     QWidget* next = QApplication::focusWidget();
     if (!next) {
         selectAll();
@@ -325,9 +324,11 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
 
 void CEnterNum::changeEvent(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        EnableInput(isEnabled());
+    CCheckedLineEdit::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        inputEnabled = isEnabled();
+        Repaint();
+    }
 }
 
 void CEnterNum::mousePressEvent(QMouseEvent* event)
@@ -336,7 +337,7 @@ void CEnterNum::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    QLineEdit::mousePressEvent(event);
+    CCheckedLineEdit::mousePressEvent(event);
 }
 
 }  // namespace ambo::app

@@ -21,14 +21,24 @@ CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CD
     layout->setContentsMargins(12, 12, 12, 0);
     auto* group = new QGroupBox(QStringLiteral("単位系"), Body());
     auto* radios = new QVBoxLayout(group);
-    si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), 1000, group);
-    conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), 1001, group);
+    si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), kIdUnitSi, group);
+    conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), kIdUnitConventional, group);
     radios->addWidget(si);
     radios->addWidget(conventional);
     layout->addWidget(group);
-    (working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si)->setChecked(true);
+    QRadioButton* chosen = working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si;
+    chosen->setChecked(true);
     AddButtonRow(0, 0);
     FitHelpLines();
+    // The dialog opens on the current choice, so that the help line speaks of it.
+    chosen->setFocus(Qt::TabFocusReason);
+}
+
+void CDlgOptBase::showEvent(QShowEvent* event)
+{
+    CDlgSts::showEvent(event);
+    // The style draws the focus mark only in a window reached by keyboard; showing clears that mark.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QRadioButton* CDlgOptBase::Choice(int unitSystem) const { return unitSystem == 1 ? conventional : si; }
@@ -50,8 +60,9 @@ void RunUnitDialog(CMainFrame& frame)
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::string message;
-    DocumentState& state = frame.Document()->MutableState();
-    const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, state, message);
+    const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, message);
+    if (switched)
+        MarkInputsChanged(frame.Document()->MutableState());
     FinishInputDialog(frame, dialog);
     // After the refresh, so that the panes behind the message already show the new unit.
     if (switched)

@@ -2,6 +2,8 @@
 // CDlgSts: the base of the input dialogs: status bar with help lines, OK with validation, "次"/"前" navigation.
 #pragma once
 
+#include "app/controls/status_help.h"
+
 #include <QDialog>
 
 class QHBoxLayout;
@@ -9,6 +11,7 @@ class QHBoxLayout;
 namespace ambo::app {
 
 class CEnterButton;
+class CEnterNum;
 class CTimerStatus;
 
 inline constexpr int kIdNext = 1009;
@@ -31,8 +34,12 @@ public:
     CEnterButton* Button(int id) const;
 
     void accept() override;
+    // Puts the focus on a field, in a grid on its cell; called before the dialog shows, the dialog opens there.
+    void FocusField(const FieldRef& field);
 
 protected:
+    // The first showing takes the field the main window asked for (a calculation error's field).
+    void showEvent(QShowEvent* event) override;
     // Makes the dialog wide enough for the longest help line of its controls, so that the status bar shows it whole.
     void FitHelpLines();
     // Reads the controls into the working copies and validates them; false keeps the dialog open.
@@ -45,6 +52,7 @@ private:
     CTimerStatus* statusBar;
     QHBoxLayout* buttonRow = nullptr;
     int nextCommand = -1;
+    bool shown = false;
 };
 
 class CMainFrame;
@@ -52,5 +60,9 @@ class CMainFrame;
 // The end of every input launcher, after the working copies went back: the frame's commands and panes are
 // refreshed at once, and the dialog a navigation button chose opens next.
 void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog);
+
+// A real entry with the format and range that the design checks give its field ("spec.cohesion") in the unit
+// system, its help line starting with a blank.
+void SetupEntryOf(CEnterNum& entry, const char* field, double value, bool conventional);
 
 }  // namespace ambo::app

@@ -2,12 +2,15 @@
 // The main window: menus, tool bar, status panes, file commands, placement, and the design commands.
 #include "app/shell/main_frame.h"
 
+#include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/ambo_view.h"
 #include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
+#include "app/shell/dialog_placement.h"
 #include "app/shell/user_prompts.h"
 #include "core/calc/calc_options.h"
 #include "core/document/calculate_command.h"
@@ -16,8 +19,10 @@
 #include "core/units/unit_system.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -46,6 +51,11 @@ bool DesktopHasPdfApplication()
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool OffersManual(const QString& manual)
+{
+    return QFileInfo(manual).isFile() && DesktopHasPdfApplication();
+}
+
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
 {
@@ -60,6 +70,8 @@ CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts
     setGeometry(settings->FramePlacement(screenSize));
     connect(doc, &CAmboDoc::stateChanged, this, &CMainFrame::UpdateCommandState);
     UpdateCommandState();
+    // The window manager would sometimes put a dialog at the screen's corner instead of over this window.
+    qApp->installEventFilter(new DialogPlacement(this));
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const QKeySequence& shortcut)
@@ -133,7 +145,7 @@ void CMainFrame::BuildMenusAndToolBar()
 void CMainFrame::InstallManualCommand(QMenu* help)
 {
     const QString manual = QString::fromStdString(ProgramFolderPath("Ambo.pdf"));
-    if (!DesktopHasPdfApplication())
+    if (!OffersManual(manual))
         return;
     auto* action = new QAction(QStringLiteral("%1 のマニュアルを表示(&M)").arg(QString::fromUtf8(kAppTitle)), this);
     connect(action, &QAction::triggered, this,
@@ -178,6 +190,13 @@ void CMainFrame::SetDialogLauncher(int commandId, DialogLauncher launcher)
 {
     launchers.insert(commandId, std::move(launcher));
     UpdateCommandState();
+}
+
+void CMainFrame::OpenDialogAt(int commandId, const FieldRef& field)
+{
+    startField = field;
+    RunCommand(commandId);
+    startField = {};
 }
 
 void CMainFrame::UpdateCommandState()
@@ -245,6 +264,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     NoteFileUsed(path);
+    // A stored design opens whatever its values; the user learns at once which of them the dialogs would refuse.
+    constexpr std::size_t kShownIssues = 10;
+    if (const auto issues = WrongValues(CheckDesign(TheStores().design)); !issues.empty())
+        prompts->Warn(this, QString::fromStdString(DesignIssuesText(issues, kShownIssues)));
     return true;
 }
 
@@ -258,14 +281,19 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::OpenRecentFile(const QString& path)
 {
-    if (!SaveModified())
-        return;
-    if (!QFileInfo::exists(path)) {
-        prompts->Warn(this, QStringLiteral("%1 が見つかりません。").arg(path));
+    // A file that has gone is reported before the user is asked about the open design, which then stays.
+    const QFileInfo file(path);
+    QFile readable(path);
+    if (!file.isFile() || !readable.open(QIODevice::ReadOnly)) {
+        prompts->Warn(this, file.exists() ? QStringLiteral("%1 を読み込めません。").arg(path)
+                                          : QStringLiteral("%1 が見つかりません。").arg(path));
         settings->RemoveRecentFile(path);
         UpdateRecentFileMenu();
         return;
     }
+    readable.close();
+    if (!SaveModified())
+        return;
     OpenDocumentFile(path);
 }
 
@@ -303,6 +331,29 @@ void CMainFrame::UpdateRecentFileMenu()
     recentMenu->setEnabled(!files.isEmpty());
 }
 
+namespace {
+
+// The command that opens an input dialog, the dialog's title and the control of a field in it (none where the
+// dialog has no control for the field: it then opens on its own first control).
+struct InputDialogPlace {
+    int command;
+    QString title;
+    FieldRef field;
+};
+
+InputDialogPlace PlaceOf(InputDialog dialog, std::string_view field)
+{
+    switch (dialog) {
+    case InputDialog::Shape: return {kCmdInputShape, QStringLiteral("形状寸法"), ShapeField(field)};
+    case InputDialog::Spec: return {kCmdInputSpec, QStringLiteral("諸元"), SpecCoverField(field)};
+    case InputDialog::Condition: return {kCmdInputCondition, QStringLiteral("計算条件"), {}};
+    case InputDialog::Units: return {kCmdUnitSystem, QStringLiteral("単位系設定"), {}};
+    }
+    return {kCmdInputShape, QStringLiteral("形状寸法"), {}};
+}
+
+}  // namespace
+
 void CMainFrame::OnCalculate()
 {
     Stores& stores = TheStores();
@@ -311,12 +362,22 @@ void CMainFrame::OnCalculate()
     const CalculateOutcome outcome =
         CalculateCommand(stores.design, stores.results, stores.errors, doc->MutableState(), options);
     doc->NoteChanged();
-    prompts->Inform(this, QString::fromStdString(outcome.message));
-    if (outcome.Refused()) {
-        const int dialog =
-            outcome.status == CalculateOutcome::Status::MissingHeight ? kCmdInputShape : kCmdInputSpec;
-        QTimer::singleShot(0, this, [this, dialog] { RunCommand(dialog); });
+    const QString message = QString::fromStdString(outcome.message);
+    if (outcome.status == CalculateOutcome::Status::Done) {
+        prompts->Inform(this, message);
+        return;
     }
+    if (!outcome.Refused()) {
+        prompts->Warn(this, message);
+        return;
+    }
+    // A refusal opens the dialog that holds the value at fault, with the focus on it; the message says so first.
+    const bool heightMissing = outcome.status == CalculateOutcome::Status::MissingHeight;
+    const std::string field = heightMissing ? (IsUType(stores.design) ? "uShape.totalHeight" : "lShape.totalHeight")
+                                            : outcome.issues.front().field;
+    const InputDialogPlace place = PlaceOf(outcome.dialog, field);
+    prompts->Warn(this, QStringLiteral("%1\n\n「%2」の画面を開きます。").arg(message, place.title));
+    QTimer::singleShot(0, this, [this, place] { OpenDialogAt(place.command, place.field); });
 }
 
 void CMainFrame::OnResult()

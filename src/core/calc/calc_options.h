@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Where a calculation run finds its files.
+// Where a calculation run finds its files, and how it solves the U-type frame.
 #pragma once
 
 #include <functional>
@@ -7,14 +7,16 @@
 
 namespace ambo {
 
-// Starts the solver on the control file (its full path the only argument) and waits; false when it could
-// not be started or did not end with status 0.
-using FrameSolverRunner = std::function<bool(const std::string& controlPath)>;
+// Solves one frame: from the text of the solver's input file to the text of its output file; false when the
+// solver refuses the frame.
+using FrameSolve = std::function<bool(const std::string& input, std::string& output)>;
 
 struct CalcOptions {
     std::string programFolder;    // the rebar table and the frame solver live here
     std::string keepExchangeDir;  // when set, the frame-solver exchange files of each run are copied here
-    FrameSolverRunner frameSolver;  // when set, started instead of the solver in programFolder
+    // When set, frames are solved by this, without exchange files (nothing to keep) or a solver process, for
+    // previews and searches (SolveFrameInProcess); otherwise by the solver in programFolder through the files.
+    FrameSolve solveFrame = {};
 };
 
 }  // namespace ambo

@@ -2,7 +2,7 @@
 // The calculation driver.
 #include "core/calc/driver.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/calc/utype.h"
@@ -11,12 +11,11 @@ namespace ambo {
 
 void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
 {
-    AddError(errors, -1);
-    AddError(errors, kErrorStartMarker);
+    errors.Clear();
 
     RebarTable table;
     if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, table) != 0)
-        AddError(errors, kErrorRebarFile);
+        errors.Add(kErrorRebarFile);
 
     results.forceDigits = IsConventional(design) ? 3 : 2;
 

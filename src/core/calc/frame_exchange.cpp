@@ -2,10 +2,11 @@
 // The exchange with the frame solver: files in a private temporary folder, the solver started without a shell.
 #include "core/calc/frame_exchange.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/numeric/number_text.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
+#include "solver/frame_solve.h"
 
 #include <cmath>
 #include <cstdarg>
@@ -104,6 +105,30 @@ std::vector<double> StationExtras(const UShapeRecord& u, const FrameLoadRecord& 
 }
 
 double MemberLength(const UShapeRecord& u, int member) { return member == 2 ? u.frameSpan : u.frameHeight; }
+
+// The solver's answer, however it came: 8002 when it failed or its output is malformed, 1001 on overflow.
+void TakeFrameOutput(bool solved, const std::string& text, const DesignData& design, const FrameLoadRecord& loads,
+    FrameResultRecord& results, CalcErrors& errors)
+{
+    if (!solved) {
+        errors.Add(kErrorFrameSolver);
+        return;
+    }
+    std::vector<int> counts;
+    for (const auto& stations : FrameStationLists(design.uShape, loads))
+        counts.push_back(static_cast<int>(stations.size()));
+    switch (ReadFrameOutput(text, counts, results)) {
+    case FrameOutputStatus::Ok:
+        break;
+    case FrameOutputStatus::Malformed:
+        results = FrameResultRecord {};
+        errors.Add(kErrorFrameSolver);
+        break;
+    case FrameOutputStatus::Overflow:
+        errors.Add(kErrorCapacityExceeded);
+        break;
+    }
+}
 
 } // namespace
 
@@ -254,10 +279,22 @@ FrameSolverRunner SolverInProgramFolder(const std::string& programFolder)
     return [solver](const std::string& controlPath) { return RunProcessAndWait(solver, { controlPath }); };
 }
 
+bool SolveFrameInProcess(const std::string& input, std::string& output)
+{
+    std::string error;
+    return trabex::SolveFrameText(input, output, error) == trabex::SolveStatus::Solved;
+}
+
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
     FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner)
 {
     results = FrameResultRecord {};
+    if (options.solveFrame) {
+        std::string text;
+        const bool solved = options.solveFrame(FrameInputText(design, loads, condition), text);
+        TakeFrameOutput(solved, text, design, loads, results, errors);
+        return;
+    }
     std::error_code ec;
     // Absolute even when TMPDIR is not, so that the solver gets full paths.
     fs::path temporary = fs::temp_directory_path(ec);
@@ -265,7 +302,7 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
         temporary = fs::absolute(temporary, ec);
     std::string pattern = (temporary / "ambo-frame-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
         return;
     }
     const fs::path folder = pattern;
@@ -275,28 +312,12 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
 
     if (!WriteText(control, input.string() + "\n" + output.string() + "\n")
         || !WriteFrameInput(input.string(), design, loads, condition)) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
     } else {
         const bool ran = runner(control.string());
         std::string text;
-        std::vector<int> counts;
-        for (const auto& stations : FrameStationLists(design.uShape, loads))
-            counts.push_back(static_cast<int>(stations.size()));
-        if (!ran || !ReadText(output, text)) {
-            AddError(errors, kErrorFrameSolver);
-        } else {
-            switch (ReadFrameOutput(text, counts, results)) {
-            case FrameOutputStatus::Ok:
-                break;
-            case FrameOutputStatus::Malformed:
-                results = FrameResultRecord {};
-                AddError(errors, kErrorFrameSolver);
-                break;
-            case FrameOutputStatus::Overflow:
-                AddError(errors, kErrorCapacityExceeded);
-                break;
-            }
-        }
+        const bool solved = ran && ReadText(output, text);
+        TakeFrameOutput(solved, text, design, loads, results, errors);
     }
     if (!options.keepExchangeDir.empty())
         KeepExchangeFiles(folder, condition, options.keepExchangeDir);

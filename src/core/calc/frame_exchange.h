@@ -4,6 +4,7 @@
 
 #include "core/calc/calc_options.h"
 #include "core/design/design_data.h"
+#include "core/store/calc_errors.h"
 #include "core/store/calc_results.h"
 
 #include <functional>
@@ -45,13 +46,22 @@ enum class FrameOutputStatus { Ok, Malformed, Overflow };
 FrameOutputStatus ReadFrameOutput(
     const std::string& text, const std::vector<int>& stationCounts, FrameResultRecord& results);
 
+// Starts the solver on the control file (its full path the only argument) and waits; false when it could
+// not be started or did not end with status 0.
+using FrameSolverRunner = std::function<bool(const std::string& controlPath)>;
 // The runner that starts the solver executable of the program folder.
 FrameSolverRunner SolverInProgramFolder(const std::string& programFolder);
+
+// The solver's library in this process: the output text the solver program writes for the same input text,
+// or false where the program fails.
+bool SolveFrameInProcess(const std::string& input, std::string& output);
 
 // One frame analysis in a fresh private folder under the system's temporary folder, removed afterwards.
 // Raises 8001 when the exchange files cannot be written, 8002 when the solver fails or its output is
 // missing, short or malformed, 1001 when it returns more points than the record holds. With
 // options.keepExchangeDir set, the three files are first copied into its "normal" or "seismic" folder.
+// With options.solveFrame set, the input text goes to it instead (no folder, no runner) and its output text
+// is read and judged as the output file would be.
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
     FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner);
 

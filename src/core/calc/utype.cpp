@@ -67,7 +67,8 @@ void CommonFrameLoads(const DesignData& d, LoadCondition c, int t, FrameLoadReco
         f.innerWaterArea = (u.baseWidth - 2 * t3) * lv.hi - h * h;
         f.innerWaterLoad = RoundTo(SafeDiv(f.innerWaterArea * s.unitWeightWater, L), t);
     }
-    f.slabWeight = RoundTo(SafeDiv(h * h, L) + s.unitWeightConcrete * u.baseThickness, t);
+    // The two haunches (hh² in all) spread over the span, and the slab itself, both of concrete.
+    f.slabWeight = RoundTo(s.unitWeightConcrete * (SafeDiv(h * h, L) + u.baseThickness), t);
 }
 
 double AxisDepth(const UShapeRecord& u) { return R3(u.totalHeight - u.baseThickness / 2); }
@@ -253,8 +254,7 @@ void ShearFactors(const DesignData& d, const FrameLoadRecord& f, UShearFactors& 
 void CalculateUType(
     DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
 {
-    CalculateUType(design, table, results, errors, options,
-        options.frameSolver ? options.frameSolver : SolverInProgramFolder(options.programFolder));
+    CalculateUType(design, table, results, errors, options, SolverInProgramFolder(options.programFolder));
 }
 
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,

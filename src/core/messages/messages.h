@@ -2,8 +2,6 @@
 // The fixed texts the program shows, one table for every front end.
 #pragma once
 
-#include "core/store/calc_results.h"
-
 #include <string>
 
 namespace ambo {
@@ -15,14 +13,10 @@ inline constexpr const char* kMsgCoverTooLarge =
 inline constexpr const char* kMsgForeignFile = "ファイル形式が異なります。データを読み込みません。";
 inline constexpr const char* kMsgUnitSwitch =
     "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。";
-inline constexpr const char* kMsgErrorHeading = "エラーが発生しました。\n\n ";
+// The wall types as the user sees them, by `WallType`.
+inline constexpr const char* kWallTypeNames[] = {"Ｌ型翼壁", "Ｕ型翼壁"};
 
 // Entries of the string table by id; an id without an entry gives "".
 std::string StringTableEntry(int id);
-// The message of an error code: entry 40000 + code.
-std::string ErrorCodeText(int code);
-// The message shown after a run that raised codes: the heading, then one bulleted line per code after the
-// start marker.
-std::string JoinedErrorMessage(const CalcErrors& errors);
 
 }  // namespace ambo

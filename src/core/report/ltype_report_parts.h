@@ -8,8 +8,6 @@
 
 namespace ambo {
 
-bool HasToe(const DesignData& d);
-bool HasHeel(const DesignData& d);
 double BackWater(const DesignData& d, LoadCondition c);
 double FrontWater(const DesignData& d, LoadCondition c);
 
@@ -40,9 +38,10 @@ struct WeightSummaryRow {
     std::string label;
     double volume, unitWeight, weight, x, weightX, inertia, y, inertiaY;
 };
-void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight, double totalX,
+// The total row has no position of its own ("---"); the centroid line below the table gives it.
+void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight,
                         double totalWeightX, double centroid);
-void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia, double totalY,
+void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia,
                          double totalInertiaY, double centroid);
 
 void WriteWaterPressure(ReportLines& w, double backDepth, double frontDepth, const WaterPressureRecord& r);

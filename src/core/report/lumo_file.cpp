@@ -3,7 +3,11 @@
 #include "core/report/lumo_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdarg>
 #include <cstring>
+#include <type_traits>
 
 #include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
@@ -12,18 +16,130 @@ namespace ambo {
 
 namespace {
 
+// One conversion, with "." as the decimal point whatever the locale.
+std::string One(const char* spec, ...)
+{
+    va_list args;
+    va_start(args, spec);
+    std::string s = VFormatC(spec, args);
+    va_end(args);
+    return s;
+}
+
+// One conversion formatted on its own; a real that prints as a negative zero ("-0.000") is printed as the
+// zero it rounds to.
+template <typename T>
+void AppendOne(std::string& out, const std::string& spec, T value)
+{
+    std::string piece = One(spec.c_str(), value);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::signbit(value) && piece.find_first_of("123456789") == std::string::npos &&
+            piece.find_first_of("0") != std::string::npos) {
+            piece = One(spec.c_str(), 0.0);
+        }
+    }
+    out += piece;
+}
+
+}  // namespace
+
+std::string VFmt(const char* format, va_list args)
+{
+    va_list ap;
+    va_copy(ap, args);
+    std::string out;
+    for (const char* p = format; *p != '\0';) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        const char* q = p + 1;
+        if (*q == '%') {
+            out += '%';
+            p = q + 1;
+            continue;
+        }
+        while (*q != '\0' && std::strchr("-+ #0", *q) != nullptr) {
+            ++q;
+        }
+        while (std::isdigit(static_cast<unsigned char>(*q))) {
+            ++q;
+        }
+        if (*q == '.') {
+            ++q;
+            while (std::isdigit(static_cast<unsigned char>(*q))) {
+                ++q;
+            }
+        }
+        int longs = 0;
+        while (*q == 'l' || *q == 'h' || *q == 'z') {
+            longs += *q == 'l' ? 1 : 0;
+            ++q;
+        }
+        if (*q == '\0') {
+            out.append(p);
+            break;
+        }
+        const std::string spec(p, q + 1);
+        switch (*q) {
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+            AppendOne(out, spec, va_arg(ap, double));
+            break;
+        case 'd': case 'i':
+            if (longs > 0) {
+                AppendOne(out, spec, va_arg(ap, long long));
+            } else {
+                AppendOne(out, spec, va_arg(ap, int));
+            }
+            break;
+        case 'u': case 'x': case 'X': case 'o': case 'c':
+            AppendOne(out, spec, va_arg(ap, unsigned));
+            break;
+        case 's':
+            AppendOne(out, spec, va_arg(ap, const char*));
+            break;
+        default:
+            out += spec;  // not a conversion the chapter templates use
+            break;
+        }
+        p = q + 1;
+    }
+    va_end(ap);
+    return out;
+}
+
+namespace {
+
+std::string Printf(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string s = VFmt(format, args);
+    va_end(args);
+    return s;
+}
+
 double Nudge(double x) { return x >= 0 ? x + 1e-10 : x - 1e-10; }
 
 }  // namespace
 
-std::string FormatReal(const char* format, double x) { return FormatC(format, Nudge(x)); }
+std::string Fmt(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    std::string s = VFmt(format, args);
+    va_end(args);
+    return s;
+}
+
+std::string FormatReal(const char* format, double x) { return Printf(format, Nudge(x)); }
 std::string FormatReals(const char* format, double a, double b, double c)
 {
-    return FormatC(format, Nudge(a), Nudge(b), Nudge(c));
+    return Printf(format, Nudge(a), Nudge(b), Nudge(c));
 }
-std::string FormatInt(const char* format, int n) { return FormatC(format, n); }
-std::string FormatInt(int n) { return FormatC("%d", n); }
-std::string FormatText(const char* format, const std::string& s) { return FormatC(format, s.c_str()); }
+std::string FormatInt(const char* format, int n) { return Printf(format, n); }
+std::string FormatInt(int n) { return Printf("%d", n); }
+std::string FormatText(const char* format, const std::string& s) { return Printf(format, s.c_str()); }
 
 _lumofont MakeLumoFont(const std::string& face, double pointSize, double scale, int externalLeading, int underline)
 {
@@ -119,16 +235,16 @@ std::string CLumoFile::FontAttributes(const _lumofont& font, int leftMargin)
 {
     std::string s;
     if (font.faceName[0] != '\0') {
-        s += FormatC("Name=%s;", font.faceName);
+        s += Printf("Name=%s;", font.faceName);
     }
     if (static_cast<long long>(font.pointSize * 10) != 0) {
-        s += FormatC("FontSize=%.1lf;", font.pointSize);
+        s += Printf("FontSize=%.1lf;", font.pointSize);
     }
-    s += FormatC("Scale=%.1lf;", font.scale);
+    s += Printf("Scale=%.1lf;", font.scale);
     if (font.externalLeading > 0) {
-        s += FormatC("ExternalLeading=%d;", font.externalLeading);
+        s += Printf("ExternalLeading=%d;", font.externalLeading);
     }
-    s += FormatC("LeftMargin=%d;", leftMargin);
+    s += Printf("LeftMargin=%d;", leftMargin);
     return s;
 }
 
@@ -137,14 +253,14 @@ void CLumoFile::WriteLine(const std::string& text) { Emit(text); }
 void CLumoFile::WriteTitle(int level, const std::string& text)
 {
     const _lumofont& f = fonts_[0];
-    Emit("@Title;" + FontAttributes(f, 0) + FormatC("UnderLine=%d;Section=%d;", f.underline, level) + "Text=" + text +
+    Emit("@Title;" + FontAttributes(f, 0) + Printf("UnderLine=%d;Section=%d;", f.underline, level) + "Text=" + text +
          ";");
 }
 
 void CLumoFile::WriteText(int leftMargin, const std::string& text)
 {
     const _lumofont& f = fonts_[1];
-    Emit("@Font;" + FontAttributes(f, leftMargin) + FormatC("UnderLine=%d;", f.underline) + "Text=" + text);
+    Emit("@Font;" + FontAttributes(f, leftMargin) + Printf("UnderLine=%d;", f.underline) + "Text=" + text);
 }
 
 void CLumoFile::WriteBlankLines(int n)
@@ -173,11 +289,11 @@ void CLumoFile::WriteFigure(const std::string& fileName, int width, int leftMarg
     if (width == 0) {
         return;
     }
-    std::string s = "@Grap=" + fileName + ";" + FormatC("Width=%d;", width);
+    std::string s = "@Grap=" + fileName + ";" + Printf("Width=%d;", width);
     if (leftMargin != 0) {
-        s += FormatC("LeftMargin=%d;", leftMargin);
+        s += Printf("LeftMargin=%d;", leftMargin);
     }
-    s += "FontName=" + figureFontName + ";" + FormatC("ExternalLeading=%d;", leading) + "Align=center";
+    s += "FontName=" + figureFontName + ";" + Printf("ExternalLeading=%d;", leading) + "Align=center";
     Emit(s);
 }
 
@@ -186,16 +302,16 @@ void CLumoFile::WriteFigureAt(const std::string& fileName, int width, int height
 {
     std::string s = "@Grap=" + fileName + ";";
     if (width != 0) {
-        s += FormatC("Width=%d;", width);
+        s += Printf("Width=%d;", width);
     }
     if (height != 0) {
-        s += FormatC("Height=%d;", height);
+        s += Printf("Height=%d;", height);
     }
     if (left != 0) {
-        s += FormatC("Left=%+d;", left);
+        s += Printf("Left=%+d;", left);
     }
     if (top != 0) {
-        s += FormatC("Top=%+d;", top);
+        s += Printf("Top=%+d;", top);
     }
     if (!align.empty()) {
         s += "Align=" + align + ";";
@@ -203,7 +319,7 @@ void CLumoFile::WriteFigureAt(const std::string& fileName, int width, int height
     if (!valign.empty()) {
         s += "Valign=" + valign + ";";
     }
-    s += FormatC("NextPos=%d;", nextPos) + "FontName=" + figureFontName + ";" + FormatC("ExternalLeading=%d;", leading);
+    s += Printf("NextPos=%d;", nextPos) + "FontName=" + figureFontName + ";" + Printf("ExternalLeading=%d;", leading);
     Emit(s);
 }
 
@@ -272,9 +388,9 @@ void CLumoFile::SetCell(int column, int row, const std::string& text, int align,
 
 std::string CLumoFile::TableLines() const
 {
-    std::string out = FormatC("Column=%d;", columns_);
+    std::string out = Printf("Column=%d;", columns_);
     for (int c = 0; c < columns_; ++c) {
-        out += FormatC("%d;", cells_[static_cast<std::size_t>(c)].width);
+        out += Printf("%d;", cells_[static_cast<std::size_t>(c)].width);
     }
     out += "Switch=4;";
     for (int r = 0; r < rows_; ++r) {
@@ -283,22 +399,22 @@ std::string CLumoFile::TableLines() const
         for (int c = 0; c < columns_; ++c) {
             const _celldata& cell = cells_[static_cast<std::size_t>(c + r * columns_)];
             if (!cell.leftRule) {
-                rules += FormatC(",%d", 2 * c);
+                rules += Printf(",%d", 2 * c);
             }
             if (!cell.bottomRule) {
-                rules += FormatC(",%d", 2 * c + 1);
+                rules += Printf(",%d", 2 * c + 1);
             }
             if (!cell.text.empty()) {
                 const char letter = cell.align == 1 ? 'c' : cell.align == 2 ? 'r' : 'l';
                 texts += cell.text;
                 if (cell.colSpan > 1 && cell.rowSpan != 0) {
-                    texts += FormatC("@%d%c/%d", cell.colSpan, letter, cell.rowSpan);
+                    texts += Printf("@%d%c/%d", cell.colSpan, letter, cell.rowSpan);
                 } else if (cell.colSpan > 1) {
-                    texts += FormatC("@%d%c", cell.colSpan, letter);
+                    texts += Printf("@%d%c", cell.colSpan, letter);
                 } else if (cell.rowSpan > 1) {
-                    texts += FormatC("@%c/%d", letter, cell.rowSpan);
+                    texts += Printf("@%c/%d", letter, cell.rowSpan);
                 } else {
-                    texts += FormatC("@%c", letter);
+                    texts += Printf("@%c", letter);
                 }
             }
             texts += ";";
@@ -312,7 +428,7 @@ void CLumoFile::WriteTable(int leftMargin, int left, int top, int /*last*/)
 {
     std::string begin = "@Chart_Begin;";
     if (left != -1 && top != -1) {
-        begin += FormatC("Left=%d;Top=%d;", left, top);
+        begin += Printf("Left=%d;Top=%d;", left, top);
     }
     Emit(begin + FontAttributes(fonts_[2], leftMargin) + "VAlign=center;TableBorder=0.4;CellBorder=0.4;");
     const std::string lines = TableLines();

@@ -5,9 +5,8 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
-#include "core/numeric/number_text.h"
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
@@ -44,7 +43,7 @@ std::string ReportLines::Line(const char* templ, ...) const
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormatC(Tpl(templ).c_str(), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     return s;
 }
@@ -53,7 +52,7 @@ void ReportLines::Text(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormatC(Tpl(templ).c_str(), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteText(margin, s);
 }
@@ -62,7 +61,7 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormatC(Tpl(templ).c_str(), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteEquation(margin, s);
 }
@@ -127,13 +126,13 @@ void WriteAllowableTable(ReportLines& w)
 
 LCase LCaseAt(int i)
 {
-    static const LCase cases[4] = {{0, Normal, With}, {1, Seismic, With}, {2, Normal, Without}, {3, Seismic, Without}};
-    return cases[i & 3];
+    const LoadCase& c = kLoadCases[i & 3];
+    return {i & 3, c.condition, c.buoyancy};
 }
 
 std::string LCaseHeading(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "（" + (k.seismic() ? "地震時" : "常時") + "）";
+    return std::string(BuoyancyLabel(k.buoy)) + "（" + ConditionLabel(k.cond) + "）";
 }
 
 std::string LCaseTableLabel(const LCase& k)
@@ -143,7 +142,7 @@ std::string LCaseTableLabel(const LCase& k)
 
 std::string LCaseShortLabel(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "(" + (k.seismic() ? "地震時" : "常時") + ")";
+    return LoadCaseLabel(k.loadCase());
 }
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
@@ -177,24 +176,24 @@ SectionFigures FiguresOf(const R& r, bool conventional)
 void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, int mode)
 {
     const bool conv = w.c.conventional;
-    w.Plain(13, FormatC("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
+    w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
     if (mode != 2) {
-        w.Plain(13, FormatC(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
-                        s.moment));
+        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
+                        s.moment, w.u.sectionMoment.text.c_str()));
     }
     if (mode != 1) {
-        w.Plain(13, FormatC(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
-                        s.shear));
+        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
+                        s.shear, w.u.sectionForce.text.c_str()));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
-    w.Plain(13, FormatC(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
-    w.Plain(13, FormatC(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
-    w.Plain(13, FormatC(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
-    w.Plain(13, FormatC(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
+    w.Plain(13, Fmt(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
+    w.Plain(13, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
+    w.Plain(13, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
+    w.Plain(13, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
     if (mode != 2) {
-        w.Plain(13, FormatC(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
+        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
                         s.steelArea));
     }
 }
@@ -207,14 +206,14 @@ void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress,
     const bool conv = w.c.conventional;
     w.Blank();
     if (conv) {
-        w.Plain(13, FormatC("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
+        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
                         s.effectiveDepth, shearStress * 100));
     } else {
-        w.Plain(13, FormatC("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
+        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
                         s.effectiveDepth, shearStress));
     }
     if (factor > 0) {
-        w.Plain(13, FormatC("許容せん断応力度の割増係数 = %.2lf", factor));
+        w.Plain(13, Fmt("許容せん断応力度の割増係数 = %.2lf", factor));
     }
 }
 
@@ -248,7 +247,7 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     }
     for (int i = 0; i < n; ++i) {
         const Row& r = rows[i];
-        const bool out = r.actual - r.allowable > 1e-9;
+        const bool out = r.shear ? !ShearPasses(r.actual, r.allowable) : !StressPasses(r.actual, r.allowable);
         const char* format = r.shear ? "%5.2lf" : "%5.1lf";
         w.f.SetCell(0, i + 1, r.name, AlignLeft);
         w.f.SetCell(1, i + 1, w.u.stress.text, AlignCentre);
@@ -272,31 +271,31 @@ void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const All
         const double scale = conv ? 100.0 : 1.0;
         w.Blank();
         if (conv) {
-            w.Plain(13, FormatC("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
+            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
                             s.effectiveDepth, r.momentRatio * scale));
-            w.Plain(13, FormatC("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
+            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
                             s.effectiveDepth, r.steelRatio));
         } else {
-            w.Plain(13, FormatC("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
+            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
                             s.effectiveDepth, r.momentRatio));
-            w.Plain(13, FormatC("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
+            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
                             s.effectiveDepth, r.steelRatio));
         }
         w.f.WriteEquation(7, "k = @sqrt{2・n・P + (n・P)^{2}} - n・P");
         w.f.WriteEquation(7, "j = 1 - @frac{k}{3}      , n = 15");
         w.f.WriteEquation(7, "@frac{1}{L_{c}} = @frac{2}{k・j}    , @frac{1}{L_{s}} = @frac{1}{P・j}");
         w.Blank();
-        w.Plain(13, FormatC("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
-        w.Plain(13, FormatC("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
+        w.Plain(13, Fmt("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
+        w.Plain(13, Fmt("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
         if (conv) {
-            w.Plain(13, FormatC("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
                             r.steelFactor, r.steelStress * scale));
-            w.Plain(13, FormatC("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
                             r.concreteFactor, r.concreteStress * scale));
         } else {
-            w.Plain(13, FormatC("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
+            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
                             r.steelStress));
-            w.Plain(13, FormatC("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
+            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
                             r.concreteStress));
         }
     }
@@ -313,13 +312,13 @@ void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const Allow
     if (mode != 2) {
         w.Blank();
         if (conv) {
-            w.Plain(13, FormatC("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
-            w.Plain(13, FormatC("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
-            w.Plain(13, FormatC("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
+            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
+            w.Plain(13, Fmt("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
+            w.Plain(13, Fmt("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
         } else {
-            w.Plain(13, FormatC("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
-            w.Plain(13, FormatC("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
-            w.Plain(13, FormatC("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
+            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
+            w.Plain(13, Fmt("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
+            w.Plain(13, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
         }
     }
     WriteShearLine(w, s, r.shearStress, mode, shearFactor);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/calc/utype.h"
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 #include "core/report/report_context.h"
 #include "core/report/report_lines.h"
@@ -10,8 +11,6 @@
 namespace ambo {
 
 namespace {
-
-const char* CondName(LoadCondition c) { return c == Seismic ? "地震時" : "常時"; }
 
 double BackWaterFromTop(const UShapeRecord& u, LoadCondition c)
 {
@@ -52,23 +51,23 @@ void WriteConditions(ReportLines& w)
     w.Text(7, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
     w.Blank();
     section("諸元");
-    w.Plain(7, FormatC(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s" : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
+    w.Plain(7, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s" : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
                    s.concreteStrength, ST));
-    w.Plain(7, FormatC(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
+    w.Plain(7, Fmt(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
                         : "コンクリートのヤング係数　　　　  E@_{c }  = %6.2lf ×10@^{4} %s",
                    s.youngModulus, ST));
-    w.Plain(7, FormatC("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
-    w.Plain(7, FormatC("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
-    w.Plain(7, FormatC("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
-    w.Plain(7, FormatC("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
+    w.Plain(7, Fmt("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
+    w.Plain(7, Fmt("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
+    w.Plain(7, Fmt("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
+    w.Plain(7, Fmt("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
     w.Blank();
     section("許容応力度");
     WriteAllowableTable(w);
     w.Blank();
     section("載荷重");
     w.Text(7, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
-    w.Plain(7, FormatC("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
-    w.Plain(7, FormatC("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
+    w.Plain(7, Fmt("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
+    w.Plain(7, Fmt("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
     w.Blank();
     w.Page();
     w.Title(2, "躯体形状");
@@ -148,30 +147,30 @@ void WriteCoefficients(ReportLines& w)
     const char* UW = w.u.unitWeight.text.c_str();
     w.Title(1, "主働土圧係数");
     w.Blank();
-    w.Plain(7, FormatC("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
-    w.Plain(7, FormatC("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
-    w.Plain(7, FormatC("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
-    w.Plain(7, FormatC("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, FormatC("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
-    w.Plain(7, FormatC("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, FormatC("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
-    w.Plain(7, FormatC("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
+    w.Plain(7, Fmt("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
+    w.Plain(7, Fmt("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
+    w.Plain(7, Fmt("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
+    w.Plain(7, Fmt("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
+    w.Plain(7, Fmt("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
+    w.Plain(7, Fmt("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
+    w.Plain(7, Fmt("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
+    w.Plain(7, Fmt("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
     w.Blank();
     w.Plain(7, "(1)常時");
     w.f.WriteEquation(11, "K_{A}  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
     w.Blank();
-    w.Plain(11, FormatC("    = %.3lf", p.KA));
+    w.Plain(11, Fmt("    = %.3lf", p.KA));
     w.Blank();
     w.Plain(7, "(2)地震時");
     w.f.WriteEquation(11, "K_{EA}  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, FormatC("    @_{ }= %.3lf", p.KE));
+    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KE));
     w.Plain(11, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
     w.Blank();
     w.f.WriteEquation(11, "K_{EA}' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
                           "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, FormatC("    @_{ }= %.3lf", p.KEw));
+    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KEw));
     w.Plain(11, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
     w.Page();
 }
@@ -214,8 +213,8 @@ void WriteSideWallLoads(ReportLines& w)
     w.Blank();
     w.Plain(0, "     (1)常時");
     w.Plain(7, "土圧作用位置 (地表面から)");
-    w.Plain(7, FormatC("側壁下端　　　H@_{2} = %.3lf (m)", h2));
-    w.Plain(7, FormatC("外水位面　　　H@_{3} = %.3lf (m)", h3));
+    w.Plain(7, Fmt("側壁下端　　　H@_{2} = %.3lf (m)", h2));
+    w.Plain(7, Fmt("外水位面　　　H@_{3} = %.3lf (m)", h3));
     w.Blank();
     w.Plain(5, "土圧強度");
     w.Text(7, "上載荷重分　　q@_{1} = K@_{o}・q = %.2lf×%F", k0, s.surchargeNormal);
@@ -257,16 +256,16 @@ void WriteSideWallLoads(ReportLines& w)
     w.Blank();
     w.Plain(7, "ここに、");
     w.Plain(11, "K@_{  } : 主働土圧係数");
-    w.Plain(11, FormatC("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
+    w.Plain(11, Fmt("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
     w.Plain(11, "δ@_{  }: 壁面摩擦角 (°)");
-    w.Plain(11, FormatC("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
-    w.Plain(11, FormatC("q@_{O } : 常時静止土圧強度 (%s)", PR));
-    w.Plain(11, FormatC("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
-    w.Plain(11, FormatC("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
+    w.Plain(11, Fmt("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
+    w.Plain(11, Fmt("q@_{O } : 常時静止土圧強度 (%s)", PR));
+    w.Plain(11, Fmt("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
+    w.Plain(11, Fmt("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
     w.Blank();
     w.Plain(7, "土圧作用位置(地表面から)");
-    w.Plain(7, FormatC("側壁下端   H@_{2} = %4.3lf (m)", h2));
-    w.Plain(7, FormatC("外水位面   H@_{3} = %4.3lf (m)", h3s));
+    w.Plain(7, Fmt("側壁下端   H@_{2} = %4.3lf (m)", h2));
+    w.Plain(7, Fmt("外水位面   H@_{3} = %4.3lf (m)", h3s));
     w.Blank();
     w.Plain(5, "土圧強度");
     CLumoFile& f = w.f;
@@ -342,7 +341,7 @@ void WriteSlabLoads(ReportLines& w)
            u.frameSpan);
     value(fs.innerWaterLoad);
     w.Plain(7, "                (A@_{w}：内水面積)");
-    w.Plain(7, FormatC("底版自重　　　 W@_{t}  = hh・hh / L + t@_{c}・γ@_{c} = %.3lf×%.3lf / %.3lf + %.3lf×%.2lf", u.haunch,
+    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf", u.haunch,
                    u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
     value(fn.slabWeight);
     w.Plain(7, "               (hh：ハンチ高  t@_{c}：底版厚)");
@@ -371,7 +370,7 @@ void WriteDiagrams(ReportLines& w)
 void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, int mode, double factor)
 {
     const DesignData& d = w.c.design;
-    const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+    const AllowRecord& allow = Allowables(d, c);
     if (d.condition.sectionMethod == 1) {
         WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, mode, factor);
     } else {
@@ -385,7 +384,7 @@ void WriteCheckPosition(ReportLines& w, double distance)
     if (w.c.design.condition.uShearPosition == 3) {
         w.Plain(7, "照査位置：隅角部");
     } else {
-        w.Plain(7, FormatC("照査位置：付根から  %.3lf m", distance));
+        w.Plain(7, Fmt("照査位置：付根から  %.3lf m", distance));
     }
     w.Blank();
 }
@@ -398,7 +397,7 @@ void WriteStressSections(ReportLines& w, LoadCondition c)
     const FrameLoadRecord& fl = r.frameLoads[c];
     const bool seismic = c == Seismic;
     const bool leftOnly = seismic && d.condition.uSeismicInertia != 0;
-    w.Title(2, CondName(c));
+    w.Title(2, ConditionLabel(c));
     w.Plain(5, seismic ? "5-2-1 たて壁" : "5-1-1 たて壁");
     w.Plain(5, "(1)たて壁 下端部");
     w.Blank();
@@ -467,9 +466,9 @@ void WriteResultTables(ReportLines& w)
     const char* bendingNames[3] = {"たて壁", "底版端部", "底版中央"};
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 3 * c;
-        f.SetCell(0, first + 1, CondName(cond), AlignLeft);
+        f.SetCell(0, first + 1, ConditionLabel(cond), AlignLeft);
         for (int i = 0; i < 3; ++i) {
             const int row = first + i;
             const BendingView v = UView(w, bendingAt[i], cond);
@@ -485,8 +484,8 @@ void WriteResultTables(ReportLines& w)
             const double ss = RoundStep(v.steelStress * scale, -1, 2);
             const double ca = RoundStep(allow.allowCompression, -1, 2);
             const double sa = RoundStep(allow.allowTension, -1, 2);
-            const bool cOk = sc - ca <= 1e-9;
-            const bool sOk = ss - sa <= 1e-9;
+            const bool cOk = StressPasses(sc, ca);
+            const bool sOk = StressPasses(ss, sa);
             f.SetCell(3, row, FormatReals(cOk ? "%4.1lf < %4.1lf" : "%4.1lf > %4.1lf", sc, ca, 0), AlignCentre);
             f.SetCell(4, row, FormatReals(sOk ? "%5.1lf < %5.1lf" : "%5.1lf > %5.1lf", ss, sa, 0), AlignCentre);
             f.SetCell(5, row, cOk && sOk ? "OK" : "OUT", AlignCentre);
@@ -512,9 +511,9 @@ void WriteResultTables(ReportLines& w)
     const UShearFactors& k = r.uShearFactors;
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 2 * c;
-        f.SetCell(0, first, CondName(cond), AlignLeft, -1, first + 1);
+        f.SetCell(0, first, ConditionLabel(cond), AlignLeft, -1, first + 1);
         const UCheckPosition at[2] = {WallShear, SlabShear};
         const double factor[2] = {k.wallAtCheck, k.slabAtCheck};
         const char* names[2] = {"たて壁", "底版端部"};
@@ -523,7 +522,7 @@ void WriteResultTables(ReportLines& w)
             const BendingView v = UView(w, at[i], cond);
             const double tau = RoundStep(v.shearStress * scale, -2, 2);
             const double ta = RoundStep(allow.allowShear * factor[i], -2, 2);
-            const bool ok = tau - ta <= 1e-9;
+            const bool ok = ShearPasses(tau, ta);
             f.SetCell(1, row, names[i], AlignLeft);
             f.SetCell(2, row, w.Cell("%5F", v.shear * 0.001), AlignCentre);
             f.SetCell(3, row, FormatReals(ok ? "%4.2lf < %4.2lf" : "%4.2lf > %4.2lf", tau, ta, 0), AlignCentre);
@@ -544,7 +543,7 @@ void WriteUplift(ReportLines& w)
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
         const UpliftCheckRecord& up = w.c.results.uUplift[cond];
-        w.Title(2, CondName(cond));
+        w.Title(2, ConditionLabel(cond));
         w.Plain(7, "翼壁自重");
         w.Blank();
         if (IsZero(u.haunch)) {
@@ -566,7 +565,7 @@ void WriteUplift(ReportLines& w)
         w.Text(11, "U@_{ } = %.3lf×%.3lf×%F = %F %s", back, u.baseWidth, s.unitWeightWater, up.U,
                w.u.force.text.c_str());
         if (up.U > 0) {
-            const bool ok = RoundStep(up.Fs, -3, 2) > 4.0 / 3.0;
+            const bool ok = UpliftPasses(up.Fs);
             w.Equation(11, "F_{s} = @frac{P}{U} = @frac{%F}{%F} = %.3lf %s @frac{4}{3}    %s", up.P, up.U, up.Fs,
                        ok ? ">" : "<", ok ? "OK" : "OUT");
         } else {

@@ -33,10 +33,12 @@ TEST_F(CalculateCommandTest, ZeroHeightIsRefusedForBothWallTypes)
         ResetDesignDefaults(design);
         design.general.wallType = type;
         design.lShape.totalHeight = type == 1 ? 3.0 : 1e-10;
+        errors.Add(kErrorFrameSolver);  // a code of an earlier run, which a run would drop
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status, CalculateOutcome::Status::MissingHeight);
         EXPECT_EQ(out.message, "Ｌ型翼壁全高を設定してください。");
-        EXPECT_EQ(errors.count, 0) << "nothing ran";
+        EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
+        errors.Clear();
     }
 }
 
@@ -65,13 +67,52 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         UpdateShapeDerived(design);
         (design.*c.bar).cover = c.cover;
         errors = {};
+        errors.Add(kErrorFrameSolver);
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
-        EXPECT_EQ(out.status == CalculateOutcome::Status::CoverTooLarge, c.refused) << c.wallType << ' ' << c.cover;
+        EXPECT_EQ(out.status == CalculateOutcome::Status::InvalidInput, c.refused) << c.wallType << ' ' << c.cover;
         EXPECT_EQ(out.Refused(), c.refused);
+        const char* coverField = c.bar == &DesignData::rebarWall      ? "rebarWall.cover"
+                                 : c.bar == &DesignData::rebarBaseTop ? "rebarBaseTop.cover"
+                                                                      : "rebarBaseBottom.cover";
         if (c.refused) {
-            EXPECT_EQ(errors.count, 0) << "nothing ran";
+            EXPECT_EQ(out.issues.front().field, coverField) << "the field the front end points to";
+            EXPECT_EQ(out.dialog, InputDialog::Spec);
+            EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
             EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);
         }
+    }
+}
+
+TEST_F(CalculateCommandTest, FailingChecksRefuseWithTheFirstMessageAndItsDialog)
+{
+    struct Case {
+        void (*spoil)(DesignData&);
+        const char* message;
+        InputDialog dialog;
+    };
+    const Case cases[] = {
+        {[](DesignData& d) { d.lShape.frontWaterSeismic = 4; }, "翼壁全高以内で前面水位（地震時）を設定してください。",
+         InputDialog::Shape},
+        {[](DesignData& d) { d.spec.frictionAngle = 100; }, "内部摩擦角は0～99の範囲で入力してください。",
+         InputDialog::Spec},
+        {[](DesignData& d) { d.condition.lMemberLoadStart = 5; },
+         "L型部材設計の荷重載荷開始位置は0（仮想背面）、1（竪壁背面）、2（竪壁前面）のいずれかを設定してください。",
+         InputDialog::Condition},
+        {[](DesignData& d) { d.condition.unitSystem = 2; },
+         "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。", InputDialog::Units},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.spoil(design);
+        errors = {};
+        errors.Add(kErrorFrameSolver);
+        doc = {};
+        const auto out = CalculateCommand(design, results, errors, doc, withRebar);
+        EXPECT_EQ(out.status, CalculateOutcome::Status::InvalidInput) << c.message;
+        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(out.dialog, c.dialog) << c.message;
+        EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
+        EXPECT_EQ(doc.calculated, 0);
     }
 }
 
@@ -81,8 +122,7 @@ TEST_F(CalculateCommandTest, CleanRunSetsCalculatedAndModifiedOnce)
     auto out = CalculateCommand(design, results, errors, doc, withRebar);
     EXPECT_EQ(out.status, CalculateOutcome::Status::Done);
     EXPECT_EQ(out.message, "計算が正常に終了しました。");
-    EXPECT_EQ(errors.count, 1);
-    EXPECT_EQ(errors.codes[0], 0);
+    EXPECT_FALSE(errors.Failed());
     EXPECT_EQ(results.forceDigits, 2);
     EXPECT_EQ(doc.calculated, 1);
     EXPECT_TRUE(doc.modified);
@@ -105,7 +145,7 @@ TEST_F(CalculateCommandTest, MissingRebarFileThenRestored)
 
     out = CalculateCommand(design, results, errors, doc, withRebar);
     EXPECT_EQ(out.status, CalculateOutcome::Status::Done);
-    EXPECT_EQ(errors.count, 1);
+    EXPECT_FALSE(errors.Failed()) << "the codes of the failed run are gone";
 }
 
 }  // namespace
