@@ -7,6 +7,8 @@
 #include "core/messages/messages.h"
 #include "core/numeric/numeric.h"
 
+#include <algorithm>
+
 namespace ambo {
 
 namespace {
@@ -35,8 +37,14 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
 
     RunCalculation(design, results, errors, options);
 
-    if (errors.count != 0 && errors.codes[1] != 0)
+    if (errors.count != 0 && errors.codes[1] != 0) {
+        // The driver cleared a store that held a value that is not finite: there are no results any more.
+        if (std::find(errors.codes + 1, errors.codes + errors.count, kErrorNonFiniteResult) !=
+                errors.codes + errors.count &&
+            doc.calculated != 0)
+            MarkInputsChanged(doc);
         return {CalculateOutcome::Status::Failed, JoinedErrorMessage(errors)};
+    }
 
     if (doc.calculated == 0)
         doc.modified = true;

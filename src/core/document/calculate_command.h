@@ -15,7 +15,7 @@ struct CalculateOutcome {
     enum class Status {
         MissingHeight,  // nothing calculated; the front end sends the user to the shape inputs
         CoverTooLarge,  // nothing calculated; the front end sends the user to the 諸元 inputs
-        Failed,         // the run raised error codes; calculated is untouched
+        Failed,         // the run raised error codes; calculated is untouched unless the store was cleared (8003)
         Done,
     };
     Status status = Status::Done;
