@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 
 namespace ambo::cli {
 
@@ -23,8 +24,13 @@ bool IsDataFilePath(const std::string& path)
 bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                     std::string& error)
 {
-    if (IsDataFilePath(path))
-        return OpenDocument(path, design, results, doc, error) == OpenStatus::Opened;
+    if (IsDataFilePath(path)) {
+        if (OpenDocument(path, design, results, doc, error) != OpenStatus::Opened)
+            return false;
+        if (!error.empty())
+            std::cerr << path << ": " << error << '\n';
+        return true;
+    }
     std::string text;
     if (!ReadWholeFile(path, text, error))
         return false;

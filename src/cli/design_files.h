@@ -12,7 +12,8 @@ namespace ambo::cli {
 
 bool IsDataFilePath(const std::string& path);
 
-// A JSON design leaves results and calculated as they are.
+// A JSON design leaves results and calculated as they are. A data file whose stored results were cleared
+// opens with the note on standard error.
 bool LoadDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                     std::string& error);
 // A JSON design holds the inputs only.

@@ -4,6 +4,8 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
+#include "core/datafile/data_file.h"
+#include "core/design/design_defaults.h"
 #include "core/store/stores.h"
 #include "test_frame.h"
 
@@ -12,6 +14,8 @@
 #include <QFile>
 #include <QStatusTipEvent>
 #include <QTest>
+
+#include <memory>
 
 using namespace ambo;
 using namespace ambo::app;
@@ -40,6 +44,7 @@ private slots:
     void calculatedDesignSurvivesSaveAndOpen();
     void reportCommandRunsOnlyWhenCalculated();
     void foreignFileIsRefused();
+    void storedResultsThatCannotBeUsedAreDroppedWithANote();
     void aboutText();
 };
 
@@ -191,6 +196,27 @@ void ShellTest::foreignFileIsRefused()
     QVERIFY(!s.frame->OpenDocumentFile(path));
     QCOMPARE(s.prompts.shown.last(), QStringLiteral("ファイル形式が異なります。データを読み込みません。"));
     QVERIFY(s.settings.RecentFiles().isEmpty());
+}
+
+void ShellTest::storedResultsThatCannotBeUsedAreDroppedWithANote()
+{
+    Shell s;
+    DesignData design;
+    ResetDesignDefaults(design);
+    auto results = std::make_unique<CalcResults>();
+    results->frameResults[Normal].pointCount[1] = 100000;
+    const QString path = s.dir.filePath(QStringLiteral("fuzzed.amb"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(DataFileBytes(design, 1, *results)));
+    f.close();
+    QVERIFY(s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.shown.last(),
+             QStringLiteral("ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
+                            "入力データを確認し、再計算してください。"));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    QVERIFY(!s.frame->Action(kCmdReport)->isEnabled());
+    QCOMPARE(s.settings.RecentFiles().size(), 1);
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }

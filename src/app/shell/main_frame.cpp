@@ -245,6 +245,8 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     NoteFileUsed(path);
+    if (!error.isEmpty())
+        prompts->Warn(this, error);
     return true;
 }
 

@@ -508,7 +508,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     auto value = [&](int slot, int i) {
         return force == Force::M ? fr.M[slot][i] : force == Force::S ? fr.S[slot][i] : fr.N[slot][i];
     };
-    auto count = [&](int slot) { return std::clamp(fr.pointCount[slot], 0, kFramePointCapacity); };
+    auto count = [&](int slot) { return fr.pointCount[slot]; };
     double largest = 0;
     for (int slot = 0; slot < 3; ++slot) {
         for (int i = 0; i < count(slot); ++i)

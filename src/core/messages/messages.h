@@ -15,6 +15,9 @@ inline constexpr const char* kMsgCoverTooLarge =
 inline constexpr const char* kMsgForeignFile = "ファイル形式が異なります。データを読み込みません。";
 inline constexpr const char* kMsgUnitSwitch =
     "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。";
+inline constexpr const char* kMsgStoredResultsCleared =
+    "ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
+    "入力データを確認し、再計算してください。";
 inline constexpr const char* kMsgErrorHeading = "エラーが発生しました。\n\n ";
 
 // Entries of the string table by id; an id without an entry gives "".
