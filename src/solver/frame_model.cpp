@@ -92,6 +92,23 @@ bool ToReal(const std::string& token, double& value)
     return true;
 }
 
+// A token as the message shows it: control bytes (a NUL, say) written as \xNN so that they can be seen.
+std::string Shown(const std::string& token)
+{
+    std::string shown;
+    for (const char c : token) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[(c >> 4) & 0xf];
+            shown += kHex[c & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 class Reader {
 public:
     explicit Reader(const std::string& text)
@@ -120,7 +137,7 @@ public:
     {
         if (ToInt(line.tokens[i], value))
             return true;
-        Fail(line, std::string(what) + " is not an integer: \"" + line.tokens[i] + "\"");
+        Fail(line, std::string(what) + " is not an integer: \"" + Shown(line.tokens[i]) + "\"");
         return false;
     }
 
@@ -128,7 +145,7 @@ public:
     {
         if (ToReal(line.tokens[i], value))
             return true;
-        Fail(line, std::string(what) + " is not a finite number: \"" + line.tokens[i] + "\"");
+        Fail(line, std::string(what) + " is not a finite number: \"" + Shown(line.tokens[i]) + "\"");
         return false;
     }
 

@@ -82,7 +82,7 @@ TEST(FrameInput, DamagedFilesAreRefusedWithTheLine)
         { Replace(kFrame, "4 0 3.000000e+00", "1 0 3.000000e+00"), "line 5: node 1 is given twice" },
         { Replace(kFrame, "4 0 3.000000e+00 2.750000e+00", "4 0 3.000000e+00 nan"), "line 5: y is not a finite" },
         { Replace(kFrame, "4 0 3.000000e+00 2.750000e+00", std::string("4 0 3.000000e+00 2.7\0" "50000e+00", 30)),
-            "line 5: y is not a finite number" },
+            "line 5: y is not a finite number: \"2.7\\x0050000e+00\"" },
         { Replace(kFrame, "2  2 3 0 2.500000e+07", "2  2 3 0 0x17D7840"), "line 7: E is not a finite number" },
         { Replace(kFrame, "4 3 2", std::string("4\0 3 2", 6)), "line 1: node count is not an integer" },
         { Replace(kFrame, "2  2 3 0", "2  2 5 0"), "line 7: end node 5 is not between 1 and 4" },
