@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the calculation of an L-type wall with toe and heel: the whole run, the rebar table and the L-type path.
+// Times the calculation of an L-type wall with toe and heel: the whole run, the rebar table, the L-type path and
+// the design checks that come before every run.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include "core/calc/errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
+#include "core/design/design_check.h"
 #include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
 
@@ -66,10 +68,19 @@ int main(int argc, char** argv)
     const double whole = MedianMicroseconds(runs, [&] { ambo::RunCalculation(design, *results, errors, options); });
     const double reading = MedianMicroseconds(runs, [&] { ambo::ReadRebarTable(rebarPath, table); });
     const double calculation = MedianMicroseconds(runs, [&] { ambo::CalculateLType(design, table, *results); });
+    // A batch per sample: one check is too short for the clock.
+    constexpr int kChecksPerSample = 100;
+    std::size_t issues = 0;
+    const double checks = MedianMicroseconds(runs, [&] {
+                              for (int i = 0; i < kChecksPerSample; ++i)
+                                  issues += ambo::CheckDesign(design).size();
+                          }) /
+        kChecksPerSample;
 
     std::printf("L-type calculation, median of %d runs\n", runs);
     std::printf("  whole run (RunCalculation)  %8.2f us   target < 200 us\n", whole);
     std::printf("  reading the rebar table     %8.2f us\n", reading);
     std::printf("  the calculation itself      %8.2f us   target < 20 us\n", calculation);
-    return ambo::HasErrors(errors) ? 1 : 0;
+    std::printf("  the design checks           %8.3f us   target < 1 us\n", checks);
+    return ambo::HasErrors(errors) || issues != 0 ? 1 : 0;
 }

@@ -11,6 +11,7 @@ packages=(
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth imagemagick poppler-utils
   python3-ezdxf python3-matplotlib
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev file librsvg2-bin
 )
 
 missing=()

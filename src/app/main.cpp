@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QIcon>
 #include <clocale>
 
 int main(int argc, char* argv[])
@@ -14,6 +15,11 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Velk"));
     QApplication::setApplicationName(QStringLiteral("Ambo"));
+    // Every window and the about box show the wing-wall icon; the desktop file names the same icon.
+    QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
+    icon.addFile(QStringLiteral(":/icons/ambo-48.png"));
+    QApplication::setWindowIcon(icon);
+    QGuiApplication::setDesktopFileName(QStringLiteral("ambo"));
     ambo::app::InstallFontSubstitutions();
     QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
     uiFont.setPointSize(9);

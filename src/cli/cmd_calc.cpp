@@ -63,7 +63,7 @@ int RunCalc(const CalcRequest& request)
     options.keepExchangeDir = request.keepExchange;
     const CalculateOutcome outcome = CalculateCommand(s.design, *s.results, s.errors, s.doc, options);
     if (outcome.Refused()) {
-        std::cerr << outcome.message << '\n';
+        PrintRefusal(outcome, std::cerr);
         return kExitBadInput;
     }
     if (!request.save.empty() && !SaveDesignFile(request.save, s.design, *s.results, s.doc, error)) {

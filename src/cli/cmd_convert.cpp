@@ -30,6 +30,8 @@ void AddConvertCommand(CLI::App& app, int& exitCode)
             exitCode = kExitBadInput;
             return;
         }
+        // Converted as they are: the file may be mended in either format.
+        PrintDesignIssues(WrongValues(CheckDesign(design)), std::cerr);
         if (doc.calculated == 1 && !IsDataFilePath(request->output))
             std::cerr << "計算結果は JSON の設計ファイルに含まれません。\n";
         exitCode = kExitDone;

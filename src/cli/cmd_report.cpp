@@ -35,15 +35,16 @@ int RunReport(const ReportCommandRequest& request)
         std::cerr << error << '\n';
         return kExitBadInput;
     }
+    // A stored calculation of inputs that fail the checks is not reported either.
+    if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
+        PrintRefusal(refusal, std::cerr);
+        return kExitBadInput;
+    }
     // The report is only ever written from a completed calculation.
     if (doc.calculated != 1) {
         CalcOptions options;
         options.programFolder = ProgramFolder();
         const CalculateOutcome outcome = CalculateCommand(design, *results, errors, doc, options);
-        if (outcome.Refused()) {
-            std::cerr << outcome.message << '\n';
-            return kExitBadInput;
-        }
         if (outcome.status == CalculateOutcome::Status::Failed) {
             std::cerr << outcome.message << '\n';
             return kExitCalculationErrors;

@@ -54,4 +54,18 @@ bool SaveDesignFile(const std::string& path, const DesignData& design, const Cal
     return true;
 }
 
+void PrintDesignIssues(const std::vector<DesignIssue>& issues, std::ostream& out)
+{
+    for (const DesignIssue& issue : issues)
+        out << issue.field << ": " << issue.message << '\n';
+}
+
+void PrintRefusal(const CalculateOutcome& refusal, std::ostream& out)
+{
+    if (refusal.issues.empty())
+        out << refusal.message << '\n';
+    else
+        PrintDesignIssues(refusal.issues, out);
+}
+
 }  // namespace ambo::cli

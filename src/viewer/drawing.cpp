@@ -21,6 +21,10 @@ constexpr double kLineWidth = 0.18 * kUnitsPerMm;
 }  // namespace
 
 void Drawing::ComputeExtents() {
+  if (!picture.isNull()) {
+    extents = QRectF(0, 0, picture.width(), picture.height());
+    return;
+  }
   QRectF r;
   const auto unite = [&r](const QRectF& b) { r = r.isNull() ? b : r.united(b); };
   for (const Line& l : lines) unite(QRectF(l.line.p1(), l.line.p2()).normalized());
@@ -48,6 +52,10 @@ QRectF Drawing::PlacedRect(const QRectF& box) const {
 void Drawing::Paint(QPainter& painter, const QRectF& box, const QString& family) const {
   if (extents.width() <= 0 || extents.height() <= 0) return;
   const QRectF placed = PlacedRect(box);
+  if (!picture.isNull()) {
+    painter.drawImage(placed, picture);
+    return;
+  }
   const double scale = placed.width() / extents.width();
   // Drawing coordinates (y up) to page coordinates (y down).
   const auto map = [&](QPointF p) {

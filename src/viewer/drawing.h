@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// A figure's drawing in its own coordinates (metres, y up) and how it is painted into a box on a page.
+// A figure's drawing in its own coordinates (metres, y up), or a picture, and how it is painted into a box on a page.
 #pragma once
 
+#include <QImage>
 #include <QLineF>
 #include <QPolygonF>
 #include <QRectF>
@@ -38,6 +39,8 @@ class Drawing {
   std::vector<Line> lines;
   std::vector<Polyline> polylines;
   std::vector<Text> texts;
+  // A raster figure (a screenshot in a PNG file): painted in place of the entities, in its own proportions.
+  QImage picture;
   QRectF extents;  // y up; empty until ComputeExtents
 
   // The drawing's extents from its entities (texts counted by an estimate of their width).

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reads a figure's DXF file from the report's folder into a drawing.
+// Reads a figure's file from the report's folder: a DXF drawing, or a PNG picture.
 #include "viewer/dxf_figure.h"
 
 #include <QDir>
@@ -87,7 +87,7 @@ void AddText(Drawing& out, const DxfRecord& r) {
 
 }  // namespace
 
-std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QString& name, QString* problem) {
+std::shared_ptr<const Drawing> LoadFigure(const QString& folder, const QString& name, QString* problem) {
   if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
       name.startsWith(QLatin1Char('.'))) {
     *problem = QStringLiteral("図のファイル名が正しくありません。");
@@ -97,6 +97,15 @@ std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QStrin
   if (!QFileInfo::exists(path)) {
     *problem = QStringLiteral("図のファイルが見つかりません。");
     return nullptr;
+  }
+  if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    auto picture = std::make_shared<Drawing>();
+    if (!picture->picture.load(path, "PNG")) {
+      *problem = QStringLiteral("図のファイルを読み込めません。");
+      return nullptr;
+    }
+    picture->ComputeExtents();
+    return picture;
   }
   const ambo::DxfReadResult read = ambo::ReadDxfFile(QFile::encodeName(path).toStdString());
   if (!read.ok) {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Reads a figure's DXF file from the report's folder into a drawing.
+// Reads a figure's file from the report's folder: a DXF drawing, or a PNG picture.
 #pragma once
 
 #include <QString>
@@ -10,7 +10,7 @@
 namespace lumo {
 
 // The figure named in the report, read from the folder; null with the reason when it cannot be read.
-// A name with a folder part is refused: figures lie beside the report.
-std::shared_ptr<const Drawing> LoadDxfFigure(const QString& folder, const QString& name, QString* problem);
+// A name with a folder part is refused: figures lie beside the report. A name ending in ".png" is a picture.
+std::shared_ptr<const Drawing> LoadFigure(const QString& folder, const QString& name, QString* problem);
 
 }  // namespace lumo

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     return RunPdf(ParseArguments(QCoreApplication::arguments()));
   }
   QApplication app(argc, argv);
+  QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
+  icon.addFile(QStringLiteral(":/icons/ambo-48.png"));
+  QApplication::setWindowIcon(icon);
   const Options o = ParseArguments(QCoreApplication::arguments());
   lumo::ViewerWindow window;
   if (!o.problem.isEmpty()) {

@@ -46,7 +46,7 @@ bool OpenReport(const QString& path, const QString& settingsPath, ReportDocument
   out.settings = LoadSettings(ini);
   const QString folderPath = folder.absolutePath();
   out.layout = LayoutReport(document, out.settings, [folderPath](const QString& name, QString* problem) {
-    return LoadDxfFigure(folderPath, name, problem);
+    return LoadFigure(folderPath, name, problem);
   });
   return true;
 }

@@ -11,8 +11,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -37,6 +39,9 @@ private slots:
     void newDocumentPanesAndCommands();
     void calculateWithoutHeightOpensTheShapeDialog();
     void calculateMarksTheDocument();
+    void calculateWithAWrongValueOpensItsDialog_data();
+    void calculateWithAWrongValueOpensItsDialog();
+    void openingSaysAtOnceWhichValuesAreWrong();
     void promptsGoToTheMessagePane();
     void newAsksAboutUnsavedChanges();
     void openAndSaveRememberFolderAndRecentFiles();
@@ -46,6 +51,7 @@ private slots:
     void foreignFileIsRefused();
     void storedResultsThatCannotBeUsedAreDroppedWithANote();
     void aboutText();
+    void manualIsOfferedWhenItExistsAndPdfsCanBeOpened();
 };
 
 void ShellTest::newDocumentPanesAndCommands()
@@ -83,6 +89,71 @@ void ShellTest::calculateMarksTheDocument()
     QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
     QVERIFY(s.frame->Action(kCmdReport)->isEnabled());
     QVERIFY(s.doc.IsModified());
+}
+
+void ShellTest::calculateWithAWrongValueOpensItsDialog_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("shape") << "lShape.backWaterNormal" << int(kCmdInputShape)
+                           << "翼壁全高以内で背面水位（常時）を設定してください。";
+    QTest::newRow("spec") << "spec.frictionAngle" << int(kCmdInputSpec) << "内部摩擦角は0～99の範囲で入力してください。";
+    QTest::newRow("condition") << "condition.sectionMethod" << int(kCmdInputCondition)
+                               << "断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。";
+    QTest::newRow("units") << "condition.unitSystem" << int(kCmdUnitSystem)
+                           << "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。";
+}
+
+void ShellTest::calculateWithAWrongValueOpensItsDialog()
+{
+    QFETCH(QString, field);
+    QFETCH(int, command);
+    QFETCH(QString, message);
+    Shell s;
+    int runs = 0;
+    s.CountRuns(command, runs);
+    QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
+    DesignData& d = TheStores().design;
+    if (field == QStringLiteral("lShape.backWaterNormal"))
+        d.lShape.backWaterNormal = 10;
+    else if (field == QStringLiteral("spec.frictionAngle"))
+        d.spec.frictionAngle = 100;
+    else if (field == QStringLiteral("condition.sectionMethod"))
+        d.condition.sectionMethod = 9;
+    else
+        d.condition.unitSystem = 9;
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.Last(), message);
+    QTRY_COMPARE(runs, 1);
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+}
+
+void ShellTest::openingSaysAtOnceWhichValuesAreWrong()
+{
+    Shell s;
+    QFile reference(ReferenceDesign());
+    QVERIFY(reference.open(QIODevice::ReadOnly));
+    QByteArray text = reference.readAll();
+    const QByteArray friction = "\"frictionAngle\": ";
+    const qsizetype at = text.indexOf(friction);
+    QVERIFY(at > 0);
+    text.replace(at + friction.size(), 4, "1e300");  // was 30.0
+    const QString path = s.dir.filePath(QStringLiteral("wrong.json"));
+    QFile wrong(path);
+    QVERIFY(wrong.open(QIODevice::WriteOnly));
+    wrong.write(text);
+    wrong.close();
+
+    QVERIFY(s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.Last(), QStringLiteral("範囲外の入力値があります。\n ・内部摩擦角は0～99の範囲で入力してください。"));
+    QCOMPARE(s.doc.Title(), QStringLiteral("wrong"));
+    s.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(s.prompts.Last(), QStringLiteral("内部摩擦角は0～99の範囲で入力してください。"));
+
+    s.prompts.shown.clear();
+    QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
+    QVERIFY(s.prompts.shown.isEmpty());
 }
 
 void ShellTest::promptsGoToTheMessagePane()
@@ -220,6 +291,32 @@ void ShellTest::storedResultsThatCannotBeUsedAreDroppedWithANote()
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }
+
+void ShellTest::manualIsOfferedWhenItExistsAndPdfsCanBeOpened()
+{
+    // The desktop's PDF application as xdg-mime finds it: the user's default in mimeapps.list, naming a
+    // desktop file whose program exists.
+    QTemporaryDir config;
+    const auto write = [&config](const char* name, const char* text) {
+        QFile file(config.filePath(QString::fromLatin1(name)));
+        return file.open(QIODevice::WriteOnly) && file.write(text) > 0;
+    };
+    QVERIFY(QDir(config.path()).mkpath(QStringLiteral("applications")));
+    QVERIFY(write("mimeapps.list", "[Default Applications]\napplication/pdf=pdf-viewer.desktop\n"));
+    QVERIFY(write("applications/pdf-viewer.desktop", "[Desktop Entry]\nType=Application\nName=PDF\nExec=true %f\n"));
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", config.path().toLocal8Bit());
+    QFile manual(config.filePath(QStringLiteral("Ambo.pdf")));
+    QVERIFY(manual.open(QIODevice::WriteOnly));
+    manual.close();
+
+    QVERIFY(OffersManual(manual.fileName()));
+    QVERIFY(!OffersManual(config.filePath(QStringLiteral("missing/Ambo.pdf"))));
+    for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", savedConfig}, std::pair{"XDG_DATA_HOME", savedData}})
+        value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
 
 QTEST_MAIN(ShellTest)
 #include "shell_test.moc"

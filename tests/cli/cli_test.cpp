@@ -7,7 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <sys/wait.h>
 
@@ -145,6 +147,90 @@ TEST_F(CliTest, NewDesignIsRefusedByCalcUntilItHasAHeight)
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "Ｌ型翼壁全高を設定してください。\n");
     EXPECT_EQ(r.out, "");
+}
+
+TEST_F(CliTest, DesignFailingACheckIsRefusedWithEveryMessageAndNothingWritten)
+{
+    struct Case {
+        const char* example;
+        const char* pointer;  // JSON pointer of the spoilt field
+        nlohmann::json value;
+        std::string err;
+    };
+    const Case cases[] = {
+        {"example_ltype.json", "/spec/frictionAngle", 100,
+         "spec.frictionAngle: 内部摩擦角は0～99の範囲で入力してください。\n"},
+        {"example_ltype.json", "/lShape/backWaterNormal", 50,
+         "lShape.backWaterNormal: 翼壁全高以内で背面水位（常時）を設定してください。\n"},
+        {"example_utype.json", "/condition/uShearPosition", -1,
+         "condition.uShearPosition: Ｕ型のせん断照査位置は0（軸線から 2×有効高 の位置）、1（付根から 部材高／2 の位置）、"
+         "2（任意入力）、3（隅角部）のいずれかを設定してください。\n"},
+        {"example_utype.json", "/uShape/baseWidth", 0.8,
+         "uShape.baseWidth: 底版幅はたて壁厚の２倍より大きく設定してください。\n"},
+        {"example_ltype.json", "/rebarWall/pitch", -250,
+         "rebarWall.pitch: たて壁の鉄筋間隔は0～999の範囲で入力してください。\n"},
+        {"example_ltype.json", "/spec/unitWeightWater", 1e300,
+         "spec.unitWeightWater: 水の単位体積重量は0.00～999.99の範囲で入力してください。\n"},
+    };
+    const fs::path saved = dir / "saved.amb", report = dir / "report";
+    for (const Case& c : cases) {
+        auto j = nlohmann::json::parse(Read(examples / c.example));
+        j[nlohmann::json::json_pointer(c.pointer)] = c.value;
+        const fs::path design = dir / "design.json";
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomically(design.string(), j.dump(), error));
+        for (const std::string& args : {"calc --json --save '" + saved.string() + "' '" + design.string() + "'",
+                                        "report --out '" + report.string() + "' '" + design.string() + "'"}) {
+            const CliRun r = Cli(args);
+            EXPECT_EQ(r.status, 2) << args;
+            EXPECT_EQ(r.err, c.err) << args;
+            EXPECT_EQ(r.out, "") << args;
+        }
+        EXPECT_FALSE(fs::exists(saved));
+        EXPECT_FALSE(fs::exists(report));
+    }
+
+    // Every failing field has its line, in the dialogs' order.
+    auto j = nlohmann::json::parse(Read(examples / "example_utype.json"));
+    j["condition"]["sectionMethod"] = 99;
+    j["spec"]["seismicCoefAir"] = -0.2;
+    const fs::path design = dir / "two.json";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(design.string(), j.dump(), error));
+    const CliRun r = Cli("calc '" + design.string() + "'");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "spec.seismicCoefAir: 設計水平震度（空中）は0.00～99.99の範囲で入力してください。\n"
+                     "condition.sectionMethod: 断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。\n");
+}
+
+TEST_F(CliTest, DataFileWithAWrongValueOpensAndIsRefusedByCalcAndReport)
+{
+    // A calculated data file whose friction angle is NaN: every reader takes it, no calculation or report does.
+    const fs::path amb = dir / "a.amb", json = dir / "a.json";
+    auto j = nlohmann::json::parse(Read(examples / "example_ltype.json"));
+    const double marker = 31.234567;
+    j["spec"]["frictionAngle"] = marker;
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(json.string(), j.dump(), error));
+    ASSERT_EQ(Cli("calc --save '" + amb.string() + "' '" + json.string() + "'").status, 0);
+    std::string bytes = Read(amb);
+    const std::size_t at = bytes.find(std::string(reinterpret_cast<const char*>(&marker), sizeof marker));
+    ASSERT_NE(at, std::string::npos);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(bytes.data() + at, &nan, sizeof nan);
+    ASSERT_TRUE(WriteFileAtomically(amb.string(), bytes, error));
+
+    const std::string expected = "spec.frictionAngle: 内部摩擦角は0～99の範囲で入力してください。\n";
+    const CliRun converted = Cli("convert '" + amb.string() + "' '" + (dir / "b.amb").string() + "'");
+    EXPECT_EQ(converted.status, 0);
+    EXPECT_EQ(converted.err, expected);
+    EXPECT_TRUE(fs::exists(dir / "b.amb"));
+    for (const char* command : {"calc", "report"}) {
+        const CliRun r = Cli(std::string(command) + " '" + amb.string() + "'");
+        EXPECT_EQ(r.status, 2) << command;
+        EXPECT_EQ(r.err, expected) << command;
+        EXPECT_EQ(r.out, "") << command;
+    }
 }
 
 TEST_F(CliTest, CalculationErrorsGiveTheJoinedMessageAndStatusOne)

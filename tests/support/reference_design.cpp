@@ -46,12 +46,15 @@ bool LoadReferenceDesign(const std::string& kind, const std::string& name, Desig
 
 bool CalculateReference(const std::string& kind, const std::string& name, DesignData& design, CalcResults& results)
 {
-    if (!LoadReferenceDesign(kind, name, design)) {
-        return false;
-    }
+    return LoadReferenceDesign(kind, name, design) && CalculateDesign(kind, design, results);
+}
+
+bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& results)
+{
     // A private program folder holding the reference rebar table, and the frame solver for the U-type.
-    const fs::path folder =
-        fs::temp_directory_path() / ("ambo_report_calc_" + name + "_" + std::to_string(::getpid()));
+    static int calculation = 0;
+    const fs::path folder = fs::temp_directory_path() / ("ambo_report_calc_" + kind + "_" + std::to_string(::getpid()) +
+                                                         "_" + std::to_string(++calculation));
     std::error_code ec;
     fs::create_directories(folder, ec);
     fs::copy_file(std::string(AMBO_TEST_DATA_DIR) + "/reference/" + kind + "/rebar.dat", folder / kRebarFileName,

@@ -15,6 +15,8 @@ bool LoadReferenceDesign(const std::string& kind, const std::string& name, Desig
 
 // Loads the design and calculates it with the reference rebar table; false when either step fails.
 bool CalculateReference(const std::string& kind, const std::string& name, DesignData& design, CalcResults& results);
+// Calculates a design (say, a changed reference design) as CalculateReference does; false when it fails.
+bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& results);
 
 std::string ReadFileBytes(const std::string& path);
 

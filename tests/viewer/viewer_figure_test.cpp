@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Figures: a drawing written by our DXF writer comes back with every entity kind and lands in its box.
+// Figures: a drawing written by our DXF writer comes back with every entity kind and lands in its box; a PNG
+// picture keeps its proportions.
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -42,6 +43,23 @@ bool WriteSample(const QString& path) {
   return ok && w.SaveFile(QFile::encodeName(path).toStdString());
 }
 
+// The report laid out with its figures read from the folder, as lumo opens it.
+ReportLayout LayoutWithFiguresIn(const QString& folder, const std::string& doc) {
+  return LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
+                      [folder](const QString& name, QString* problem) { return LoadFigure(folder, name, problem); });
+}
+
+// One page painted at 2 pixels per millimetre on white.
+QImage PaintedPage(const ReportLayout& layout, int page) {
+  QImage image(420, 594, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.scale(image.width() / kPageWidth, image.height() / kPageHeight);
+  PaintPage(painter, layout, page);
+  painter.end();
+  return image;
+}
+
 }  // namespace
 
 class ViewerFigureTest : public QObject {
@@ -52,7 +70,7 @@ class ViewerFigureTest : public QObject {
     QTemporaryDir dir;
     QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
     QString problem;
-    auto d = LoadDxfFigure(dir.path(), QStringLiteral("Sample.dxf"), &problem);
+    auto d = LoadFigure(dir.path(), QStringLiteral("Sample.dxf"), &problem);
     QVERIFY2(d, qPrintable(problem));
     QStringList texts;
     bool rotated = false;
@@ -80,16 +98,45 @@ class ViewerFigureTest : public QObject {
   void missingAndBrokenFilesGiveAReason() {
     QTemporaryDir dir;
     QString problem;
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("None.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("None.dxf"), &problem));
     QVERIFY(!problem.isEmpty());
     QFile f(dir.filePath(QStringLiteral("Bad.dxf")));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("0\nSECTION\n2\nENTITIES\nnonsense\n");
     f.close();
     problem.clear();
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("Bad.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("Bad.dxf"), &problem));
     QVERIFY(!problem.isEmpty());
-    QVERIFY(!LoadDxfFigure(dir.path(), QStringLiteral("../Sample.dxf"), &problem));
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("../Sample.dxf"), &problem));
+  }
+
+  void pictureIsPaintedInItsOwnProportions() {
+    QTemporaryDir dir;
+    QImage shot(200, 100, QImage::Format_RGB32);
+    shot.fill(Qt::blue);
+    QVERIFY(shot.save(dir.filePath(QStringLiteral("Shot.png"))));
+    QFile broken(dir.filePath(QStringLiteral("Broken.png")));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("not a picture") > 0);
+    broken.close();
+    QString problem;
+    QVERIFY(!LoadFigure(dir.path(), QStringLiteral("Broken.png"), &problem));
+    QVERIFY(!problem.isEmpty());
+
+    const std::string doc = "@Grap=Shot.png;Width=10;Align=center\n";
+    const QString folder = dir.path();
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
+    QCOMPARE(layout.pages.size(), size_t(1));
+    QCOMPARE(layout.pages[0].figures.size(), size_t(1));
+    const FigureItem& figure = layout.pages[0].figures[0];
+    QVERIFY(figure.drawing);
+    QCOMPARE(figure.box.width(), 100.0 * kUnitsPerMm);
+    QVERIFY(qAbs(figure.box.height() - 50.0 * kUnitsPerMm) < 1.0);
+
+    // Painted, the picture fills its box and nothing else.
+    const QImage page = PaintedPage(layout, 0);
+    const QPointF centre = figure.box.center() * (page.width() / kPageWidth);
+    QCOMPARE(page.pixelColor(centre.toPoint()), QColor(Qt::blue));
+    QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));
   }
 
   void figureIsScaledToItsWidthAndKeptOnOnePage() {
@@ -102,10 +149,7 @@ class ViewerFigureTest : public QObject {
     doc += "@Grap=Sample.dxf;Width=180;Height=70;Left=+25;Align=left;Valign=top;NextPos=1;FontName=ＭＳ 明朝;"
            "ExternalLeading=6;\n";
     const QString folder = dir.path();
-    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
-                                             [folder](const QString& name, QString* problem) {
-                                               return LoadDxfFigure(folder, name, problem);
-                                             });
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
     QCOMPARE(layout.pages.size(), size_t(2));  // 40 lines leave too little room: the figure moves on
     QCOMPARE(layout.pages[0].figures.size(), size_t(0));
     const auto& figures = layout.pages[1].figures;
@@ -121,12 +165,7 @@ class ViewerFigureTest : public QObject {
     QVERIFY(figures[1].box.right() <= kPageWidth - 20 * kUnitsPerMm + 0.5);
 
     // Painted, the drawing leaves ink inside its box and none outside the page.
-    QImage image(420, 594, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.scale(image.width() / kPageWidth, image.height() / kPageHeight);
-    PaintPage(painter, layout, 1);
-    painter.end();
+    const QImage image = PaintedPage(layout, 1);
     const QRectF box = figures[0].box;
     int ink = 0;
     for (int y = int(box.top() * image.height() / kPageHeight); y < int(box.bottom() * image.height() / kPageHeight); ++y)
@@ -146,10 +185,7 @@ class ViewerFigureTest : public QObject {
            "Text=躯体形状;\n" + blank + blank +
            "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";
     const QString folder = dir.path();
-    const ReportLayout layout = LayoutReport(ambo::markup::ParseDocument(doc), ViewerSettings(),
-                                             [folder](const QString& name, QString* problem) {
-                                               return LoadDxfFigure(folder, name, problem);
-                                             });
+    const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
     QCOMPARE(layout.pages.size(), size_t(2));
     QCOMPARE(layout.headings.front().page, 1);
     QCOMPARE(layout.pages[1].figures.size(), size_t(1));

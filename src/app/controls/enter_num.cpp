@@ -5,10 +5,8 @@
 #include "app/controls/enter_button.h"
 
 #include "app/controls/num_format.h"
-#include "app/controls/num_typing.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -17,7 +15,7 @@
 
 namespace ambo::app {
 
-CEnterNum::CEnterNum(QWidget* parent) : QLineEdit(parent)
+CEnterNum::CEnterNum(QWidget* parent) : CCheckedLineEdit(parent)
 {
     setAttribute(Qt::WA_InputMethodEnabled, false);
     inputEnabled = isEnabled();
@@ -170,24 +168,34 @@ void CEnterNum::Repaint()
     update();
 }
 
-void CEnterNum::Paste()
+NumFieldShape CEnterNum::TypingShape() const
 {
-    const QString clip = QApplication::clipboard()->text();
-    int s = selectionStart();
-    int e = s + static_cast<int>(selectedText().size());
-    if (s < 0) {
-        s = cursorPosition();
-        e = s;
-    }
+    return {width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
+}
+
+bool CEnterNum::InsertChecked(const QString& pasted)
+{
+    // Text copied from a table or a line often carries blanks around the number.
+    const QString clip = pasted.trimmed();
+    if (clip.isEmpty())
+        return false;
+    const auto [s, e] = SelectionSpan();
+    const NumFieldShape shape = TypingShape();
     QString copy = fieldText;
-    copy.replace(s, e - s, clip);
+    int from = s, to = e;
+    for (const QChar ch : clip) {
+        const NumTyping typing = TypeIntoNumField(shape, copy, from, to, ch);
+        if (!typing.accepted)
+            return false;
+        copy = typing.text;
+        from = to = typing.caret;
+    }
     const bool inRange = kind == 1 ? IsIntInRange(LeadingInt(copy), intMin, intMax)
                                    : IsDoubleInRange(LeadingReal(copy), realMin, realMax);
     if (!inRange)
-        return;
-    setText(copy);
-    setSelection(s, static_cast<int>(clip.size()));
-    setModified(true);
+        return false;
+    ApplyPaste(copy, s, static_cast<int>(clip.size()));
+    return true;
 }
 
 bool CEnterNum::event(QEvent* event)
@@ -218,7 +226,7 @@ bool CEnterNum::event(QEvent* event)
     default:
         break;
     }
-    return QLineEdit::event(event);
+    return CCheckedLineEdit::event(event);
 }
 
 void CEnterNum::keyPressEvent(QKeyEvent* event)
@@ -249,11 +257,8 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    if (event->matches(QKeySequence::Paste)) {
-        Paste();
-        event->accept();
+    if (HandlePasteKey(event))
         return;
-    }
     if (key == Qt::Key_Delete && clearOnDelete == 1) {
         clear();
         setModified(true);
@@ -262,14 +267,8 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
     }
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
-        int s = selectionStart();
-        int e = s + static_cast<int>(selectedText().size());
-        if (s < 0) {
-            s = cursorPosition();
-            e = s;
-        }
-        const NumFieldShape shape{width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
-        const NumTyping typing = TypeIntoNumField(shape, fieldText, s, e, typed.at(0));
+        const auto [s, e] = SelectionSpan();
+        const NumTyping typing = TypeIntoNumField(TypingShape(), fieldText, s, e, typed.at(0));
         if (!typing.accepted) {
             event->accept();
             return;
@@ -280,12 +279,12 @@ void CEnterNum::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    CCheckedLineEdit::keyPressEvent(event);
 }
 
 void CEnterNum::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    CCheckedLineEdit::focusInEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (hasFocus())
             selectAll();
@@ -294,6 +293,11 @@ void CEnterNum::focusInEvent(QFocusEvent* event)
 
 void CEnterNum::focusOutEvent(QFocusEvent* event)
 {
+    // A context menu or a combo's list takes the focus only for a moment: the text and its selection stay.
+    if (event->reason() == Qt::PopupFocusReason) {
+        CCheckedLineEdit::focusOutEvent(event);
+        return;
+    }
     fieldText = text();
     QString shown;
     if (kind == 1)
@@ -306,7 +310,7 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
         setText(shown);
         Repaint();
     }
-    QLineEdit::focusOutEvent(event);
+    CCheckedLineEdit::focusOutEvent(event);
     QWidget* next = QApplication::focusWidget();
     if (!next) {
         selectAll();
@@ -325,7 +329,7 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
 
 void CEnterNum::changeEvent(QEvent* event)
 {
-    QLineEdit::changeEvent(event);
+    CCheckedLineEdit::changeEvent(event);
     if (event->type() == QEvent::EnabledChange)
         EnableInput(isEnabled());
 }
@@ -336,7 +340,7 @@ void CEnterNum::mousePressEvent(QMouseEvent* event)
         event->ignore();
         return;
     }
-    QLineEdit::mousePressEvent(event);
+    CCheckedLineEdit::mousePressEvent(event);
 }
 
 }  // namespace ambo::app

@@ -2,15 +2,16 @@
 // CEnterNum: the numeric entry field with its format, range, typing rule, red out-of-range text and help line.
 #pragma once
 
+#include "app/controls/checked_line_edit.h"
+#include "app/controls/num_typing.h"
 #include "app/controls/status_help.h"
 
 #include <QColor>
-#include <QLineEdit>
 #include <optional>
 
 namespace ambo::app {
 
-class CEnterNum : public QLineEdit, public CStatusHelp {
+class CEnterNum : public CCheckedLineEdit, public CStatusHelp {
     Q_OBJECT
 public:
     explicit CEnterNum(QWidget* parent = nullptr);
@@ -46,12 +47,14 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // Every character of a paste under the typing rule, then the whole under the range.
+    bool InsertChecked(const QString& text) override;
 
 private:
     void UpdateRangeHelp();
     void ApplyText(const QString& newText, bool redraw);
     void Repaint();
-    void Paste();
+    NumFieldShape TypingShape() const;
     void SetFormatError(const char* message);
 
     int decimals = 0;

@@ -4,13 +4,11 @@
 
 #include "app/controls/grid_format.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QKeyEvent>
 
 namespace ambo::app {
 
-CGridEdit::CGridEdit(QWidget* parent) : QLineEdit(parent)
+CGridEdit::CGridEdit(QWidget* parent) : CCheckedLineEdit(parent)
 {
     setFrame(false);
     setTextMargins(3, 0, 0, 0);
@@ -23,24 +21,21 @@ void CGridEdit::SetCellFormat(const QString& newFormat)
     setAttribute(Qt::WA_InputMethodEnabled, g.kind == 's' || format.isEmpty());
 }
 
+bool CGridEdit::InsertChecked(const QString& pasted)
+{
+    const auto [s, e] = SelectionSpan();
+    const std::optional<QString> result = PasteIntoGridCell(format, text(), s, e, pasted);
+    if (!result)
+        return false;
+    ApplyPaste(*result, s, static_cast<int>(result->size() - text().size() + (e - s)));
+    return true;
+}
+
 void CGridEdit::keyPressEvent(QKeyEvent* event)
 {
-    int s = selectionStart();
-    int e = s + static_cast<int>(selectedText().size());
-    if (s < 0) {
-        s = cursorPosition();
-        e = s;
-    }
-    if (event->matches(QKeySequence::Paste)) {
-        if (auto pasted = PasteIntoGridCell(format, text(), s, e, QApplication::clipboard()->text())) {
-            const int length = static_cast<int>(pasted->size() - text().size() + (e - s));
-            setText(*pasted);
-            setSelection(s, length);
-            setModified(true);
-        }
-        event->accept();
+    if (HandlePasteKey(event))
         return;
-    }
+    const auto [s, e] = SelectionSpan();
     const QString typed = event->text();
     if (typed.size() == 1 && typed.at(0).unicode() >= 32 && !(event->modifiers() & Qt::ControlModifier)) {
         const GridTyping typing = TypeIntoGridCell(format, text(), s, e, typed.at(0));
@@ -52,7 +47,7 @@ void CGridEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    CCheckedLineEdit::keyPressEvent(event);
 }
 
 }  // namespace ambo::app

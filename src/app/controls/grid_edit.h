@@ -2,11 +2,11 @@
 // CGridEdit: the borderless in-cell editor that filters typed and pasted characters by the cell's format.
 #pragma once
 
-#include <QLineEdit>
+#include "app/controls/checked_line_edit.h"
 
 namespace ambo::app {
 
-class CGridEdit : public QLineEdit {
+class CGridEdit : public CCheckedLineEdit {
     Q_OBJECT
 public:
     explicit CGridEdit(QWidget* parent = nullptr);
@@ -17,6 +17,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool InsertChecked(const QString& text) override;
 
 private:
     QString format;

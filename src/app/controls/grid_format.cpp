@@ -156,8 +156,10 @@ GridTyping TypeIntoGridCell(const QString& format, const QString& text, int selS
 std::optional<QString> PasteIntoGridCell(const QString& format, const QString& text, int selStart, int selEnd,
                                          const QString& pasted)
 {
+    // Text copied from a table or a line often carries blanks around the number.
+    const bool number = GridValueType(format) >= 2;
     QString replaced = text;
-    replaced.replace(selStart, selEnd - selStart, pasted);
+    replaced.replace(selStart, selEnd - selStart, number ? pasted.trimmed() : pasted);
     if (!IsValidNumberText(format, replaced))
         return std::nullopt;
     return replaced;

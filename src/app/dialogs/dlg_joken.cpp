@@ -22,8 +22,6 @@ namespace ambo::app {
 
 namespace {
 
-constexpr const char* kOffsetFormat = "%5.3f";
-constexpr double kOffsetMax = 9.999;
 constexpr int kShearUserIndex = 2;
 
 QGroupBox* NewGroup(const char* title, int id, QWidget* parent)
@@ -128,9 +126,12 @@ QWidget* CDlgJoken::BuildShearGroup()
         int labelId, entryId, unitId;
         const char* label;
         double ConditionRecord::*field;
+        const char* name;
     } rows[] = {
-        {kIdOffsetWallLabel, kIdOffsetWall, kIdOffsetWallUnit, "たて壁付根から", &ConditionRecord::uShearOffsetWall},
-        {kIdOffsetBaseLabel, kIdOffsetBase, kIdOffsetBaseUnit, "底版付根から", &ConditionRecord::uShearOffsetBase},
+        {kIdOffsetWallLabel, kIdOffsetWall, kIdOffsetWallUnit, "たて壁付根から", &ConditionRecord::uShearOffsetWall,
+         "condition.uShearOffsetWall"},
+        {kIdOffsetBaseLabel, kIdOffsetBase, kIdOffsetBaseUnit, "底版付根から", &ConditionRecord::uShearOffsetBase,
+         "condition.uShearOffsetBase"},
     };
     int line = 0;
     for (const auto& r : rows) {
@@ -138,7 +139,7 @@ QWidget* CDlgJoken::BuildShearGroup()
         SetControlId(entry, r.entryId);
         entry->setAlignment(Qt::AlignRight);
         entry->setFixedWidth(entry->fontMetrics().horizontalAdvance(QStringLiteral("00.0000")) + 12);
-        entry->SetupDouble(working.*(r.field), QString::fromUtf8(kOffsetFormat), 0, kOffsetMax, QStringLiteral(" "));
+        SetupEntryOf(*entry, r.name, working.*(r.field), working.unitSystem == int(UnitSystem::Conventional));
         offsets.push_back({entry, r.field, entry->text()});
         entries->addWidget(NewStatic(r.label, r.labelId, box), line, 0);
         entries->addWidget(entry, line, 1);

@@ -14,7 +14,7 @@
 #include "app/shell/user_prompts.h"
 #include "core/design/design_defaults.h"
 #include "core/design/record_change.h"
-#include "core/design/shape_check.h"
+#include "core/design/design_check.h"
 #include "core/store/stores.h"
 
 #include <QApplication>
@@ -35,39 +35,37 @@ struct ShapeRow {
     const char* item;
     const char* symbol;
     double Record::*field;
+    const char* name;  // of the field, for its entry range
     bool computed;
 };
 
 constexpr std::array<ShapeRow<LShapeRecord>, 11> kLRows{{
-    {"全高", "H_1", &LShapeRecord::totalHeight, true},
-    {"壁高", "H_2", &LShapeRecord::wallHeight, false},
-    {"底版高", "C", &LShapeRecord::baseThickness, false},
-    {"底版幅", "B", &LShapeRecord::baseWidth, true},
-    {"たて壁厚", "b_1", &LShapeRecord::wallThickness, false},
-    {"かかと長", "b_2", &LShapeRecord::heelLength, false},
-    {"つま先長", "b_3", &LShapeRecord::toeLength, false},
-    {"前面水深(常　時)", "h_w_1", &LShapeRecord::frontWaterNormal, false},
-    {"前面水深(地震時)", "h_w_1'", &LShapeRecord::frontWaterSeismic, false},
-    {"背面水深(常　時)", "h_w_2", &LShapeRecord::backWaterNormal, false},
-    {"背面水深(地震時)", "h_w_2'", &LShapeRecord::backWaterSeismic, false},
+    {"全高", "H_1", &LShapeRecord::totalHeight, "lShape.totalHeight", true},
+    {"壁高", "H_2", &LShapeRecord::wallHeight, "lShape.wallHeight", false},
+    {"底版高", "C", &LShapeRecord::baseThickness, "lShape.baseThickness", false},
+    {"底版幅", "B", &LShapeRecord::baseWidth, "lShape.baseWidth", true},
+    {"たて壁厚", "b_1", &LShapeRecord::wallThickness, "lShape.wallThickness", false},
+    {"かかと長", "b_2", &LShapeRecord::heelLength, "lShape.heelLength", false},
+    {"つま先長", "b_3", &LShapeRecord::toeLength, "lShape.toeLength", false},
+    {"前面水深(常　時)", "h_w_1", &LShapeRecord::frontWaterNormal, "lShape.frontWaterNormal", false},
+    {"前面水深(地震時)", "h_w_1'", &LShapeRecord::frontWaterSeismic, "lShape.frontWaterSeismic", false},
+    {"背面水深(常　時)", "h_w_2", &LShapeRecord::backWaterNormal, "lShape.backWaterNormal", false},
+    {"背面水深(地震時)", "h_w_2'", &LShapeRecord::backWaterSeismic, "lShape.backWaterSeismic", false},
 }};
 
 constexpr std::array<ShapeRow<UShapeRecord>, 11> kURows{{
-    {"全高", "H_1", &UShapeRecord::totalHeight, true},
-    {"壁高", "H_2", &UShapeRecord::wallHeight, false},
-    {"底版高", "C", &UShapeRecord::baseThickness, false},
-    {"底版幅", "B", &UShapeRecord::baseWidth, false},
-    {"たて壁厚", "t_3", &UShapeRecord::wallThickness, false},
-    {"ハンチ", "h", &UShapeRecord::haunch, false},
-    {"背面水位(常　時)", "h_w", &UShapeRecord::backWaterNormal, false},
-    {"背面水位(地震時)", "h_w'", &UShapeRecord::backWaterSeismic, false},
-    {"内水位(常　時)", "h_w_1", &UShapeRecord::innerWaterNormal, false},
-    {"内水位(地震時)", "h_w_1'", &UShapeRecord::innerWaterSeismic, false},
-    {"土被り", "H_s", &UShapeRecord::earthCover, false},
+    {"全高", "H_1", &UShapeRecord::totalHeight, "uShape.totalHeight", true},
+    {"壁高", "H_2", &UShapeRecord::wallHeight, "uShape.wallHeight", false},
+    {"底版高", "C", &UShapeRecord::baseThickness, "uShape.baseThickness", false},
+    {"底版幅", "B", &UShapeRecord::baseWidth, "uShape.baseWidth", false},
+    {"たて壁厚", "t_3", &UShapeRecord::wallThickness, "uShape.wallThickness", false},
+    {"ハンチ", "h", &UShapeRecord::haunch, "uShape.haunch", false},
+    {"背面水位(常　時)", "h_w", &UShapeRecord::backWaterNormal, "uShape.backWaterNormal", false},
+    {"背面水位(地震時)", "h_w'", &UShapeRecord::backWaterSeismic, "uShape.backWaterSeismic", false},
+    {"内水位(常　時)", "h_w_1", &UShapeRecord::innerWaterNormal, "uShape.innerWaterNormal", false},
+    {"内水位(地震時)", "h_w_1'", &UShapeRecord::innerWaterSeismic, "uShape.innerWaterSeismic", false},
+    {"土被り", "H_s", &UShapeRecord::earthCover, "uShape.earthCover", false},
 }};
-
-const QString kValueFormat = QStringLiteral("+6.3f");
-constexpr double kValueMax = 99.999;
 
 template <typename Record, std::size_t N>
 void FillGrid(CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows, const Record& record)
@@ -78,11 +76,14 @@ void FillGrid(CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows, const
         grid.SetCellTextAligned(0, row, QString::fromUtf8(r.item), 0);
         grid.SetCellTextAligned(1, row, QString::fromUtf8(r.symbol), 1);
         grid.SetCellTextAligned(2, row, QStringLiteral("m"), 1);
-        grid.SetRowRange(row, 0, kValueMax);
+        // The cells have the same range in both unit systems.
+        const EntryRange& range = EntryRangeOf(r.name, false);
+        const QString format = QString::fromLatin1(range.format);
+        grid.SetRowRange(row, range.min, range.max);
         if (r.computed)
-            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, kValueFormat, 2);
+            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, format, 2);
         else
-            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, kValueFormat, 2);
+            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, format, 2);
     }
 }
 
@@ -152,10 +153,8 @@ CDlg1::CDlg1(const ShapeInputs& inputs, UnitSystem units, UserPrompts* userPromp
     loadLayout->addWidget(new QLabel(QStringLiteral("上載荷重　q"), load), 0, 0, 2, 1);
     surchargeNormal = new CEnterNum(load);
     surchargeSeismic = new CEnterNum(load);
-    const QString format = si ? QStringLiteral("%6.2f") : QStringLiteral("%6.3f");
-    const double top = si ? 999.99 : 99.999;
-    surchargeNormal->SetupDouble(working.surchargeNormal, format, 0, top, QStringLiteral(" "));
-    surchargeSeismic->SetupDouble(working.surchargeSeismic, format, 0, top, QStringLiteral(" "));
+    SetupEntryOf(*surchargeNormal, "spec.surchargeNormal", working.surchargeNormal, !si);
+    SetupEntryOf(*surchargeSeismic, "spec.surchargeSeismic", working.surchargeSeismic, !si);
     SetControlId(surchargeNormal, kIdSurchargeNormal);
     SetControlId(surchargeSeismic, kIdSurchargeSeismic);
     surchargeUnit = new CScriptStatic(si ? QStringLiteral("kN/m^2") : QStringLiteral("tf/m^2"), load);

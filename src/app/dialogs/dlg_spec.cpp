@@ -14,6 +14,7 @@
 #include "app/shell/main_frame.h"
 #include "core/calc/earth_pressure.h"
 #include "core/design/concrete_table.h"
+#include "core/design/design_check.h"
 #include "core/design/record_change.h"
 #include "core/numeric/numeric.h"
 #include "core/store/stores.h"
@@ -85,8 +86,6 @@ enum : int {
 constexpr std::array kUTypeUnused = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,     kIdBaseFriction,
                                      kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
 
-constexpr std::array kDiameters = {13, 16, 19, 22, 25, 29, 32};
-
 const QString kHelpPrefix = QStringLiteral(" ");
 
 struct UnitTexts {
@@ -104,8 +103,9 @@ UnitTexts UnitTextsFor(bool conventional)
 
 int DiameterIndex(int diameter)
 {
-    for (size_t i = 0; i < kDiameters.size(); ++i)
-        if (kDiameters[i] == diameter)
+    const std::span<const int> diameters = RebarDiameters();
+    for (size_t i = 0; i < diameters.size(); ++i)
+        if (diameters[i] == diameter)
             return static_cast<int>(i);
     return 0;
 }
@@ -215,7 +215,7 @@ void CDlg3::BuildControls()
         rebarGrid->addWidget(MakeLabel(QString::fromUtf8(rebarRows[r].label), rebars), row, 0);
         auto* diameter = new CEnterCombo(rebars);
         SetControlId(diameter, rebarRows[r].diameter);
-        for (int d : kDiameters)
+        for (int d : RebarDiameters())
             diameter->addItem(QStringLiteral("D%1").arg(d));
         diameter->SetStatusText(QStringLiteral("鉄筋径を設定します。"));
         rebarGrid->addWidget(diameter, row, 1);
@@ -336,52 +336,56 @@ void CDlg3::LoadControls()
     const SpecRecord& s = working.spec;
     const AllowRecord& n = working.allowNormal;
     const AllowRecord& e = working.allowSeismic;
-    const char* weightFormat = conventional ? "%6.3lf" : "%6.2lf";
-    const double weightMax = conventional ? 99.999 : 999.99;
     const struct {
         int id;
         double value;
-        const char* format;
-        double min, max;
+        const char* field;
     } reals[] = {
-        {kIdUnitWeightConcrete, s.unitWeightConcrete, weightFormat, 0, weightMax},
-        {kIdUnitWeightSoilWet, s.unitWeightSoilWet, weightFormat, 0, weightMax},
-        {kIdUnitWeightSoilSat, s.unitWeightSoilSat, weightFormat, 0, weightMax},
-        {kIdUnitWeightWater, s.unitWeightWater, weightFormat, 0, weightMax},
-        {kIdEarthPressureAtRest, s.earthPressureAtRest, "%5.2lf", 0, 99.99},
-        {kIdFrictionAngle, s.frictionAngle, "%2.0lf", 0, 99},
-        {kIdCohesion, s.cohesion, weightFormat, 0, weightMax},
-        {kIdBaseFriction, s.baseFriction, "%4.2lf", 0, 9.99},
-        {kIdSeismicCoefAir, s.seismicCoefAir, "%5.2lf", 0, 99.99},
-        {kIdSeismicCoefWater, s.seismicCoefWater, "%5.2lf", 0, 99.99},
-        {kIdSlidingNormal, n.slidingSafety, "%3.1lf", 0, 9.9},
-        {kIdSlidingBuoyant, n.slidingSafetyBuoyant, "%3.1lf", 0, 9.9},
-        {kIdSlidingSeismic, e.slidingSafety, "%3.1lf", 0, 9.9},
-        {kIdBearingNormal, n.allowBearing, conventional ? "%5.1lf" : "%6.1lf", 0, conventional ? 999.9 : 9999.9},
-        {kIdBearingSeismic, e.allowBearing, conventional ? "%5.1lf" : "%6.1lf", 0, conventional ? 999.9 : 9999.9},
-        {kIdYoungModulus, s.youngModulus, "%6.2lf", 0.1, 9.99},
-        {kIdCompressionNormal, n.allowCompression, "%5.1lf", 0, 999.9},
-        {kIdCompressionSeismic, e.allowCompression, "%5.1lf", 0, 999.9},
-        {kIdShearNormal, n.allowShear, "%5.2lf", 0, 99.99},
-        {kIdShearSeismic, e.allowShear, "%5.2lf", 0, 99.99},
-        {kIdTensionNormal, n.allowTension, "%6.1lf", 0, 9999.9},
-        {kIdTensionSeismic, e.allowTension, "%6.1lf", 0, 9999.9},
+        {kIdUnitWeightConcrete, s.unitWeightConcrete, "spec.unitWeightConcrete"},
+        {kIdUnitWeightSoilWet, s.unitWeightSoilWet, "spec.unitWeightSoilWet"},
+        {kIdUnitWeightSoilSat, s.unitWeightSoilSat, "spec.unitWeightSoilSat"},
+        {kIdUnitWeightWater, s.unitWeightWater, "spec.unitWeightWater"},
+        {kIdEarthPressureAtRest, s.earthPressureAtRest, "spec.earthPressureAtRest"},
+        {kIdFrictionAngle, s.frictionAngle, "spec.frictionAngle"},
+        {kIdCohesion, s.cohesion, "spec.cohesion"},
+        {kIdBaseFriction, s.baseFriction, "spec.baseFriction"},
+        {kIdSeismicCoefAir, s.seismicCoefAir, "spec.seismicCoefAir"},
+        {kIdSeismicCoefWater, s.seismicCoefWater, "spec.seismicCoefWater"},
+        {kIdSlidingNormal, n.slidingSafety, "allowNormal.slidingSafety"},
+        {kIdSlidingBuoyant, n.slidingSafetyBuoyant, "allowNormal.slidingSafetyBuoyant"},
+        {kIdSlidingSeismic, e.slidingSafety, "allowSeismic.slidingSafety"},
+        {kIdBearingNormal, n.allowBearing, "allowNormal.allowBearing"},
+        {kIdBearingSeismic, e.allowBearing, "allowSeismic.allowBearing"},
+        {kIdYoungModulus, s.youngModulus, "spec.youngModulus"},
+        {kIdCompressionNormal, n.allowCompression, "allowNormal.allowCompression"},
+        {kIdCompressionSeismic, e.allowCompression, "allowSeismic.allowCompression"},
+        {kIdShearNormal, n.allowShear, "allowNormal.allowShear"},
+        {kIdShearSeismic, e.allowShear, "allowSeismic.allowShear"},
+        {kIdTensionNormal, n.allowTension, "allowNormal.allowTension"},
+        {kIdTensionSeismic, e.allowTension, "allowSeismic.allowTension"},
     };
     for (const auto& r : reals)
-        Entry(r.id)->SetupDouble(r.value, QString::fromLatin1(r.format), r.min, r.max, kHelpPrefix);
+        SetupEntryOf(*Entry(r.id), r.field, r.value, conventional);
 
     const struct {
         const RebarRecord& rebar;
         int diameter, pitch, cover;
+        const char *pitchField, *coverField;
     } rebarRows[] = {
-        {working.rebarWall, kIdDiameterWall, kIdPitchWall, kIdCoverWall},
-        {working.rebarBaseTop, kIdDiameterBaseTop, kIdPitchBaseTop, kIdCoverBaseTop},
-        {working.rebarBaseBottom, kIdDiameterBaseBottom, kIdPitchBaseBottom, kIdCoverBaseBottom},
+        {working.rebarWall, kIdDiameterWall, kIdPitchWall, kIdCoverWall, "rebarWall.pitch", "rebarWall.cover"},
+        {working.rebarBaseTop, kIdDiameterBaseTop, kIdPitchBaseTop, kIdCoverBaseTop, "rebarBaseTop.pitch",
+         "rebarBaseTop.cover"},
+        {working.rebarBaseBottom, kIdDiameterBaseBottom, kIdPitchBaseBottom, kIdCoverBaseBottom,
+         "rebarBaseBottom.pitch", "rebarBaseBottom.cover"},
     };
     for (const auto& r : rebarRows) {
         Combo(r.diameter)->setCurrentIndex(DiameterIndex(r.rebar.diameter));
-        Combo(r.pitch)->AttachNumericEdit(r.rebar.pitch, QStringLiteral("%3d"), 0, 999, kHelpPrefix);
-        Entry(r.cover)->SetupInt(r.rebar.cover, QStringLiteral("%3d"), 0, 999, kHelpPrefix);
+        const EntryRange& pitch = EntryRangeOf(r.pitchField, conventional);
+        const EntryRange& cover = EntryRangeOf(r.coverField, conventional);
+        Combo(r.pitch)->AttachNumericEdit(r.rebar.pitch, QString::fromLatin1(pitch.format), static_cast<int>(pitch.min),
+                                          static_cast<int>(pitch.max), kHelpPrefix);
+        Entry(r.cover)->SetupInt(r.rebar.cover, QString::fromLatin1(cover.format), static_cast<int>(cover.min),
+                                 static_cast<int>(cover.max), kHelpPrefix);
     }
 
     CEnterCombo* strength = Combo(kIdConcreteStrength);
@@ -477,7 +481,7 @@ bool CDlg3::ApplyInputs()
     };
     for (const auto& r : rebarRows) {
         if (const int index = Combo(r.diameter)->currentIndex(); index >= 0)
-            r.rebar.diameter = kDiameters[static_cast<size_t>(index)];
+            r.rebar.diameter = RebarDiameters()[static_cast<size_t>(index)];
         r.rebar.pitch = Combo(r.pitch)->GetIntValue();
         r.rebar.cover = Entry(r.cover)->GetIntValue();
     }

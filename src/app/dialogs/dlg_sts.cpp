@@ -3,10 +3,12 @@
 #include "app/dialogs/dlg_sts.h"
 
 #include "app/controls/enter_button.h"
+#include "app/controls/enter_num.h"
 #include "app/controls/status_help.h"
 #include "app/controls/timer_status.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/main_frame.h"
+#include "core/design/design_check.h"
 
 #include <QHBoxLayout>
 #include <QTimer>
@@ -91,6 +93,12 @@ void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog)
     // Posted, so that this dialog is gone before the next one opens.
     if (const int next = dialog.NextCommand(); next > 0)
         QTimer::singleShot(0, &frame, [&frame, next] { frame.RunCommand(next); });
+}
+
+void SetupEntryOf(CEnterNum& entry, const char* field, double value, bool conventional)
+{
+    const EntryRange& range = EntryRangeOf(field, conventional);
+    entry.SetupDouble(value, QString::fromLatin1(range.format), range.min, range.max, QStringLiteral(" "));
 }
 
 }  // namespace ambo::app

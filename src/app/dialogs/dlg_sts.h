@@ -9,6 +9,7 @@ class QHBoxLayout;
 namespace ambo::app {
 
 class CEnterButton;
+class CEnterNum;
 class CTimerStatus;
 
 inline constexpr int kIdNext = 1009;
@@ -52,5 +53,9 @@ class CMainFrame;
 // The end of every input launcher, after the working copies went back: the frame's commands and panes are
 // refreshed at once, and the dialog a navigation button chose opens next.
 void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog);
+
+// A real entry with the format and range that the design checks give its field ("spec.cohesion") in the unit
+// system, its help line starting with a blank.
+void SetupEntryOf(CEnterNum& entry, const char* field, double value, bool conventional);
 
 }  // namespace ambo::app

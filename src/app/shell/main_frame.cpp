@@ -46,6 +46,11 @@ bool DesktopHasPdfApplication()
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+bool OffersManual(const QString& manual)
+{
+    return QFileInfo(manual).isFile() && DesktopHasPdfApplication();
+}
+
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
 {
@@ -133,7 +138,7 @@ void CMainFrame::BuildMenusAndToolBar()
 void CMainFrame::InstallManualCommand(QMenu* help)
 {
     const QString manual = QString::fromStdString(ProgramFolderPath("Ambo.pdf"));
-    if (!DesktopHasPdfApplication())
+    if (!OffersManual(manual))
         return;
     auto* action = new QAction(QStringLiteral("%1 のマニュアルを表示(&M)").arg(QString::fromUtf8(kAppTitle)), this);
     connect(action, &QAction::triggered, this,
@@ -247,6 +252,10 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
     NoteFileUsed(path);
     if (!error.isEmpty())
         prompts->Warn(this, error);
+    // A stored design opens whatever its values; the user learns at once which of them the dialogs would refuse.
+    constexpr std::size_t kShownIssues = 10;
+    if (const auto issues = WrongValues(CheckDesign(TheStores().design)); !issues.empty())
+        prompts->Warn(this, QString::fromStdString(DesignIssuesText(issues, kShownIssues)));
     return true;
 }
 
@@ -305,6 +314,21 @@ void CMainFrame::UpdateRecentFileMenu()
     recentMenu->setEnabled(!files.isEmpty());
 }
 
+namespace {
+
+int InputDialogCommand(InputDialog dialog)
+{
+    switch (dialog) {
+    case InputDialog::Shape: return kCmdInputShape;
+    case InputDialog::Spec: return kCmdInputSpec;
+    case InputDialog::Condition: return kCmdInputCondition;
+    case InputDialog::Units: return kCmdUnitSystem;
+    }
+    return kCmdInputShape;
+}
+
+}  // namespace
+
 void CMainFrame::OnCalculate()
 {
     Stores& stores = TheStores();
@@ -315,8 +339,7 @@ void CMainFrame::OnCalculate()
     doc->NoteChanged();
     prompts->Inform(this, QString::fromStdString(outcome.message));
     if (outcome.Refused()) {
-        const int dialog =
-            outcome.status == CalculateOutcome::Status::MissingHeight ? kCmdInputShape : kCmdInputSpec;
+        const int dialog = InputDialogCommand(outcome.dialog);
         QTimer::singleShot(0, this, [this, dialog] { RunCommand(dialog); });
     }
 }

@@ -90,5 +90,7 @@ private:
 
 // Whether the desktop has an application for PDF files (the manual's menu item exists only then).
 bool DesktopHasPdfApplication();
+// Whether the help menu offers the manual: the file exists and the desktop can open PDF files.
+bool OffersManual(const QString& manual);
 
 }  // namespace ambo::app

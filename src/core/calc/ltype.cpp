@@ -28,6 +28,7 @@ struct LInputs {
     double surcharge[2];  // by LoadCondition
     int t;
     int stressDigits;
+    int shearDigits;  // τ of the slab shear checks
     bool hasToe, hasHeel;
 
     double Factor(int condition) const { return condition == Seismic ? kh : 0; }
@@ -64,6 +65,9 @@ LInputs MakeInputs(const DesignData& design, int forceDigits)
     in.surcharge[Seismic] = p.surchargeSeismic;
     in.t = forceDigits;
     in.stressDigits = IsConventional(design) ? 3 : 1;
+    // 0.001 N/mm² in SI and 0.00001 kgf/mm² (0.001 kgf/cm²) in conventional units: finer than the τ the report
+    // prints, so that the printed quotient is the value judged.
+    in.shearDigits = IsConventional(design) ? 5 : 3;
     in.hasToe = in.b3 > 0;
     in.hasHeel = !(in.b2 < kNoHeelBelow);
     return in;
@@ -524,8 +528,7 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
                 q.Q = RoundTo(L * (st.q2 + q.q3) / 2, t);
                 q.arm = R3(TrapezoidArm(q.q3, st.q2, L));
             } else {
-                // A triangular reaction that ends before the check section leaves the slab unsupported.
-                const double loaded = st.x3d > xr ? st.x3d - xr : 0;
+                const double loaded = TriangleLoadedLength(st.x3d, xr);
                 q.q3 = RoundTo(SafeDiv(st.q1 * loaded, st.x3d), t);
                 q.Q = RoundTo(loaded * q.q3 / 2, t);
                 q.arm = R3(loaded / 3);
@@ -560,12 +563,11 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
     HeelPass bending{r.heelSlabWeight, r.heelSoil,         r.heelWeights,  r.heelUplift,
                      r.heelSurcharge,  r.heelVerticalLoad, r.heelReaction, r.heelForces};
     HeelLoads(in, loadStart, in.b2, root, bending, r);
-    // A heel shorter than C/2 is checked for shear at its root, as the toe is.
-    const bool shortHeel = in.b2 - in.C / 2 < 0;
-    const double shearLength = shortHeel ? in.b2 : in.b2 - in.C / 2;
+    const double section = ShearSectionFromRoot(in.b2, in.C);
+    const double shearLength = in.b2 - section;
     HeelPass shear{r.heelShearSlabWeight, r.heelShearSoil,         r.heelShearWeights,  r.heelShearUplift,
                    r.heelShearSurcharge,  r.heelShearVerticalLoad, r.heelShearReaction, r.heelShearForces};
-    HeelLoads(in, loadStart, shearLength, shortHeel ? root : root + in.C / 2, shear, r);
+    HeelLoads(in, loadStart, shearLength, root + section, shear, r);
 
     const RebarRecord& bar = design.rebarBaseTop;
     const double depth = in.C - bar.cover / 1000.0;
@@ -584,7 +586,7 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
             SlabForceTable& s = r.heelShearForces[c][b];
             s.M = s.Vx[5];
             s.S = s.V[5];
-            ShearCheckAtDistance(s.M, s.S, in.C, depth, shearLength, 0, r.heelShearCheck[c][b]);
+            ShearCheckAtDistance(s.M, s.S, in.C, depth, shearLength, 0, r.heelShearCheck[c][b], in.shearDigits);
         }
     }
 }
@@ -672,7 +674,7 @@ void Toe(const LInputs& in, const DesignData& design, const RebarTable& table, C
 {
     ToePass bending{r.toeSlabWeight, r.toeWater, r.toeWeights, r.toeUplift, r.toeReaction, r.toeForces};
     ToeLoads(in, in.b3, bending, r);
-    const double shearLength = in.b3 - in.C / 2 < 0 ? in.b3 : in.b3 - in.C / 2;
+    const double shearLength = in.b3 - ShearSectionFromRoot(in.b3, in.C);
     ToePass shear{r.toeShearSlabWeight, r.toeShearWater,    r.toeShearWeights,
                   r.toeShearUplift,     r.toeShearReaction, r.toeShearForces};
     ToeLoads(in, shearLength, shear, r);
@@ -687,12 +689,21 @@ void Toe(const LInputs& in, const DesignData& design, const RebarTable& table, C
             SectionStressGeneral(f.M, f.S, 1, in.C, depth, bar.diameter, bar.pitch, table, r.toeGeneral[c][b],
                                  in.stressDigits);
             const SlabForceTable& s = r.toeShearForces[c][b];
-            ShearCheckAtDistance(s.M, s.S, in.C, depth, shearLength, 0, r.toeShearCheck[c][b]);
+            ShearCheckAtDistance(s.M, s.S, in.C, depth, shearLength, 0, r.toeShearCheck[c][b], in.shearDigits);
         }
     }
 }
 
 }  // namespace
+
+bool ShearCheckedAtRoot(double slabLength, double baseThickness) { return slabLength - baseThickness / 2 < 0; }
+
+double ShearSectionFromRoot(double slabLength, double baseThickness)
+{
+    return ShearCheckedAtRoot(slabLength, baseThickness) ? 0.0 : baseThickness / 2;
+}
+
+double TriangleLoadedLength(double x3d, double xr) { return x3d > xr ? x3d - xr : 0.0; }
 
 void CalculateLType(const DesignData& design, const RebarTable& table, CalcResults& results)
 {

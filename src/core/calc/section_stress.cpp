@@ -88,7 +88,8 @@ void SectionStressGeneral(double M, double S, double b, double h, double d, int 
     }
 }
 
-void ShearCheckAtDistance(double M, double S, double h, double d, double a, double beta, ShearCheckRecord& out)
+void ShearCheckAtDistance(double M, double S, double h, double d, double a, double beta, ShearCheckRecord& out,
+                          int shearDigits)
 {
     out = ShearCheckRecord{};
     const double m = std::fabs(M) * 1e6;
@@ -109,7 +110,7 @@ void ShearCheckAtDistance(double M, double S, double h, double d, double a, doub
         out.alpha = 1.0;
     else
         out.alpha = 3 - out.spanRatio;
-    out.shearStress = RoundTo(SafeDiv(out.reducedShear, kWidthMm * dMm), 3);
+    out.shearStress = RoundTo(SafeDiv(out.reducedShear, kWidthMm * dMm), shearDigits);
 }
 
 }  // namespace ambo

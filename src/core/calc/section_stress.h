@@ -13,7 +13,8 @@ void SectionStressNomogram(double M, double S, double h, double d, int diameter,
                            const RebarTable& table, NomogramStressRecord& out, int digits);
 void SectionStressGeneral(double M, double S, double b, double h, double d, int diameter, int pitch,
                           const RebarTable& table, GeneralStressRecord& out, int digits);
-// beta in degrees.
-void ShearCheckAtDistance(double M, double S, double h, double d, double a, double beta, ShearCheckRecord& out);
+// beta in degrees; τ is rounded to shearDigits decimals (of N/mm² or kgf/mm²).
+void ShearCheckAtDistance(double M, double S, double h, double d, double a, double beta, ShearCheckRecord& out,
+                          int shearDigits);
 
 }  // namespace ambo

@@ -67,7 +67,8 @@ void CommonFrameLoads(const DesignData& d, LoadCondition c, int t, FrameLoadReco
         f.innerWaterArea = (u.baseWidth - 2 * t3) * lv.hi - h * h;
         f.innerWaterLoad = RoundTo(SafeDiv(f.innerWaterArea * s.unitWeightWater, L), t);
     }
-    f.slabWeight = RoundTo(SafeDiv(h * h, L) + s.unitWeightConcrete * u.baseThickness, t);
+    // The two haunches (hh² in all) spread over the span, and the slab itself, both of concrete.
+    f.slabWeight = RoundTo(s.unitWeightConcrete * (SafeDiv(h * h, L) + u.baseThickness), t);
 }
 
 double AxisDepth(const UShapeRecord& u) { return R3(u.totalHeight - u.baseThickness / 2); }

@@ -11,29 +11,29 @@
 
 namespace ambo {
 
-namespace {
-
-// A cover at least as thick as its member leaves no effective depth: the section stresses would divide by
-// zero or by a negative depth.
-bool CoverFitsMembers(const DesignData& design)
+CalculateOutcome RefusalOf(const DesignData& design)
 {
-    const bool u = IsUType(design);
-    const double wall = u ? design.uShape.wallThickness : design.lShape.wallThickness;
-    const double base = u ? design.uShape.baseThickness : design.lShape.baseThickness;
-    auto fits = [](const RebarRecord& bar, double thickness) { return bar.cover / 1000.0 < thickness - 1e-9; };
-    return fits(design.rebarWall, wall) && fits(design.rebarBaseTop, base) && fits(design.rebarBaseBottom, base);
+    CalculateOutcome outcome;
+    const double height = IsUType(design) ? design.uShape.totalHeight : design.lShape.totalHeight;
+    if (IsZero(height)) {
+        outcome.status = CalculateOutcome::Status::MissingHeight;
+        outcome.message = kMsgSetTotalHeight;
+        return outcome;
+    }
+    outcome.issues = CheckDesign(design);
+    if (!outcome.issues.empty()) {
+        outcome.status = CalculateOutcome::Status::InvalidInput;
+        outcome.message = outcome.issues.front().message;
+        outcome.dialog = DialogHolding(outcome.issues.front().field);
+    }
+    return outcome;
 }
-
-}  // namespace
 
 CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, CalcErrors& errors, DocumentState& doc,
                                   const CalcOptions& options)
 {
-    const double height = IsUType(design) ? design.uShape.totalHeight : design.lShape.totalHeight;
-    if (IsZero(height))
-        return {CalculateOutcome::Status::MissingHeight, kMsgSetTotalHeight};
-    if (!CoverFitsMembers(design))
-        return {CalculateOutcome::Status::CoverTooLarge, kMsgCoverTooLarge};
+    if (CalculateOutcome refusal = RefusalOf(design); refusal.Refused())
+        return refusal;
 
     RunCalculation(design, results, errors, options);
 
@@ -43,13 +43,13 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
                 errors.codes + errors.count &&
             doc.calculated != 0)
             MarkInputsChanged(doc);
-        return {CalculateOutcome::Status::Failed, JoinedErrorMessage(errors)};
+        return {CalculateOutcome::Status::Failed, JoinedErrorMessage(errors), {}, {}};
     }
 
     if (doc.calculated == 0)
         doc.modified = true;
     doc.calculated = 1;
-    return {CalculateOutcome::Status::Done, kMsgCalculationDone};
+    return {CalculateOutcome::Status::Done, kMsgCalculationDone, {}, {}};
 }
 
 }  // namespace ambo

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "core/calc/ltype.h"
 #include "core/numeric/numeric.h"
 #include "core/report/ltype_report_parts.h"
 
@@ -247,26 +248,48 @@ struct SlabRecords {
     const ByCase<VerticalLoadRecord>* verticalLoad;         // heel only
     const ByCase<ReactionRecord>* reaction;
     const ByCase<SlabForceTable>* forces;
-    double length;  // loaded length of the slab in front of its design section
+    double length;   // loaded length of the slab in front of its design section
+    double section;  // distance of the design section from the slab root
 };
+
+double SlabLength(const DesignData& d, Kind kind) { return IsHeel(kind) ? d.lShape.heelLength : d.lShape.toeLength; }
+
+// Where a slab is designed: at its root for bending, at C/2 from it for shear unless the slab is shorter.
+double SectionFromRoot(const DesignData& d, Kind kind)
+{
+    return IsShear(kind) ? ShearSectionFromRoot(SlabLength(d, kind), d.lShape.baseThickness) : 0.0;
+}
+
+bool ShortSlab(const DesignData& d, Kind kind)
+{
+    return IsShear(kind) && ShearCheckedAtRoot(SlabLength(d, kind), d.lShape.baseThickness);
+}
 
 SlabRecords RecordsOf(const DesignData& d, const CalcResults& r, Kind kind)
 {
-    const double half = d.lShape.baseThickness / 2;
+    const double section = SectionFromRoot(d, kind);
+    const double length = SlabLength(d, kind) - section;
     switch (kind) {
     case HeelBending:
         return {&r.heelSlabWeight, &r.heelSoil, nullptr, &r.heelWeights, &r.heelUplift, &r.heelVerticalLoad,
-                &r.heelReaction, &r.heelForces, d.lShape.heelLength};
+                &r.heelReaction, &r.heelForces, length, section};
     case HeelShear:
         return {&r.heelShearSlabWeight, &r.heelShearSoil, nullptr, &r.heelShearWeights, &r.heelShearUplift,
-                &r.heelShearVerticalLoad, &r.heelShearReaction, &r.heelShearForces, d.lShape.heelLength - half};
+                &r.heelShearVerticalLoad, &r.heelShearReaction, &r.heelShearForces, length, section};
     case ToeBending:
         return {&r.toeSlabWeight, nullptr, &r.toeWater, &r.toeWeights, &r.toeUplift, nullptr, &r.toeReaction,
-                &r.toeForces, d.lShape.toeLength};
+                &r.toeForces, length, section};
     default:
         return {&r.toeShearSlabWeight, nullptr, &r.toeShearWater, &r.toeShearWeights, &r.toeShearUplift, nullptr,
-                &r.toeShearReaction, &r.toeShearForces, d.lShape.toeLength - half};
+                &r.toeShearReaction, &r.toeShearForces, length, section};
     }
+}
+
+// The line under the design position of a slab checked for shear at its root.
+std::string AtRootLine(const DesignData& d, Kind kind)
+{
+    return Fmt("%sの長さ %.3lf m が C / 2 = %.3lf m より短いので、せん断照査は付け根で行う。",
+               IsHeel(kind) ? "かかと版" : "つま先版", SlabLength(d, kind), d.lShape.baseThickness / 2);
 }
 
 const char* Fig(Kind kind, const char* heelBending, const char* heelShear, const char* toeBending,
@@ -357,7 +380,7 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
     } else if (k.withWater()) {
         rows[n++] = {"前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
     }
-    WriteWeightSummary(w, rows, n, t.weight[3], t.x[3], t.weightX[3], t.xg);
+    WriteWeightSummary(w, rows, n, t.weight[3], t.weightX[3], t.xg);
     w.Page();
 }
 
@@ -394,32 +417,45 @@ void WriteGroundReaction(ReportLines& w, const LCase& k, Kind kind, const SlabRe
         }
     }
     w.Plain(11, "設計断面位置より前方の地盤反力度の作用幅");
+    const bool atRoot = ShortSlab(d, kind);
+    const bool halfC = shear && !atRoot;
+    const char* pad = "　　　　　　　　　　 ";
     double length = rec.length;
     if (heel && !trapezoid) {
         // The heel root lies b3 + b1 from the toe end; the triangle reaches 3·d from there.
         const double toe = toeToo ? L.toeLength : 0.0;
-        length = st.x3d - toe - L.wallThickness - (shear ? C / 2 : 0.0);
-        const char* pad = "　　　　　　　　　　 ";
-        if (toeToo && shear) {
+        const double xr = toe + L.wallThickness + rec.section;
+        const double reach = st.x3d - xr;
+        length = TriangleLoadedLength(st.x3d, xr);
+        if (toeToo && halfC) {
             w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1} - C / 2", pad));
             w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, toe, L.wallThickness,
-                            C, length));
+                            C, reach));
         } else if (toeToo) {
             w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1}", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf = %.3lf m", pad, st.d, toe, L.wallThickness, length));
-        } else if (shear) {
+            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf = %.3lf m", pad, st.d, toe, L.wallThickness, reach));
+        } else if (halfC) {
             w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{1} - C / 2", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, L.wallThickness, C, length));
+            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, L.wallThickness, C, reach));
         } else {
             w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{1}", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf = %.3lf m", pad, st.d, L.wallThickness, length));
+            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf = %.3lf m", pad, st.d, L.wallThickness, reach));
         }
+        if (length != reach) {
+            w.Plain(11, "地盤反力度の三角形分布が設計断面位置に達しないので、");
+            w.Plain(11, Fmt("%sL@_{ } = %.3lf m とする。", pad, length));
+        }
+    } else if (atRoot) {
+        w.Plain(11, Fmt(heel ? "%sL@_{ } = b@_{2} = %.3lf m" : "%sL@_{ } = b@_{3} = %.3lf", pad, length));
     } else if (heel) {
         w.Plain(11, Fmt("%s L@_{ } = %6.3lf m", "　　　　　　　　　　", length));
     } else if (shear) {
         w.Plain(11, Fmt("　　　　　　　　　　 L@_{ } = %.3lf", length));
     } else {
         w.Plain(11, Fmt("　　　　　　　　　　 L@_{ } = b@_{3} = %.3lf", length));
+    }
+    if (atRoot) {
+        w.Plain(11, AtRootLine(d, kind));
     }
     w.Plain(11, "設計断面位置での地盤反力度");
     const char* prefix = "　　　　　　　　　 ";
@@ -489,20 +525,24 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
     const bool heel = IsHeel(kind);
     const double len = conv ? 0.1 : 1.0;
     const double scale = conv ? 100.0 : 1.0;
-    const char* F = w.u.force.text.c_str();
     w.Plain(7, "a.せん断応力度に対する検討");
     w.Plain(11, Fmt(heel ? "設計位置　かかと版付け根から  = %11.3lf m" : "設計位置　つま先版付け根から  = %11.3lf m",
-                    d.lShape.baseThickness / 2));
+                    SectionFromRoot(d, kind)));
+    if (ShortSlab(d, kind)) {
+        w.Plain(11, AtRootLine(d, kind));
+    }
+    const char* sectionF = w.u.sectionForce.text.c_str();
+    const char* sectionM = w.u.sectionMoment.text.c_str();
     if (conv) {
         w.Plain(11, Fmt("断面の幅　　　　　　　　　　B = %11.1lf cm", s.width * len));
         w.Plain(11, Fmt("断面の高さ　　　　　　　　　H = %11.1lf cm", s.depth * len));
-        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.1lf kgf", s.shear));
-        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.1lf kgf･cm", s.moment * 0.1));
+        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.1lf %s", s.shear, sectionF));
+        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.1lf %s", s.moment * 0.1, sectionM));
     } else {
         w.Plain(11, Fmt("断面の幅　　　　　　　　　　B = %11.0lf mm", s.width));
         w.Plain(11, Fmt("断面の高さ　　　　　　　　　H = %11.0lf mm", s.depth));
-        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.0lf N", s.shear));
-        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.0lf N･mm", s.moment));
+        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.0lf %s", s.shear, sectionF));
+        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.0lf %s", s.moment, sectionM));
     }
     w.Blank();
     w.Plain(7, "b.平均せん断応力度");
@@ -526,10 +566,10 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
         w.Plain(13, Fmt("　　　d@_{ }: 断面の有効高 ( = %.0lf %s)", s.effectiveDepth, unit));
         w.Plain(13, Fmt("　　　   (= %.0lf - %.0lf = %.0lf mm)", s.depth, cover, s.effectiveDepth));
     }
-    w.Plain(13, Fmt("　　　S@_{h}: 断面の有効高の変化の影響を考慮したせん断力 (%s)", F));
+    w.Plain(13, Fmt("　　　S@_{h}: 断面の有効高の変化の影響を考慮したせん断力 (%s)", sectionF));
     w.Plain(13, "　　　 @_{ }  S@_{h} = S - M / d・tanθ");
-    w.Plain(13, Fmt("　　　S@_{ }: 断面に作用するせん断力 (%s)", F));
-    w.Plain(13, Fmt("　　　M@_{ }: 断面に作用する曲げモーメント (%s)", w.u.moment.text.c_str()));
+    w.Plain(13, Fmt("　　　S@_{ }: 断面に作用するせん断力 (%s)", sectionF));
+    w.Plain(13, Fmt("　　　M@_{ }: 断面に作用する曲げモーメント (%s)", sectionM));
     w.Plain(13, "　　 θ@_{ }: 底版上面と水平面のなす角度 (°)");
     w.Blank();
     w.Plain(7, "c.許容せん断応力度の割増し係数");
@@ -538,8 +578,12 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
     w.Plain(13, "α@_{ } = 1.0      @_{ } (2.0 ≦ a / d@_{o})");
     w.Blank();
     w.Plain(13, "ここに、");
-    w.Plain(13, heel ? "　    a@_{ }: かかと版の長さから、つま先版前面の高さの1/2を差し引いた値"
-                     : "　    a@_{ }: つま先版の長さから、つま先版前面の高さの1/2を差し引いた値");
+    if (ShortSlab(d, kind)) {
+        w.Plain(13, heel ? "　    a@_{ }: かかと版の長さ" : "　    a@_{ }: つま先版の長さ");
+    } else {
+        w.Plain(13, heel ? "　    a@_{ }: かかと版の長さから、つま先版前面の高さの1/2を差し引いた値"
+                         : "　    a@_{ }: つま先版の長さから、つま先版前面の高さの1/2を差し引いた値");
+    }
     if (conv) {
         w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.1lf cm)" : "　    d@_{o}: つま先版付け根の有効高 (= %.1lf cm)",
                         s.effectiveDepth * len));
@@ -661,7 +705,10 @@ void WriteSlabChapters(ReportLines& w, bool heel)
     }
 
     w.Title(1, std::string(member) + "の設計（せん断力に対する検討）");
-    w.Plain(5, Fmt("設計断面位置 : %s付け根から　　%.3lf m", member, d.lShape.baseThickness / 2));
+    w.Plain(5, Fmt("設計断面位置 : %s付け根から　　%.3lf m", member, SectionFromRoot(d, shear)));
+    if (ShortSlab(d, shear)) {
+        w.Plain(5, AtRootLine(d, shear));
+    }
     w.Plain(5, std::string("なお、断面設計は") + member + "の奥行き 1m 当たりで行う。");
     w.Blank();
     ResultRow rows[4];

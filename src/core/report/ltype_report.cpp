@@ -268,10 +268,10 @@ void WriteWeightSummaryOfCase(ReportLines& w, const LCase& k)
     }
     const char* item = !k.withWater() ? "c.自重の集計" : HasToe(d) ? "f.自重の集計" : "e.自重の集計";
     w.Plain(7, item);
-    WriteWeightSummary(w, rows, n, t.weight[4], t.x[4], t.weightX[4], t.xg);
+    WriteWeightSummary(w, rows, n, t.weight[4], t.weightX[4], t.xg);
     if (k.seismic()) {
         w.Blank(2);
-        WriteInertiaSummary(w, rows, n, t.inertia[4], t.y[4], t.inertiaY[4], t.yg);
+        WriteInertiaSummary(w, rows, n, t.inertia[4], t.inertiaY[4], t.yg);
     }
 }
 

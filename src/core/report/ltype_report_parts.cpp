@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/numeric/numeric.h"
+
 namespace ambo {
 
 bool HasToe(const DesignData& d) { return d.lShape.toeLength > 0; }
@@ -229,7 +231,7 @@ void BeginSummaryTable(ReportLines& w, int n)
 
 }  // namespace
 
-void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight, double totalX,
+void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight,
                         double totalWeightX, double centroid)
 {
     CLumoFile& f = w.f;
@@ -250,7 +252,7 @@ void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, dou
     }
     f.SetCell(0, n + 2, "合　　計", AlignCentre);
     f.SetCell(1, n + 2, w.Cell("%7F", totalWeight), AlignCentre);
-    f.SetCell(2, n + 2, FormatReal("%6.3lf", totalX), AlignCentre);
+    f.SetCell(2, n + 2, "---", AlignCentre);
     f.SetCell(3, n + 2, w.Cell("%7F", totalWeightX), AlignCentre);
     f.WriteTable(11);
     w.Blank();
@@ -258,7 +260,7 @@ void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, dou
     WriteCentroidLine(w, "x", "W", totalWeightX, totalWeight, centroid);
 }
 
-void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia, double totalY,
+void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia,
                          double totalInertiaY, double centroid)
 {
     CLumoFile& f = w.f;
@@ -279,7 +281,7 @@ void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, do
     }
     f.SetCell(0, n + 2, "合　　計", AlignCentre);
     f.SetCell(1, n + 2, w.Cell("%7F", totalInertia), AlignCentre);
-    f.SetCell(2, n + 2, FormatReal("%6.3lf", totalY), AlignCentre);
+    f.SetCell(2, n + 2, "---", AlignCentre);
     f.SetCell(3, n + 2, w.Cell("%7F", totalInertiaY), AlignCentre);
     f.WriteTable(11);
     w.Blank();
@@ -312,10 +314,11 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
 {
     const DesignData& d = w.c.design;
     const SpecRecord& s = d.spec;
-    const bool water = k.withWater();
+    const double hb = k.withWater() ? std::clamp(face.waterDepth, 0.0, face.height) : 0.0;
+    // Without water above the bottom of the face the backfill is one layer, as in the cases without buoyancy.
+    const bool water = RoundTo(hb, 3) > 0;
     const bool sz = k.seismic();
     const double q = sz ? s.surchargeSeismic : s.surchargeNormal;
-    const double hb = water ? std::clamp(face.waterDepth, 0.0, face.height) : 0.0;
     const double ha = face.height - hb;
     const char* P = w.u.pressure.text.c_str();
     const char* F = w.u.force.text.c_str();

@@ -3,8 +3,11 @@
 #include "core/report/lumo_file.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <type_traits>
 
 #include "core/text/cp932.h"
 
@@ -12,26 +15,102 @@ namespace ambo {
 
 namespace {
 
-std::string VFormat(const char* format, va_list args)
+// One conversion formatted on its own; a real that prints as a negative zero ("-0.000") is printed as the
+// zero it rounds to.
+template <typename T>
+void AppendOne(std::string& out, const std::string& spec, T value)
 {
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format, copy);
-    va_end(copy);
+    const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
     if (n <= 0) {
-        return {};
+        return;
     }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format, args);
-    out.resize(static_cast<std::size_t>(n));
+    std::string piece(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(piece.data(), piece.size(), spec.c_str(), value);
+    piece.resize(static_cast<std::size_t>(n));
+    if constexpr (std::is_floating_point_v<T>) {
+        if (std::signbit(value) && piece.find_first_of("123456789") == std::string::npos &&
+            piece.find_first_of("0") != std::string::npos) {
+            AppendOne(out, spec, 0.0);
+            return;
+        }
+    }
+    out += piece;
+}
+
+}  // namespace
+
+std::string VFmt(const char* format, va_list args)
+{
+    va_list ap;
+    va_copy(ap, args);
+    std::string out;
+    for (const char* p = format; *p != '\0';) {
+        if (*p != '%') {
+            out += *p++;
+            continue;
+        }
+        const char* q = p + 1;
+        if (*q == '%') {
+            out += '%';
+            p = q + 1;
+            continue;
+        }
+        while (*q != '\0' && std::strchr("-+ #0", *q) != nullptr) {
+            ++q;
+        }
+        while (std::isdigit(static_cast<unsigned char>(*q))) {
+            ++q;
+        }
+        if (*q == '.') {
+            ++q;
+            while (std::isdigit(static_cast<unsigned char>(*q))) {
+                ++q;
+            }
+        }
+        int longs = 0;
+        while (*q == 'l' || *q == 'h' || *q == 'z') {
+            longs += *q == 'l' ? 1 : 0;
+            ++q;
+        }
+        if (*q == '\0') {
+            out.append(p);
+            break;
+        }
+        const std::string spec(p, q + 1);
+        switch (*q) {
+        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
+            AppendOne(out, spec, va_arg(ap, double));
+            break;
+        case 'd': case 'i':
+            if (longs > 0) {
+                AppendOne(out, spec, va_arg(ap, long long));
+            } else {
+                AppendOne(out, spec, va_arg(ap, int));
+            }
+            break;
+        case 'u': case 'x': case 'X': case 'o': case 'c':
+            AppendOne(out, spec, va_arg(ap, unsigned));
+            break;
+        case 's':
+            AppendOne(out, spec, va_arg(ap, const char*));
+            break;
+        default:
+            out += spec;  // not a conversion the chapter templates use
+            break;
+        }
+        p = q + 1;
+    }
+    va_end(ap);
     return out;
 }
+
+namespace {
 
 std::string Printf(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string s = VFormat(format, args);
+    std::string s = VFmt(format, args);
     va_end(args);
     return s;
 }
@@ -44,7 +123,7 @@ std::string Fmt(const char* format, ...)
 {
     va_list args;
     va_start(args, format);
-    std::string s = VFormat(format, args);
+    std::string s = VFmt(format, args);
     va_end(args);
     return s;
 }

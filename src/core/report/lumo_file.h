@@ -2,6 +2,7 @@
 // The writer of the report markup that the report viewer lays out: headings, text, equations, tables, figures.
 #pragma once
 
+#include <cstdarg>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -101,5 +102,8 @@ std::string FormatText(const char* format, const std::string& s);
 
 // printf-style formatting of a whole line, without any nudge.
 std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// The formatter under all of these: printf conversions, except that a real which rounds to zero never prints
+// with a minus sign ("-0.000" prints as "0.000").
+std::string VFmt(const char* format, va_list args);
 
 }  // namespace ambo

@@ -5,30 +5,10 @@
 
 #include <cmath>
 #include <cstdarg>
-#include <cstdio>
 
 #include "core/numeric/numeric.h"
 
 namespace ambo {
-
-namespace {
-
-std::string VFormat(const std::string& format, va_list args)
-{
-    va_list copy;
-    va_copy(copy, args);
-    const int n = std::vsnprintf(nullptr, 0, format.c_str(), copy);
-    va_end(copy);
-    if (n <= 0) {
-        return {};
-    }
-    std::string out(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(out.data(), out.size(), format.c_str(), args);
-    out.resize(static_cast<std::size_t>(n));
-    return out;
-}
-
-}  // namespace
 
 std::string ReportLines::Tpl(const char* templ) const
 {
@@ -62,7 +42,7 @@ std::string ReportLines::Line(const char* templ, ...) const
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     return s;
 }
@@ -71,7 +51,7 @@ void ReportLines::Text(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteText(margin, s);
 }
@@ -80,7 +60,7 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 {
     va_list args;
     va_start(args, templ);
-    std::string s = VFormat(Tpl(templ), args);
+    std::string s = VFmt(Tpl(templ).c_str(), args);
     va_end(args);
     f.WriteEquation(margin, s);
 }
@@ -198,12 +178,12 @@ void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFig
     w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf kgf･cm" : "曲げモーメント　　　　M @_{ }= %11.0lf N･mm",
-                        s.moment));
+        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
+                        s.moment, w.u.sectionMoment.text.c_str()));
     }
     if (mode != 1) {
-        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf kgf" : "せん断力　　　　　　　S @_{ }= %11.0lf N",
-                        s.shear));
+        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
+                        s.shear, w.u.sectionForce.text.c_str()));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";

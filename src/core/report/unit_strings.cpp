@@ -29,6 +29,8 @@ UnitStrings FillUnitStrings(UnitSystem system)
         u.areaPerMetre = {"cm2/m", "cm@^{2}/m", "cm^{2}/m"};
         u.sectionModulusPerMetre = {"cm3/m", "cm@^{3}/m", "cm^{3}/m"};
         u.inertiaPerMetre = {"cm4/m", "cm@^{4}/m", "cm^{4}/m"};
+        u.sectionForce = Same("kgf");
+        u.sectionMoment = Same("kgf･cm");
         return u;
     }
     u.force = Same("kN");
@@ -46,6 +48,8 @@ UnitStrings FillUnitStrings(UnitSystem system)
     u.areaPerMetre = {"mm2/m", "mm@^{2}/m", "mm^{2}/m"};
     u.sectionModulusPerMetre = {"mm3/m", "mm@^{3}/m", "mm^{3}/m"};
     u.inertiaPerMetre = {"mm4/m", "mm@^{4}/m", "mm^{4}/m"};
+    u.sectionForce = Same("N");
+    u.sectionMoment = Same("N･mm");
     return u;
 }
 

@@ -17,6 +17,8 @@ struct UnitString {
 struct UnitStrings {
     UnitString force, forcePerLength, moment, momentPerLength, pressure, unitWeight, stress, sectionLength, area,
         sectionModulus, inertia, lengthPerMetre, areaPerMetre, sectionModulusPerMetre, inertiaPerMetre;
+    // The shear and moment of a section in the stress blocks, in the units of the stresses.
+    UnitString sectionForce, sectionMoment;
 };
 
 UnitStrings FillUnitStrings(UnitSystem system);

@@ -342,7 +342,7 @@ void WriteSlabLoads(ReportLines& w)
            u.frameSpan);
     value(fs.innerWaterLoad);
     w.Plain(7, "                (A@_{w}：内水面積)");
-    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = hh・hh / L + t@_{c}・γ@_{c} = %.3lf×%.3lf / %.3lf + %.3lf×%.2lf", u.haunch,
+    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf", u.haunch,
                    u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
     value(fn.slabWeight);
     w.Plain(7, "               (hh：ハンチ高  t@_{c}：底版厚)");

@@ -134,6 +134,18 @@ TEST(LType, ShortToeIsCheckedForShearAtItsRoot)
     EXPECT_DOUBLE_EQ(r->toeShearSlabWeight.x, 0.1);
 }
 
+TEST(LType, ShearSectionAndLoadedLengthRules)
+{
+    EXPECT_EQ(ShearSectionFromRoot(1.5, 0.5), 0.25);
+    EXPECT_EQ(ShearSectionFromRoot(0.25, 0.5), 0.25);  // exactly C/2: the section lies at the slab end
+    EXPECT_EQ(ShearSectionFromRoot(0.2, 0.5), 0.0);
+    EXPECT_TRUE(ShearCheckedAtRoot(0.2, 0.5));
+    EXPECT_FALSE(ShearCheckedAtRoot(0.25, 0.5));
+    EXPECT_DOUBLE_EQ(TriangleLoadedLength(1.5, 1.0), 0.5);
+    EXPECT_EQ(TriangleLoadedLength(0.8, 1.0), 0.0);
+    EXPECT_EQ(TriangleLoadedLength(-1.2, 1.0), 0.0);  // an overturned wall
+}
+
 TEST(LType, ShortHeelIsCheckedForShearAtItsRoot)
 {
     const auto r = Calculate(BaseDesign(3.0, 0.4, 0.25, 0.6, 0.6));

@@ -79,13 +79,23 @@ TEST(ShearCheck, ShearSpanFactor)
     const Case cases[] = {{0.25, 0.5, 2.0}, {0.5, 1.0, 2.0}, {0.75, 1.5, 1.5}, {1.0, 2.0, 1.0}, {1.5, 3.0, 1.0}};
     for (const Case& c : cases) {
         ShearCheckRecord r;
-        ShearCheckAtDistance(20, 80, 0.6, 0.5, c.a, 0, r);
+        ShearCheckAtDistance(20, 80, 0.6, 0.5, c.a, 0, r, 3);
         EXPECT_DOUBLE_EQ(r.spanRatio, c.ratio) << c.a;
         EXPECT_DOUBLE_EQ(r.alpha, c.alpha) << c.a;
         EXPECT_DOUBLE_EQ(r.shearSpan, c.a * 1000) << c.a;
         EXPECT_DOUBLE_EQ(r.reducedShear, 80000) << c.a;
         EXPECT_DOUBLE_EQ(r.shearStress, 0.16) << c.a;
     }
+}
+
+TEST(ShearCheck, TauKeepsTheDecimalsItIsGiven)
+{
+    // 2.467 tf on d = 480 mm: 2467 kgf / (1000 mm × 480 mm) = 0.0051396 kgf/mm² = 0.514 kgf/cm².
+    ShearCheckRecord r;
+    ShearCheckAtDistance(0, 2.467, 0.55, 0.48, 0.3, 0, r, 5);
+    EXPECT_DOUBLE_EQ(r.shearStress, 0.00514);
+    ShearCheckAtDistance(0, 2.467, 0.55, 0.48, 0.3, 0, r, 3);
+    EXPECT_DOUBLE_EQ(r.shearStress, 0.005);
 }
 
 }  // namespace

@@ -70,12 +70,45 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         (design.*c.bar).cover = c.cover;
         errors = {};
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
-        EXPECT_EQ(out.status == CalculateOutcome::Status::CoverTooLarge, c.refused) << c.wallType << ' ' << c.cover;
+        EXPECT_EQ(out.status == CalculateOutcome::Status::InvalidInput, c.refused) << c.wallType << ' ' << c.cover;
         EXPECT_EQ(out.Refused(), c.refused);
         if (c.refused) {
+            EXPECT_EQ(out.dialog, InputDialog::Spec);
             EXPECT_EQ(errors.count, 0) << "nothing ran";
             EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);
         }
+    }
+}
+
+TEST_F(CalculateCommandTest, FailingChecksRefuseWithTheFirstMessageAndItsDialog)
+{
+    struct Case {
+        void (*spoil)(DesignData&);
+        const char* message;
+        InputDialog dialog;
+    };
+    const Case cases[] = {
+        {[](DesignData& d) { d.lShape.frontWaterSeismic = 4; }, "翼壁全高以内で前面水位（地震時）を設定してください。",
+         InputDialog::Shape},
+        {[](DesignData& d) { d.spec.frictionAngle = 100; }, "内部摩擦角は0～99の範囲で入力してください。",
+         InputDialog::Spec},
+        {[](DesignData& d) { d.condition.lMemberLoadStart = 5; },
+         "L型部材設計の荷重載荷開始位置は0（仮想背面）、1（竪壁背面）、2（竪壁前面）のいずれかを設定してください。",
+         InputDialog::Condition},
+        {[](DesignData& d) { d.condition.unitSystem = 2; },
+         "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。", InputDialog::Units},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        c.spoil(design);
+        errors = {};
+        doc = {};
+        const auto out = CalculateCommand(design, results, errors, doc, withRebar);
+        EXPECT_EQ(out.status, CalculateOutcome::Status::InvalidInput) << c.message;
+        EXPECT_EQ(out.message, c.message);
+        EXPECT_EQ(out.dialog, c.dialog) << c.message;
+        EXPECT_EQ(errors.count, 0) << "nothing ran";
+        EXPECT_EQ(doc.calculated, 0);
     }
 }
 

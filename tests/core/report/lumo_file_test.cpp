@@ -192,18 +192,19 @@ TEST(LumoFileOpen, FolderGetsOneTrailingSeparator)
     EXPECT_EQ(writer.GetReportFolder(), "/tmp/Nex1/");
 }
 
+struct FormatCase {
+    const char* format;
+    double x;
+    const char* text;
+};
+
 TEST(FormatNumbers, HalvesRoundAwayFromZero)
 {
-    struct Case {
-        const char* format;
-        double x;
-        const char* text;
-    };
-    const Case cases[] = {
+    const FormatCase cases[] = {
         {"%.2lf", 2.675, "2.68"}, {"%.2lf", -2.675, "-2.68"}, {"%6.2lf", 0.125, "  0.13"},
         {"%5.1lf", 152.45, "152.5"}, {"%.3lf", 0.0, "0.000"}, {"%.1lf", -0.05, "-0.1"},
     };
-    for (const Case& c : cases) {
+    for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatReal(c.format, c.x), c.text) << c.format << " " << c.x;
     }
     EXPECT_EQ(FormatReals("%.2lf/%.2lf/%.2lf", 1.005, -1.005, 2.5), "1.01/-1.01/2.50");
@@ -211,6 +212,22 @@ TEST(FormatNumbers, HalvesRoundAwayFromZero)
     EXPECT_EQ(FormatInt(-3), "-3");
     EXPECT_EQ(FormatText("q(%s)", "kN/m@^{2}"), "q(kN/m@^{2})");
     EXPECT_EQ(Fmt("%.2lf", 2.675), "2.67");  // whole lines are not nudged
+}
+
+TEST(FormatNumbers, ValuesThatRoundToZeroHaveNoSign)
+{
+    const FormatCase cases[] = {
+        {"%.3lf", -0.0001, "0.000"},   {"%6.3lf", -0.0004, " 0.000"}, {"%.3lf", -0.0, "0.000"},
+        {"%11.0lf", -0.3, "          0"}, {"%.3lf", -0.0006, "-0.001"}, {"%.2lf", -2.5, "-2.50"},
+    };
+    for (const FormatCase& c : cases) {
+        EXPECT_EQ(Fmt(c.format, c.x), c.text) << c.format << " " << c.x;
+        EXPECT_EQ(FormatReal(c.format, c.x), c.text) << c.format << " " << c.x;
+    }
+    EXPECT_EQ(FormatReals("%.3lf - %.3lf = %.3lf", 0.2, 0.2, -1e-17), "0.200 - 0.200 = 0.000");
+    // the other conversions of a line pass through as printf writes them
+    EXPECT_EQ(Fmt("%s q@_{%d} = %6.2lf %s; %d%%", "つま先", 1, -0.001, "kN", -3), "つま先 q@_{1} =   0.00 kN; -3%");
+    EXPECT_EQ(Fmt("D%2d ctc %3d", 16, 250), "D16 ctc 250");
 }
 
 }  // namespace

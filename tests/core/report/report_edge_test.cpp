@@ -100,6 +100,140 @@ TEST_F(LTypeEdges, CasesWithoutBuoyancyShowNoWater)
     EXPECT_EQ(Count(text, "Text=躯体自重は、最初のケースと同様なので省略する。\n"), 3 + 3 + 3 + 3 + 3 + 3);
 }
 
+TEST_F(LTypeEdges, ValuesThatRoundToZeroPrintWithoutASign)
+{
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "-0.000"), 0);
+    EXPECT_NE(text.find("Text=x'= x@_{0} - x = 0.200 - 0.200 = 0.000 m\n"), std::string::npos);
+}
+
+TEST_F(LTypeEdges, TotalRowsOfTheWeightTablesHaveNoPosition)
+{
+    std::istringstream lines(ReportText(d, r));
+    int tables = 0, dashed = 0;
+    bool inSummary = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("体積×単重 = 重量") != std::string::npos || line.find("重量×震度 = 水平力") != std::string::npos) {
+            inSummary = true;
+            ++tables;
+        } else if (line == "@Chart_End;") {
+            inSummary = false;
+        } else if (inSummary && line.rfind("4;合　　計@c;", 0) == 0) {
+            dashed += line.find("@c;---@c;") != std::string::npos ? 1 : 0;
+        }
+    }
+    // the stability chapter's 4 weight and 2 inertia tables, 4 in each of the four slab chapters
+    EXPECT_EQ(tables, 4 + 2 + 4 * 4);
+    EXPECT_EQ(dashed, tables);
+}
+
+TEST_F(LTypeEdges, DefinitionsOfTheShearCheckNameTheUnitsPrinted)
+{
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "Text=　　　S@_{ }: 断面に作用するせん断力 (N)\n"), 8);
+    EXPECT_EQ(Count(text, "Text=　　　M@_{ }: 断面に作用する曲げモーメント (N･mm)\n"), 8);
+    EXPECT_EQ(Count(text, "Text=　　　S@_{h}: 断面の有効高の変化の影響を考慮したせん断力 (N)\n"), 8);
+}
+
+// The reference wall with another toe, heel and base slab; the derived heights and widths follow.
+void Reshape(DesignData& d, double toe, double heel, double C)
+{
+    LShapeRecord& s = d.lShape;
+    s.toeLength = toe;
+    s.heelLength = heel;
+    s.baseThickness = C;
+    s.totalHeight = s.wallHeight + C;
+    s.baseWidth = s.wallThickness + heel + toe;
+    s.backWaterFromTopNormal = s.totalHeight - s.backWaterNormal;
+    s.backWaterFromTopSeismic = s.totalHeight - s.backWaterSeismic;
+    s.frontWaterFromTopNormal = s.totalHeight - s.frontWaterNormal;
+    s.frontWaterFromTopSeismic = s.totalHeight - s.frontWaterSeismic;
+}
+
+TEST_F(LTypeEdges, ToeShorterThanHalfTheBaseIsCheckedAtItsRoot)
+{
+    Reshape(d, 0.2, 1.5, 0.5);
+    ASSERT_TRUE(testing::CalculateDesign("ltype", d, r));
+    const std::string text = ReportText(d, r);
+    const std::string why = "つま先版の長さ 0.200 m が C / 2 = 0.250 m より短いので、せん断照査は付け根で行う。\n";
+    EXPECT_EQ(Count(text, "Text=設計断面位置 : つま先版付け根から　　0.000 m\n"), 1);
+    EXPECT_EQ(Count(text, "Text=設計位置　つま先版付け根から  =       0.000 m\n"), 4);
+    EXPECT_EQ(Count(text, why), 1 + 4 + 4);  // the chapter, each case's reaction and shear check
+    // both passes load the whole toe: slab 0.2 m × 0.5 m, and the reaction over L = b3
+    EXPECT_EQ(Count(text, " 0.200× 0.500 =  0.100@c;   2.45@c;"), 2);
+    EXPECT_EQ(Count(text, "Text=　　　　　　　　　　 L@_{ } = b@_{3} = 0.200\n"), 8);
+    EXPECT_EQ(Count(text, "Text=　    a@_{ }: つま先版の長さ\n"), 4);
+    EXPECT_EQ(Count(text, "-0.050"), 0);
+}
+
+TEST_F(LTypeEdges, HeelShorterThanHalfTheBaseIsCheckedAtItsRoot)
+{
+    Reshape(d, 0.6, 0.2, 0.6);
+    ASSERT_TRUE(testing::CalculateDesign("ltype", d, r));
+    const std::string text = ReportText(d, r);
+    EXPECT_EQ(Count(text, "Text=設計断面位置 : かかと版付け根から　　0.000 m\n"), 1);
+    EXPECT_EQ(Count(text, "Text=設計位置　かかと版付け根から  =       0.000 m\n"), 4);
+    EXPECT_EQ(Count(text, "かかと版の長さ 0.200 m が C / 2 = 0.300 m より短いので、せん断照査は付け根で行う。\n"),
+              1 + 4 + 4);
+    EXPECT_EQ(Count(text, " 0.200× 0.600 =  0.120@c;   2.94@c;"), 2);
+    EXPECT_EQ(Count(text, "- C / 2"), 0);
+    EXPECT_EQ(Count(text, "-0.100"), 0);
+}
+
+TEST_F(LTypeEdges, OverturnedWallAndShortReactionTrianglesLoadNoHeelLength)
+{
+    // A strong earthquake: the wall with buoyancy overturns (d < 0), the one without keeps a triangle that
+    // ends under the toe.
+    d.spec.seismicCoefAir = 0.5;
+    d.spec.seismicCoefWater = 0.5;
+    ASSERT_TRUE(testing::CalculateDesign("ltype", d, r));
+    ASSERT_LT(r.stability[Seismic][With].d, 0);
+    int ending = 0;
+    for (int b = 0; b < 2; ++b) {
+        const StabilityResult& s = r.stability[Seismic][b];
+        ASSERT_LE(s.x3d, d.lShape.baseWidth);
+        const double reach = 3 * s.d - 0.6 - 0.4;  // 3·d - b3 - b1
+        if (reach < 0) {
+            ++ending;
+        }
+    }
+    ASSERT_GT(ending, 0);
+    const std::string text = ReportText(d, r);
+    // bending and shear pass of each case whose triangle ends in front of the heel
+    EXPECT_EQ(Count(text, "Text=地盤反力度の三角形分布が設計断面位置に達しないので、\n"), 2 * ending);
+    EXPECT_GE(Count(text, "Text=　　　　　　　　　　 L@_{ } = 0.000 m とする。\n"), 2 * ending);
+    EXPECT_EQ(Count(text, "Text=Q = 1 / 2・q@_{3}・L = 1 / 2×0.00×0.000 = 0.00 kN\n"), 2 * ending);
+    EXPECT_EQ(Count(text, "Text=x = L / 3 = 0.000 / 3 = 0.000 m\n"), 2 * ending);
+    EXPECT_EQ(Count(text, "x = L / 3 = -"), 0);
+}
+
+TEST_F(LTypeEdges, DryBackfillOfACaseWithBuoyancyIsOneLayer)
+{
+    d.lShape.backWaterNormal = d.lShape.backWaterSeismic = 0;
+    Reshape(d, 0.6, 1.5, 0.5);
+    ASSERT_TRUE(testing::CalculateDesign("ltype", d, r));
+    const std::string text = ReportText(d, r);
+    // stability, wall, heel bending and heel shear, four cases each
+    EXPECT_EQ(Count(text, "Text=土圧作用面の上端土圧\n"), 4 * 4);
+    EXPECT_EQ(Count(text, "Text=P@_{ } = 1 / 2・(p@_{1} + p@_{2})・H = "), 4 * 4);
+    EXPECT_EQ(Count(text, "H_{0} = @frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H}{3} = "), 4 * 4);
+    EXPECT_EQ(Count(text, "H@_{b} = "), 0);
+    EXPECT_EQ(Count(text, "水位上面での土圧"), 0);
+}
+
+TEST(ConventionalEdges, ShearCheckPrintsTheQuotientItJudges)
+{
+    DesignData d;
+    CalcResults r;
+    ASSERT_TRUE(testing::CalculateReference("ltype", "conv_14_no_toe_cohesion", d, r));
+    const std::string text = ReportText(d, r);
+    // 2467.0 kgf / (100.0 cm × 48.0 cm) = 0.514 kgf/cm²
+    EXPECT_NE(text.find("@frac{2467.0}{100.0×48.0} = 0.51 kgf/cm^{2}"), std::string::npos);
+    EXPECT_NE(text.find("Text=τ@_{m} = 0.51 kgf/cm@^{2} < α・τ@_{a} = "), std::string::npos);
+    EXPECT_EQ(Count(text, "Text=　　　S@_{ }: 断面に作用するせん断力 (kgf)\n"), 4);
+    EXPECT_EQ(Count(text, "Text=　　　M@_{ }: 断面に作用する曲げモーメント (kgf･cm)\n"), 4);
+}
+
 class UTypeEdges : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(testing::CalculateReference("utype", "u02_midwater_inner_cover_SI", d, r)); }
@@ -146,6 +280,16 @@ TEST_F(UTypeEdges, LoadModelLinesAddUpWithTheFrameHeight)
     EXPECT_NE(text.find("Text=　　　　　　　  @_{ }  = 26.95 kN/(一箇所)\n"), std::string::npos);
     EXPECT_NE(text.find("Text=外水位面　　　H@_{3} = 1.500 (m)\n"), std::string::npos);
     EXPECT_NE(text.find("Text=側壁下端水圧　q@_{5} = γ@_{w}・(H@_{2} - H@_{3}) = 9.80×(2.750 - 1.500)\n"),
+              std::string::npos);
+}
+
+TEST_F(UTypeEdges, SlabWeightCountsTheHaunchesAsConcrete)
+{
+    const std::string text = ReportText(d, r);
+    // 24.50 × (0.150 × 0.150 / 3.000 + 0.500) = 12.434
+    EXPECT_NE(text.find("Text=底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (0.150×0.150 / 3.000 + 0.500)×24.50\n"
+                        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=7;UnderLine=0;"
+                        "Text=　　　　　　　  @_{ }  = 12.43 kN/m@^{2}\n"),
               std::string::npos);
 }
 
