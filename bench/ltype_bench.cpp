@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_check.h"
@@ -82,5 +82,5 @@ int main(int argc, char** argv)
     std::printf("  reading the rebar table     %8.2f us\n", reading);
     std::printf("  the calculation itself      %8.2f us   target < 20 us\n", calculation);
     std::printf("  the design checks           %8.3f us   target < 1 us\n", checks);
-    return ambo::HasErrors(errors) || issues != 0 ? 1 : 0;
+    return errors.Failed() || issues != 0 ? 1 : 0;
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/frame_exchange.h"
 #include "core/calc/utype.h"
 #include "core/design/design_defaults.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv)
     ambo::CalcErrors errors;
 
     const double whole = MedianMilliseconds(runs, [&] { ambo::RunCalculation(design, *results, errors, options); });
-    if (ambo::HasErrors(errors)) {
+    if (errors.Failed()) {
         std::fprintf(stderr, "the U-type run raised error codes; is trabex beside this program?\n");
         return 1;
     }

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli calc: the calculate command on a design file, with the result store as JSON on request.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/json/results_json.h"
@@ -48,10 +49,8 @@ int RunCalc(const CalcRequest& request)
 {
     Session s;
     std::string error;
-    if (!LoadDesignFile(request.input, s.design, *s.results, s.doc, error)) {
-        std::cerr << error << '\n';
+    if (!OpenInput(request.input, s.design, *s.results, s.doc, std::cerr))
         return kExitBadInput;
-    }
 
     if (!request.keepExchange.empty() && !PrepareFolder(request.keepExchange, error)) {
         std::cerr << error << '\n';

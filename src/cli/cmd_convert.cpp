@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli convert: between the data file and the JSON design file, either way.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,15 +25,18 @@ void AddConvertCommand(CLI::App& app, int& exitCode)
         DocumentState doc;
         auto results = std::make_unique<CalcResults>();
         std::string error;
-        if (!LoadDesignFile(request->input, design, *results, doc, error) ||
-            !SaveDesignFile(request->output, design, *results, doc, error)) {
+        if (!OpenInput(request->input, design, *results, doc, std::cerr)) {
+            exitCode = kExitBadInput;
+            return;
+        }
+        if (!SaveDesignFile(request->output, design, *results, doc, error)) {
             std::cerr << error << '\n';
             exitCode = kExitBadInput;
             return;
         }
         // Converted as they are: the file may be mended in either format.
         PrintDesignIssues(WrongValues(CheckDesign(design)), std::cerr);
-        if (doc.calculated == 1 && !IsDataFilePath(request->output))
+        if (doc.calculated == 1 && DesignFormatOf(request->output) != DesignFormat::DataFile)
             std::cerr << "計算結果は JSON の設計ファイルに含まれません。\n";
         exitCode = kExitDone;
     });

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli new: a new design of either wall type in either unit system.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
 
 #include "core/document/document.h"
 #include "core/units/unit_system.h"
@@ -31,7 +31,7 @@ void AddNewCommand(CLI::App& app, int& exitCode)
         ->transform(CLI::CheckedTransformer(
             std::map<std::string, UnitSystem>{{"si", UnitSystem::SI}, {"conventional", UnitSystem::Conventional}},
             CLI::ignore_case));
-    cmd->add_option("-o,--output", request->output, "The file to write; .amb for a data file, else JSON")
+    cmd->add_option("-o,--output", request->output, "The file to write: .amb for a data file, .json for a JSON design")
         ->required();
     cmd->callback([request, &exitCode] {
         DesignData design;
@@ -39,7 +39,7 @@ void AddNewCommand(CLI::App& app, int& exitCode)
         NewDocument(design, doc);
         design.general.wallType = static_cast<std::int32_t>(request->type);
         design.condition.unitSystem = static_cast<std::int32_t>(request->units);
-        ApplyUnitDefaults(design, doc);
+        ApplyUnitDefaultValues(design);
         auto results = std::make_unique<CalcResults>();
         std::string error;
         if (!SaveDesignFile(request->output, design, *results, doc, error)) {

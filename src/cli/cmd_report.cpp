@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli report: the calculation report of a design file, written without starting the viewer.
 #include "commands.h"
-#include "design_files.h"
+#include "core/document/design_file.h"
+#include "design_issues.h"
 
 #include "core/document/calculate_command.h"
 #include "core/platform/program_folder.h"
@@ -31,10 +32,8 @@ int RunReport(const ReportCommandRequest& request)
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
     std::string error;
-    if (!LoadDesignFile(request.input, design, *results, doc, error)) {
-        std::cerr << error << '\n';
+    if (!OpenInput(request.input, design, *results, doc, std::cerr))
         return kExitBadInput;
-    }
     // A stored calculation of inputs that fail the checks is not reported either.
     if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
         PrintRefusal(refusal, std::cerr);

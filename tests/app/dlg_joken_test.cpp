@@ -108,14 +108,14 @@ void DlgJokenTest::captionsAndHiddenControls()
 {
     CDlgJoken dialog(Defaults(), kU);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("計算条件"));
-    QCOMPARE(ButtonOf(dialog, 1016)->text(), QStringLiteral("一般の見かけ震度の式\n K'=K・γt/(γt-γw)"));
-    QCOMPARE(ButtonOf(dialog, 1004)->text(), QStringLiteral("軸線から 2×有効高 の位置"));
-    QCOMPARE(ButtonOf(dialog, 1081)->text(), QStringLiteral("Ｕ型翼壁のﾌﾚｰﾑ底版反力に揚圧力を考慮する"));
-    QVERIFY(FindControl(&dialog, 1006)->isHidden());
-    QVERIFY(FindControl(&dialog, 1084)->isHidden());
+    QCOMPARE(ButtonOf(dialog, kIdSeismicGeneral)->text(), QStringLiteral("一般の見かけ震度の式\n K'=K・γt/(γt-γw)"));
+    QCOMPARE(ButtonOf(dialog, kIdShearTwoDepths)->text(), QStringLiteral("軸線から 2×有効高 の位置"));
+    QCOMPARE(ButtonOf(dialog, kIdUpliftInFrame)->text(), QStringLiteral("Ｕ型翼壁のﾌﾚｰﾑ底版反力に揚圧力を考慮する"));
+    QVERIFY(FindControl(&dialog, kIdShearCorner)->isHidden());
+    QVERIFY(FindControl(&dialog, kIdAxialInBase)->isHidden());
     QCOMPARE(dialog.Button(kIdBackCondition)->text(), QStringLiteral("前(&B)"));
     QVERIFY(!dialog.Button(kIdNext));
-    QCOMPARE(dialog.OffsetEntry(1007)->text(), QStringLiteral("0.000"));
+    QCOMPARE(dialog.OffsetEntry(kIdOffsetWall)->text(), QStringLiteral("0.000"));
 }
 
 void DlgJokenTest::enablingRule_data()
@@ -157,25 +157,27 @@ void DlgJokenTest::enablingRule()
         for (int id : ids)
             QVERIFY2(FindControl(&dialog, id)->isEnabled() == enabled, qPrintable(QString::number(id)));
     };
-    expect({1002, 1003, 1015, 1016}, true);
-    expect({1049, 1050, 1031, 1036, 1045, 1046, 1047, 1048}, lGroups);
-    expect({1009, 1004, 1005, 1083}, uShear);
-    expect({1010, 1011, 1012, 1013}, offsets);
-    expect({1079, 1080, 1081, 1085}, switches);
-    for (int id : {1007, 1008}) {
+    expect({kIdSectionRc, kIdSectionNomogram, kIdSeismicGuide, kIdSeismicGeneral}, true);
+    expect({kIdStabilityGroup, kIdMemberGroup, kIdStabilityVirtualBack, kIdStabilityWallBack, kIdStabilityWallFront,
+            kIdMemberVirtualBack, kIdMemberWallBack, kIdMemberWallFront},
+           lGroups);
+    expect({kIdShearGroup, kIdShearTwoDepths, kIdShearHalfDepth, kIdShearUser}, uShear);
+    expect({kIdOffsetWallLabel, kIdOffsetBaseLabel, kIdOffsetWallUnit, kIdOffsetBaseUnit}, offsets);
+    expect({kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, switches);
+    for (int id : {kIdOffsetWall, kIdOffsetBase}) {
         CEnterNum* entry = dialog.OffsetEntry(id);
         QCOMPARE(entry->IsInputEnabled(), offsets);
         QCOMPARE(entry->focusPolicy() != Qt::NoFocus, offsets);
     }
     // A field that refuses input keeps its text whatever is typed.
-    CEnterNum* wall = dialog.OffsetEntry(1007);
+    CEnterNum* wall = dialog.OffsetEntry(kIdOffsetWall);
     TypeInto(wall, QStringLiteral("2"));
     QCOMPARE(wall->text(), offsets ? QStringLiteral("2") : QStringLiteral("1.500"));
     // A disabled button cannot be chosen.
-    ButtonOf(dialog, 1045)->click();
-    QCOMPARE(ButtonOf(dialog, 1045)->isChecked(), lGroups);
-    ButtonOf(dialog, 1080)->click();
-    QCOMPARE(ButtonOf(dialog, 1080)->isChecked(), switches);
+    ButtonOf(dialog, kIdStabilityWallFront)->click();
+    QCOMPARE(ButtonOf(dialog, kIdStabilityWallFront)->isChecked(), lGroups);
+    ButtonOf(dialog, kIdSeismicInertia)->click();
+    QCOMPARE(ButtonOf(dialog, kIdSeismicInertia)->isChecked(), switches);
 }
 
 void DlgJokenTest::userPositionEnablesTheEntriesAtOnce()
@@ -184,17 +186,17 @@ void DlgJokenTest::userPositionEnablesTheEntriesAtOnce()
     condition.uShearOffsetBase = 0.25;
     CDlgJoken dialog(condition, kU);
     dialog.show();
-    CEnterNum* base = dialog.OffsetEntry(1008);
+    CEnterNum* base = dialog.OffsetEntry(kIdOffsetBase);
     QVERIFY(!base->IsInputEnabled());
-    ButtonOf(dialog, 1083)->click();
+    ButtonOf(dialog, kIdShearUser)->click();
     QVERIFY(base->IsInputEnabled());
-    QVERIFY(FindControl(&dialog, 1011)->isEnabled());
+    QVERIFY(FindControl(&dialog, kIdOffsetBaseLabel)->isEnabled());
     TypeInto(base, QStringLiteral("0.75"));
     QCOMPARE(base->text(), QStringLiteral("0.75"));
-    ButtonOf(dialog, 1005)->click();
+    ButtonOf(dialog, kIdShearHalfDepth)->click();
     QVERIFY(!base->IsInputEnabled());
-    QVERIFY(!dialog.OffsetEntry(1007)->IsInputEnabled());
-    QVERIFY(!FindControl(&dialog, 1011)->isEnabled());
+    QVERIFY(!dialog.OffsetEntry(kIdOffsetWall)->IsInputEnabled());
+    QVERIFY(!FindControl(&dialog, kIdOffsetBaseLabel)->isEnabled());
     TypeInto(base, QStringLiteral("1"));
     QCOMPARE(base->text(), QStringLiteral("0.75"));
 }
@@ -239,22 +241,25 @@ void DlgJokenTest::okTakesEveryControl()
         const char* baseOffset;
         std::function<void(ConditionRecord&)> expect;
     } cases[] = {
-        {"nomogram", kL, {1003}, nullptr, nullptr, [](ConditionRecord& c) { c.sectionMethod = 1; }},
-        {"general seismic formula", kL, {1016}, nullptr, nullptr,
+        {"nomogram", kL, {kIdSectionNomogram}, nullptr, nullptr, [](ConditionRecord& c) { c.sectionMethod = 1; }},
+        {"general seismic formula", kL, {kIdSeismicGeneral}, nullptr, nullptr,
          [](ConditionRecord& c) { c.apparentSeismicFormula = 1; }},
-        {"stability from the wall front", kL, {1045}, nullptr, nullptr,
+        {"stability from the wall front", kL, {kIdStabilityWallFront}, nullptr, nullptr,
          [](ConditionRecord& c) { c.lStabilityLoadStart = 2; }},
-        {"member design from the wall back", kL, {1047}, nullptr, nullptr,
+        {"member design from the wall back", kL, {kIdMemberWallBack}, nullptr, nullptr,
          [](ConditionRecord& c) { c.lMemberLoadStart = 1; }},
-        {"back to the guide formula and RC", kU, {1016, 1015, 1003, 1002}, nullptr, nullptr, [](ConditionRecord&) {}},
-        {"half member depth", kU, {1005}, nullptr, nullptr, [](ConditionRecord& c) { c.uShearPosition = 1; }},
-        {"user position", kU, {1083}, "1.25", "9.999",
+        {"back to the guide formula and RC", kU, {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc},
+         nullptr, nullptr, [](ConditionRecord&) {}},
+        {"half member depth", kU, {kIdShearHalfDepth}, nullptr, nullptr,
+         [](ConditionRecord& c) { c.uShearPosition = 1; }},
+        {"user position", kU, {kIdShearUser}, "1.25", "9.999",
          [](ConditionRecord& c) {
              c.uShearPosition = 2;
              c.uShearOffsetWall = 1.25;
              c.uShearOffsetBase = 9.999;
          }},
-        {"check boxes", kU, {1079, 1080, 1081, 1085}, nullptr, nullptr,
+        {"check boxes", kU, {kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, nullptr,
+         nullptr,
          [](ConditionRecord& c) {
              c.uSkipBaseOuterTension = 0;
              c.uSeismicInertia = 1;
@@ -268,8 +273,8 @@ void DlgJokenTest::okTakesEveryControl()
         for (int id : c.clicks)
             ButtonOf(dialog, id)->click();
         if (c.wallOffset) {
-            TypeInto(dialog.OffsetEntry(1007), QString::fromUtf8(c.wallOffset));
-            TypeInto(dialog.OffsetEntry(1008), QString::fromUtf8(c.baseOffset));
+            TypeInto(dialog.OffsetEntry(kIdOffsetWall), QString::fromUtf8(c.wallOffset));
+            TypeInto(dialog.OffsetEntry(kIdOffsetBase), QString::fromUtf8(c.baseOffset));
         }
         dialog.Button(kIdOk)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -284,7 +289,7 @@ void DlgJokenTest::okTakesEveryControl()
 void DlgJokenTest::backGoesToTheSpecifications()
 {
     CDlgJoken dialog(Defaults(), kL);
-    ButtonOf(dialog, 1048)->click();
+    ButtonOf(dialog, kIdMemberWallFront)->click();
     dialog.Button(kIdBackCondition)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.NextCommand(), int(kCmdInputSpec));
@@ -296,17 +301,17 @@ void DlgJokenTest::enterOnAChoiceIsOkEscapeCancels()
     CDlgJoken dialog(Defaults(), kL);
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ButtonOf(dialog, 1016)->click();
-    ButtonOf(dialog, 1016)->setFocus();
-    QTest::keyClick(ButtonOf(dialog, 1016), Qt::Key_Return);
+    ButtonOf(dialog, kIdSeismicGeneral)->click();
+    ButtonOf(dialog, kIdSeismicGeneral)->setFocus();
+    QTest::keyClick(ButtonOf(dialog, kIdSeismicGeneral), Qt::Key_Return);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.Condition().apparentSeismicFormula, 1);
 
     CDlgJoken cancelled(Defaults(), kL);
     cancelled.show();
     QApplication::setActiveWindow(&cancelled);
-    ButtonOf(cancelled, 1003)->setFocus();
-    QTest::keyClick(ButtonOf(cancelled, 1003), Qt::Key_Escape);
+    ButtonOf(cancelled, kIdSectionNomogram)->setFocus();
+    QTest::keyClick(ButtonOf(cancelled, kIdSectionNomogram), Qt::Key_Escape);
     QCOMPARE(cancelled.result(), int(QDialog::Rejected));
     QVERIFY(!cancelled.isVisible());
 }
@@ -324,13 +329,13 @@ void DlgJokenTest::helpLines()
         int id;
         const char* text;
     } cases[] = {
-        {1003, "ノモグラムで断面計算を行います。"},
-        {1016, "一般的な見かけの震度式を使用します。"},
-        {1005, "付根から 部材高／2 離れた位置で照査します。"},
-        {1083, "照査位置を入力します。"},
-        {1007, " 0.000～9.999の範囲で入力してください。"},
-        {1080, "チェックを付けるとU型翼壁の側壁と底版の地震慣性力を考慮します(通常は考慮しない)。"},
-        {1085, "チェックを付けるとＵ型翼壁の許容せん断応力度の割増しを行います。"},
+        {kIdSectionNomogram, "ノモグラムで断面計算を行います。"},
+        {kIdSeismicGeneral, "一般的な見かけの震度式を使用します。"},
+        {kIdShearHalfDepth, "付根から 部材高／2 離れた位置で照査します。"},
+        {kIdShearUser, "照査位置を入力します。"},
+        {kIdOffsetWall, " 0.000～9.999の範囲で入力してください。"},
+        {kIdSeismicInertia, "チェックを付けるとU型翼壁の側壁と底版の地震慣性力を考慮します(通常は考慮しない)。"},
+        {kIdShearIncrease, "チェックを付けるとＵ型翼壁の許容せん断応力度の割増しを行います。"},
         {kIdBackCondition, " データを保存して前のウィンドウへ移動します。[ Space ] key"},
     };
     for (const auto& c : cases) {
@@ -348,7 +353,7 @@ void DlgJokenTest::launcherNotesAChange()
 {
     FramedDesign d;
     d.Run([](CDlgJoken& dialog) {
-        ButtonOf(dialog, 1016)->click();
+        ButtonOf(dialog, kIdSeismicGeneral)->click();
         dialog.Button(kIdOk)->click();
     });
     QCOMPARE(TheStores().design.condition.apparentSeismicFormula, 1);
@@ -374,9 +379,9 @@ void DlgJokenTest::launcherCancelChangesNothing()
     TheStores().design.general.wallType = kU;
     const ConditionRecord before = TheStores().design.condition;
     d.Run([](CDlgJoken& dialog) {
-        ButtonOf(dialog, 1016)->click();
-        ButtonOf(dialog, 1083)->click();
-        TypeInto(dialog.OffsetEntry(1007), QStringLiteral("3"));
+        ButtonOf(dialog, kIdSeismicGeneral)->click();
+        ButtonOf(dialog, kIdShearUser)->click();
+        TypeInto(dialog.OffsetEntry(kIdOffsetWall), QStringLiteral("3"));
         dialog.Button(kIdCancel)->click();
     });
     QCOMPARE(Describe(TheStores().design.condition), Describe(before));

@@ -111,21 +111,24 @@ void DlgSpecTest::opensWithTheRecordValues()
         int id;
         const char* text;
     } cases[] = {
-        {1041, "24.50"}, {1042, "18.60"}, {1043, "19.60"}, {1044, "9.80"},  {1046, "0.50"},  {1049, "35"},
-        {1048, "0.00"},  {1040, "0.60"},  {1047, "0.20"},  {1057, "0.25"},  {1045, "1.5"},   {1056, "1.2"},
-        {1059, "1.2"},   {1034, "300.0"}, {1062, "450.0"}, {1063, "2.50"},  {1050, "8.5"},   {1051, "12.0"},
-        {1052, "0.39"},  {1053, "0.58"},  {1054, "160.0"}, {1055, "300.0"}, {1038, "120"},   {1039, "120"},
-        {1061, "95"},
+        {kIdUnitWeightConcrete, "24.50"}, {kIdUnitWeightSoilWet, "18.60"}, {kIdUnitWeightSoilSat, "19.60"},
+        {kIdUnitWeightWater, "9.80"}, {kIdEarthPressureAtRest, "0.50"}, {kIdFrictionAngle, "35"},
+        {kIdCohesion, "0.00"}, {kIdBaseFriction, "0.60"}, {kIdSeismicCoefAir, "0.20"}, {kIdSeismicCoefWater, "0.25"},
+        {kIdSlidingNormal, "1.5"}, {kIdSlidingBuoyant, "1.2"}, {kIdSlidingSeismic, "1.2"},
+        {kIdBearingNormal, "300.0"}, {kIdBearingSeismic, "450.0"}, {kIdYoungModulus, "2.50"},
+        {kIdCompressionNormal, "8.5"}, {kIdCompressionSeismic, "12.0"}, {kIdShearNormal, "0.39"},
+        {kIdShearSeismic, "0.58"}, {kIdTensionNormal, "160.0"}, {kIdTensionSeismic, "300.0"}, {kIdCoverWall, "120"},
+        {kIdCoverBaseTop, "120"}, {kIdCoverBaseBottom, "95"},
     };
     for (const auto& c : cases)
         QCOMPARE(dialog.Entry(c.id)->text(), QString::fromUtf8(c.text));
-    QCOMPARE(dialog.Combo(1032)->currentText(), QStringLiteral("D16"));
-    QCOMPARE(dialog.Combo(1036)->currentText(), QStringLiteral("D29"));
-    QCOMPARE(dialog.Combo(1033)->currentText(), QStringLiteral("250"));
-    QCOMPARE(dialog.Combo(1060)->currentText(), QStringLiteral("200"));
-    QCOMPARE(dialog.Combo(1071)->currentText(), QStringLiteral("24.0"));
-    QCOMPARE(ComboItems(dialog.Combo(1032)), QStringLiteral("D13,D16,D19,D22,D25,D29,D32"));
-    QCOMPARE(ComboItems(dialog.Combo(1033)), QStringLiteral("125,250"));
+    QCOMPARE(dialog.Combo(kIdDiameterWall)->currentText(), QStringLiteral("D16"));
+    QCOMPARE(dialog.Combo(kIdDiameterBaseBottom)->currentText(), QStringLiteral("D29"));
+    QCOMPARE(dialog.Combo(kIdPitchWall)->currentText(), QStringLiteral("250"));
+    QCOMPARE(dialog.Combo(kIdPitchBaseBottom)->currentText(), QStringLiteral("200"));
+    QCOMPARE(dialog.Combo(kIdConcreteStrength)->currentText(), QStringLiteral("24.0"));
+    QCOMPARE(ComboItems(dialog.Combo(kIdDiameterWall)), QStringLiteral("D13,D16,D19,D22,D25,D29,D32"));
+    QCOMPARE(ComboItems(dialog.Combo(kIdPitchWall)), QStringLiteral("125,250"));
 
     // OK without a change gives the records back as they came.
     dialog.Button(kIdOk)->click();
@@ -161,18 +164,18 @@ void DlgSpecTest::concreteTableFollowsTheStrength()
     for (const auto& c : cases) {
         const DesignData d = Design(c.conventional);
         CDlg3 dialog(SpecInputsOf(d), d);
-        CEnterCombo* strength = dialog.Combo(1071);
+        CEnterCombo* strength = dialog.Combo(kIdConcreteStrength);
         QCOMPARE(ComboItems(strength), QString::fromUtf8(c.list));
-        const QString tension = dialog.Entry(1054)->text();
-        const QString bearing = dialog.Entry(1034)->text();
+        const QString tension = dialog.Entry(kIdTensionNormal)->text();
+        const QString bearing = dialog.Entry(kIdBearingNormal)->text();
         strength->setCurrentIndex(c.index);
-        QCOMPARE(dialog.Entry(1050)->text(), QString::fromUtf8(c.compression));
-        QCOMPARE(dialog.Entry(1051)->text(), QString::fromUtf8(c.compressionSeismic));
-        QCOMPARE(dialog.Entry(1052)->text(), QString::fromUtf8(c.shear));
-        QCOMPARE(dialog.Entry(1053)->text(), QString::fromUtf8(c.shearSeismic));
-        QCOMPARE(dialog.Entry(1063)->text(), QString::fromUtf8(c.young));
-        QCOMPARE(dialog.Entry(1054)->text(), tension);
-        QCOMPARE(dialog.Entry(1034)->text(), bearing);
+        QCOMPARE(dialog.Entry(kIdCompressionNormal)->text(), QString::fromUtf8(c.compression));
+        QCOMPARE(dialog.Entry(kIdCompressionSeismic)->text(), QString::fromUtf8(c.compressionSeismic));
+        QCOMPARE(dialog.Entry(kIdShearNormal)->text(), QString::fromUtf8(c.shear));
+        QCOMPARE(dialog.Entry(kIdShearSeismic)->text(), QString::fromUtf8(c.shearSeismic));
+        QCOMPARE(dialog.Entry(kIdYoungModulus)->text(), QString::fromUtf8(c.young));
+        QCOMPARE(dialog.Entry(kIdTensionNormal)->text(), tension);
+        QCOMPARE(dialog.Entry(kIdBearingNormal)->text(), bearing);
         dialog.Button(kIdOk)->click();
         QCOMPARE(dialog.Inputs().spec.concreteStrength, c.strength);
         QCOMPARE(dialog.Inputs().allowSeismic.allowShear, QString::fromUtf8(c.shearSeismic).toDouble());
@@ -183,8 +186,8 @@ void DlgSpecTest::concreteTableFollowsTheStrength()
     DesignData d = Design();
     d.spec.concreteStrength = 25;
     CDlg3 dialog(SpecInputsOf(d), d);
-    QCOMPARE(dialog.Combo(1071)->currentText(), QStringLiteral("21.0"));
-    QCOMPARE(dialog.Entry(1050)->text(), QStringLiteral("8.0"));
+    QCOMPARE(dialog.Combo(kIdConcreteStrength)->currentText(), QStringLiteral("21.0"));
+    QCOMPARE(dialog.Entry(kIdCompressionNormal)->text(), QStringLiteral("8.0"));
     dialog.Button(kIdOk)->click();
     QCOMPARE(dialog.Inputs().spec.concreteStrength, 21.0);
 }
@@ -215,16 +218,17 @@ void DlgSpecTest::seismicCoefficientUnderWater()
         d.lShape.backWaterSeismic = c.backWaterSeismic;
         CDlg3 dialog(SpecInputsOf(d), d);
         dialog.show();
-        Type(dialog.Entry(1047), QString::fromUtf8(c.kh));
+        Type(dialog.Entry(kIdSeismicCoefAir), QString::fromUtf8(c.kh));
         if (c.gammaW)
-            Type(dialog.Entry(1044), QString::fromUtf8(c.gammaW));
+            Type(dialog.Entry(kIdUnitWeightWater), QString::fromUtf8(c.gammaW));
         auto* calc = qobject_cast<CEnterButton*>(FindControl(&dialog, kIdCalcSeismicWater));
         QVERIFY(calc);
         QCOMPARE(calc->text(), QStringLiteral("← 計算"));
         QVERIFY2(calc->isEnabled(), c.name);
         calc->click();
-        QVERIFY2(dialog.Entry(1057)->text() == QString::fromUtf8(c.expected),
-                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name), dialog.Entry(1057)->text())));
+        QVERIFY2(dialog.Entry(kIdSeismicCoefWater)->text() == QString::fromUtf8(c.expected),
+                 qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(c.name),
+                                                         dialog.Entry(kIdSeismicCoefWater)->text())));
         dialog.Button(kIdOk)->click();
         QCOMPARE(dialog.Inputs().spec.seismicCoefWater, QString::fromUtf8(c.expected).toDouble());
     }
@@ -236,9 +240,9 @@ void DlgSpecTest::diameterOutsideTheListBecomesD13()
     d.rebarWall.diameter = 20;
     d.rebarBaseTop.diameter = 32;
     CDlg3 dialog(SpecInputsOf(d), d);
-    QCOMPARE(dialog.Combo(1032)->currentText(), QStringLiteral("D13"));
-    QCOMPARE(dialog.Combo(1035)->currentText(), QStringLiteral("D32"));
-    dialog.Combo(1036)->setCurrentIndex(3);
+    QCOMPARE(dialog.Combo(kIdDiameterWall)->currentText(), QStringLiteral("D13"));
+    QCOMPARE(dialog.Combo(kIdDiameterBaseTop)->currentText(), QStringLiteral("D32"));
+    dialog.Combo(kIdDiameterBaseBottom)->setCurrentIndex(3);
     dialog.Button(kIdOk)->click();
     QCOMPARE(dialog.Inputs().rebarWall.diameter, 13);
     QCOMPARE(dialog.Inputs().rebarBaseTop.diameter, 32);
@@ -247,7 +251,8 @@ void DlgSpecTest::diameterOutsideTheListBecomesD13()
 
 void DlgSpecTest::uTypeEntriesRefuseInputButKeepTheirValues()
 {
-    const int refused[] = {1034, 1062, 1048, 1040, 1045, 1056, 1059};
+    const int refused[] = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,      kIdBaseFriction,
+                           kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
     for (const bool uType : {false, true}) {
         DesignData d = Design(false, uType);
         d.allowNormal.allowBearing = 300.25;  // more decimals than the field shows
@@ -259,13 +264,13 @@ void DlgSpecTest::uTypeEntriesRefuseInputButKeepTheirValues()
             QCOMPARE(field->IsInputEnabled(), !uType);
             QCOMPARE(field->focusPolicy() == Qt::NoFocus, uType);
         }
-        QVERIFY(dialog.Entry(1041)->IsInputEnabled());
-        Type(dialog.Entry(1048), QStringLiteral("5"));
-        Type(dialog.Entry(1045), QStringLiteral("2"));
+        QVERIFY(dialog.Entry(kIdUnitWeightConcrete)->IsInputEnabled());
+        Type(dialog.Entry(kIdCohesion), QStringLiteral("5"));
+        Type(dialog.Entry(kIdSlidingNormal), QStringLiteral("2"));
         dialog.Button(kIdOk)->click();
         const SpecInputs& out = dialog.Inputs();
         if (uType) {
-            QCOMPARE(dialog.Entry(1048)->text(), QStringLiteral("12.00"));
+            QCOMPARE(dialog.Entry(kIdCohesion)->text(), QStringLiteral("12.00"));
             QCOMPARE(out.spec.cohesion, 12.0);
             QCOMPARE(out.allowNormal.slidingSafety, 1.5);
             QCOMPARE(out.allowNormal.allowBearing, 300.25);
@@ -288,17 +293,17 @@ void DlgSpecTest::formatsAndRangesFollowTheUnitSystem()
         const char* typed;
         const char* shown;
     } cases[] = {
-        {false, 1041, "24.50", "   0.00～999.99の範囲で入力してください。", "1234.567", "123.56"},
-        {true, 1041, "2.500", "  0.000～99.999の範囲で入力してください。", "1234.567", "12.567"},
-        {false, 1034, "300.0", "    0.0～9999.9の範囲で入力してください。", "12345.67", "1234.6"},
-        {true, 1034, "30.0", "   0.0～999.9の範囲で入力してください。", "12345.67", "123.6"},
-        {false, 1048, "0.00", "   0.00～999.99の範囲で入力してください。", "12", "12"},
-        {true, 1048, "0.000", "  0.000～99.999の範囲で入力してください。", "12", "12"},
-        {false, 1049, "30", "  0～99の範囲で入力してください。", "123", "12"},
-        {false, 1063, "2.50", "   0.10～  9.99の範囲で入力してください。", "2.5", "2.5"},
-        {false, 1045, "1.5", " 0.0～9.9の範囲で入力してください。", "12.34", "1.3"},
-        {true, 1052, "3.90", "  0.00～99.99の範囲で入力してください。", "4.2", "4.2"},
-        {false, 1038, "120", "   0～999の範囲で入力してください。", "1234", "123"},
+        {false, kIdUnitWeightConcrete, "24.50", "   0.00～999.99の範囲で入力してください。", "1234.567", "123.56"},
+        {true, kIdUnitWeightConcrete, "2.500", "  0.000～99.999の範囲で入力してください。", "1234.567", "12.567"},
+        {false, kIdBearingNormal, "300.0", "    0.0～9999.9の範囲で入力してください。", "12345.67", "1234.6"},
+        {true, kIdBearingNormal, "30.0", "   0.0～999.9の範囲で入力してください。", "12345.67", "123.6"},
+        {false, kIdCohesion, "0.00", "   0.00～999.99の範囲で入力してください。", "12", "12"},
+        {true, kIdCohesion, "0.000", "  0.000～99.999の範囲で入力してください。", "12", "12"},
+        {false, kIdFrictionAngle, "30", "  0～99の範囲で入力してください。", "123", "12"},
+        {false, kIdYoungModulus, "2.50", "   0.10～  9.99の範囲で入力してください。", "2.5", "2.5"},
+        {false, kIdSlidingNormal, "1.5", " 0.0～9.9の範囲で入力してください。", "12.34", "1.3"},
+        {true, kIdShearNormal, "3.90", "  0.00～99.99の範囲で入力してください。", "4.2", "4.2"},
+        {false, kIdCoverWall, "120", "   0～999の範囲で入力してください。", "1234", "123"},
     };
     for (const auto& c : cases) {
         const DesignData d = Design(c.conventional);
@@ -317,10 +322,10 @@ void DlgSpecTest::formatsAndRangesFollowTheUnitSystem()
         const char* si;
         const char* conventional;
     } units[] = {
-        {1011, "kN/m^3", "tf/m^3"},   {1012, "kN/m^3", "tf/m^3"},   {1013, "kN/m^3", "tf/m^3"},
-        {1014, "kN/m^3", "tf/m^3"},   {1021, "kN/m^2", "tf/m^2"},   {1064, "kN/m^2", "tf/m^2"},
-        {1065, "kN/m^2", "tf/m^2"},   {1066, "N/mm^2", "kgf/cm^2"}, {1015, "N/mm^2", "kgf/cm^2"},
-        {1016, "N/mm^2", "kgf/cm^2"}, {1017, "N/mm^2", "kgf/cm^2"}, {1070, "×10^4` N/mm^2", "×10^5` kgf/cm^2"},
+        {kIdUnitConcrete, "kN/m^3", "tf/m^3"},   {kIdUnitSoilWet, "kN/m^3", "tf/m^3"},   {kIdUnitSoilSat, "kN/m^3", "tf/m^3"},
+        {kIdUnitWater, "kN/m^3", "tf/m^3"},   {kIdUnitCohesion, "kN/m^2", "tf/m^2"},   {kIdUnitBearingNormal, "kN/m^2", "tf/m^2"},
+        {kIdUnitBearingSeismic, "kN/m^2", "tf/m^2"},   {kIdUnitStrength, "N/mm^2", "kgf/cm^2"}, {kIdUnitCompression, "N/mm^2", "kgf/cm^2"},
+        {kIdUnitShear, "N/mm^2", "kgf/cm^2"}, {kIdUnitTension, "N/mm^2", "kgf/cm^2"}, {kIdUnitYoung, "×10^4` N/mm^2", "×10^5` kgf/cm^2"},
     };
     for (const bool conventional : {false, true}) {
         const DesignData d = Design(conventional);
@@ -338,12 +343,12 @@ void DlgSpecTest::typedPitchAndCoverAreIntegers()
     const DesignData d = Design();
     CDlg3 dialog(SpecInputsOf(d), d);
     dialog.show();
-    CEnterCombo* pitch = dialog.Combo(1033);
+    CEnterCombo* pitch = dialog.Combo(kIdPitchWall);
     QVERIFY(pitch->NumericEdit());
     Type(pitch->NumericEdit(), QStringLiteral("2a0.5"));
     QCOMPARE(pitch->currentText(), QStringLiteral("205"));
-    dialog.Combo(1037)->setCurrentIndex(0);
-    Type(dialog.Entry(1061), QStringLiteral("75"));
+    dialog.Combo(kIdPitchBaseTop)->setCurrentIndex(0);
+    Type(dialog.Entry(kIdCoverBaseBottom), QStringLiteral("75"));
     dialog.Button(kIdOk)->click();
     QCOMPARE(dialog.Inputs().rebarWall.pitch, 205);
     QCOMPARE(dialog.Inputs().rebarBaseTop.pitch, 125);
@@ -361,7 +366,7 @@ void DlgSpecTest::navigationSavesAndChoosesTheNextDialog()
         const DesignData d = Design();
         CDlg3 dialog(SpecInputsOf(d), d);
         dialog.show();
-        Type(dialog.Entry(1041), QStringLiteral("23"));
+        Type(dialog.Entry(kIdUnitWeightConcrete), QStringLiteral("23"));
         dialog.Button(c.button)->click();
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.NextCommand(), c.next);
@@ -382,11 +387,11 @@ void DlgSpecTest::helpLines()
         int id;
         const char* text;
     } cases[] = {
-        {1058, "設計水平震度（水中）を自動算出します。"},
-        {1071, "コンクリートの設計基準強度を設定します。"},
-        {1032, "鉄筋径を設定します。"},
-        {1060, "   0～999の範囲で入力してください。"},
-        {1057, "  0.00～99.99の範囲で入力してください。"},
+        {kIdCalcSeismicWater, "設計水平震度（水中）を自動算出します。"},
+        {kIdConcreteStrength, "コンクリートの設計基準強度を設定します。"},
+        {kIdDiameterWall, "鉄筋径を設定します。"},
+        {kIdPitchBaseBottom, "   0～999の範囲で入力してください。"},
+        {kIdSeismicCoefWater, "  0.00～99.99の範囲で入力してください。"},
     };
     for (const auto& c : cases) {
         QWidget* control = FindControl(&dialog, c.id);
@@ -407,8 +412,8 @@ void DlgSpecTest::launcherNotesChanges()
     QCOMPARE(s.conditionDialogRuns, 0);
 
     s.Run([](CDlg3& dialog) {
-        Type(dialog.Entry(1055), QStringLiteral("280"));
-        dialog.Combo(1035)->setCurrentIndex(4);
+        Type(dialog.Entry(kIdTensionSeismic), QStringLiteral("280"));
+        dialog.Combo(kIdDiameterBaseTop)->setCurrentIndex(4);
         dialog.Button(kIdOk)->click();
     });
     QVERIFY(s.doc.IsModified());
@@ -425,8 +430,8 @@ void DlgSpecTest::launcherCancelChangesNothing()
     s.doc.MutableState().calculated = 1;
     const DesignData before = TheStores().design;
     s.Run([](CDlg3& dialog) {
-        Type(dialog.Entry(1041), QStringLiteral("30"));
-        dialog.Combo(1071)->setCurrentIndex(3);
+        Type(dialog.Entry(kIdUnitWeightConcrete), QStringLiteral("30"));
+        dialog.Combo(kIdConcreteStrength)->setCurrentIndex(3);
         dialog.Button(kIdCancel)->click();
     });
     QVERIFY(!s.doc.IsModified());
@@ -441,7 +446,7 @@ void DlgSpecTest::launcherNavigationSavesAndOpensTheNeighbour()
     for (const bool back : {true, false}) {
         Shell s;
         s.Run([back](CDlg3& dialog) {
-            Type(dialog.Entry(1049), QStringLiteral("35"));
+            Type(dialog.Entry(kIdFrictionAngle), QStringLiteral("35"));
             dialog.Button(back ? kIdBack : kIdNext)->click();
         });
         QCOMPARE(TheStores().design.spec.frictionAngle, 35.0);

@@ -2,11 +2,17 @@
 // The program driven as a user drives it: a new design typed into the input dialogs, calculated, its verdicts
 // read, its report handed to a stand-in viewer, saved and reopened; once for an L-type and once for a U-type
 // wall, each ending as the reference design with the reference verdicts.
+#include "app/controls/enter_button.h"
 #include "app/controls/enter_combo.h"
 #include "app/controls/enter_num.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/status_help.h"
 #include "app/controls/tab_sheet.h"
+#include "app/dialogs/dlg_joken.h"
+#include "app/dialogs/dlg_opt_base.h"
+#include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
+#include "app/dialogs/dlg_sts.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_app.h"
 #include "app/shell/commands.h"
@@ -294,8 +300,8 @@ void EndToEndTest::lTypeInConventionalUnits()
     const QString base = Reference(QStringLiteral("ltype/conv_14_no_toe_cohesion"));
     ModalScript script;
     script.Then([](QDialog& d) {
-        Click(d, 1001);
-        Click(d, 1);
+        Click(d, kIdUnitConventional);
+        Click(d, kIdOk);
     });
     p.Command(kCmdUnitSystem);
     QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kWaitMs);
@@ -309,22 +315,22 @@ void EndToEndTest::lTypeInConventionalUnits()
                  {{2, "4.2"}, {3, "0.6"}, {5, "0.5"}, {6, "2.7"}, {8, "1"}, {9, "0.8"}, {10, "2.2"}, {11, "1.8"}});
         QCOMPARE(Cell(d, "gridL", 1), QStringLiteral("4.800"));
         QCOMPARE(Cell(d, "gridL", 4), QStringLiteral("3.200"));
-        Click(d, 1009);
+        Click(d, kIdNext);
     });
     script.Then([](QDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("諸元"));
-        Type(d, 1057, QStringLiteral("0.1"));
-        Type(d, 1048, QStringLiteral("1.5"));
-        Choose(d, 1032, QStringLiteral("D19"));
-        Choose(d, 1033, QStringLiteral("125"));
-        Type(d, 1038, QStringLiteral("100"));
-        Click(d, 1009);
+        Type(d, kIdSeismicCoefWater, QStringLiteral("0.1"));
+        Type(d, kIdCohesion, QStringLiteral("1.5"));
+        Choose(d, kIdDiameterWall, QStringLiteral("D19"));
+        Choose(d, kIdPitchWall, QStringLiteral("125"));
+        Type(d, kIdCoverWall, QStringLiteral("100"));
+        Click(d, kIdNext);
     });
     script.Then([](QDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("計算条件"));
-        Click(d, 1045);
-        Click(d, 1048);
-        Click(d, 1);
+        Click(d, kIdStabilityWallFront);
+        Click(d, kIdMemberWallFront);
+        Click(d, kIdOk);
     });
     p.Command(kCmdInputShape);
     QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kWaitMs);
@@ -341,22 +347,22 @@ void EndToEndTest::uType()
     const QString base = Reference(QStringLiteral("utype/u02_midwater_inner_cover_SI"));
     ModalScript script;
     script.Then([](QDialog& d) {
-        Choose(d, 1032, QStringLiteral("Ｕ型翼壁"));
+        Choose(d, kIdWallTypeCombo, QStringLiteral("Ｕ型翼壁"));
         TypeRows(d, "gridU",
                  {{2, "2.5"}, {3, "0.5"}, {4, "3.4"}, {5, "0.4"}, {6, "0.15"}, {7, "1.5"}, {8, "1.5"}, {9, "1"},
                   {10, "0.8"}, {11, "0.5"}});
         QCOMPARE(Cell(d, "gridU", 1), QStringLiteral("3.000"));
-        Click(d, 1009);
+        Click(d, kIdNext);
     });
     script.Then([](QDialog& d) {
         QCOMPARE(d.windowTitle(), QStringLiteral("諸元"));
-        Click(d, 1009);
+        Click(d, kIdNext);
     });
     script.Then([](QDialog& d) {
-        Click(d, 1005);
-        Click(d, 1080);
-        Click(d, 1081);
-        Click(d, 1);
+        Click(d, kIdShearHalfDepth);
+        Click(d, kIdSeismicInertia);
+        Click(d, kIdUpliftInFrame);
+        Click(d, kIdOk);
     });
     p.Command(kCmdInputShape);
     QTRY_VERIFY_WITH_TIMEOUT(script.Done(), kWaitMs);

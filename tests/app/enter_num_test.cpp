@@ -197,19 +197,20 @@ void EnterNumTest::refusedInputTakesNoFocus()
 
 void EnterNumTest::outOfRangeValueKeepsTheFocus_data()
 {
+    constexpr int kIdOtherControl = 1005;  // any identifier but OK's and Cancel's
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("targetId");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("click on another control") << "50" << "click" << 1005 << true;
-    QTest::newRow("in range") << "7" << "click" << 1005 << false;
-    QTest::newRow("upper bound within tolerance") << "10" << "click" << 1005 << false;
+    QTest::newRow("click on another control") << "50" << "click" << kIdOtherControl << true;
+    QTest::newRow("in range") << "7" << "click" << kIdOtherControl << false;
+    QTest::newRow("upper bound within tolerance") << "10" << "click" << kIdOtherControl << false;
     QTest::newRow("click on Cancel") << "50" << "click" << kIdCancel << false;
     QTest::newRow("click on a control without identifier") << "50" << "click" << 0 << false;
-    QTest::newRow("keyboard shortcut") << "50" << "shortcut" << 1005 << false;
-    QTest::newRow("Tab is refused when pressed") << "50" << "tab" << 1005 << true;
-    QTest::newRow("Tab in range") << "7" << "tab" << 1005 << false;
-    QTest::newRow("another window") << "50" << "window" << 1005 << false;
+    QTest::newRow("keyboard shortcut") << "50" << "shortcut" << kIdOtherControl << false;
+    QTest::newRow("Tab is refused when pressed") << "50" << "tab" << kIdOtherControl << true;
+    QTest::newRow("Tab in range") << "7" << "tab" << kIdOtherControl << false;
+    QTest::newRow("another window") << "50" << "window" << kIdOtherControl << false;
 }
 
 void EnterNumTest::outOfRangeValueKeepsTheFocus()

@@ -262,6 +262,7 @@ TEST_F(CliTest, BadInputAndUsageGiveStatusTwoAndWriteNothing)
         {"calc '" + (dir / "missing.json").string() + "'", "missing.json"},
         {"calc --save '" + out.string() + "' '" + bad.string() + "'", "\"lShape.wallHieght\""},
         {"convert '" + bad.string() + "' '" + out.string() + "'", "\"lShape.wallHieght\""},
+        {"new --type L -o '" + (dir / "new.txt").string() + "'", "は設計データのファイルではありません"},
     };
     for (const auto& c : cases) {
         const CliRun r = Cli(c.args);

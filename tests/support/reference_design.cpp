@@ -71,7 +71,7 @@ bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& r
     options.programFolder = folder.string();
     RunCalculation(design, results, errors, options);
     fs::remove_all(folder, ec);
-    return errors.count == 1;
+    return !errors.Failed();
 }
 
 }  // namespace ambo::testing

@@ -8,7 +8,7 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
-#include "core/design/record_change.h"
+#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QButtonGroup>
@@ -225,12 +225,13 @@ bool CDlgJoken::ApplyInputs()
 void RunConditionDialog(CMainFrame& frame)
 {
     Stores& stores = TheStores();
-    const ConditionRecord before = stores.design.condition;
-    CDlgJoken dialog(before, stores.design.general.wallType, &frame);
+    const DesignData before = stores.design;
+    CDlgJoken dialog(before.condition, before.general.wallType, &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
     stores.design.condition = dialog.Condition();
-    NoteRecordChange(before, stores.design.condition, frame.Document()->MutableState());
+    if (InputsDiffer(before, stores.design))
+        MarkInputsChanged(frame.Document()->MutableState());
     FinishInputDialog(frame, dialog);
 }
 

@@ -21,8 +21,8 @@ CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CD
     layout->setContentsMargins(12, 12, 12, 0);
     auto* group = new QGroupBox(QStringLiteral("単位系"), Body());
     auto* radios = new QVBoxLayout(group);
-    si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), 1000, group);
-    conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), 1001, group);
+    si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), kIdUnitSi, group);
+    conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), kIdUnitConventional, group);
     radios->addWidget(si);
     radios->addWidget(conventional);
     layout->addWidget(group);
@@ -50,8 +50,9 @@ void RunUnitDialog(CMainFrame& frame)
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::string message;
-    DocumentState& state = frame.Document()->MutableState();
-    const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, state, message);
+    const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, message);
+    if (switched)
+        MarkInputsChanged(frame.Document()->MutableState());
     FinishInputDialog(frame, dialog);
     // After the refresh, so that the panes behind the message already show the new unit.
     if (switched)

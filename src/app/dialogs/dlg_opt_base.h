@@ -9,6 +9,10 @@ class QRadioButton;
 
 namespace ambo::app {
 
+// Control identifiers of the two choices.
+inline constexpr int kIdUnitSi = 1000;
+inline constexpr int kIdUnitConventional = 1001;
+
 class CDlgOptBase : public CDlgSts {
     Q_OBJECT
 public:

@@ -13,8 +13,8 @@
 #include "app/shell/main_frame.h"
 #include "app/shell/user_prompts.h"
 #include "core/design/design_defaults.h"
-#include "core/design/record_change.h"
 #include "core/design/design_check.h"
+#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QApplication>
@@ -270,11 +270,9 @@ bool CDlg1::ApplyInputs()
 void RunShapeDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
-    const GeneralRecord general = design.general;
-    const LShapeRecord lShape = design.lShape;
-    const UShapeRecord uShape = design.uShape;
-    const SpecRecord spec = design.spec;
-    const ShapeInputs inputs{general.wallType, lShape, uShape, spec.surchargeNormal, spec.surchargeSeismic};
+    const DesignData before = design;
+    const ShapeInputs inputs{before.general.wallType, before.lShape, before.uShape, before.spec.surchargeNormal,
+                             before.spec.surchargeSeismic};
     CDlg1 dialog(inputs, static_cast<UnitSystem>(design.condition.unitSystem), frame.Prompts(), &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -285,11 +283,8 @@ void RunShapeDialog(CMainFrame& frame)
     design.spec.surchargeNormal = result.surchargeNormal;
     design.spec.surchargeSeismic = result.surchargeSeismic;
     UpdateShapeDerived(design);
-    DocumentState& state = frame.Document()->MutableState();
-    NoteRecordChange(general, design.general, state);
-    NoteRecordChange(lShape, design.lShape, state);
-    NoteRecordChange(uShape, design.uShape, state);
-    NoteRecordChange(spec, design.spec, state);
+    if (InputsDiffer(before, design))
+        MarkInputsChanged(frame.Document()->MutableState());
     FinishInputDialog(frame, dialog);
 }
 

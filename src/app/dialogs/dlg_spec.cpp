@@ -15,8 +15,8 @@
 #include "core/calc/earth_pressure.h"
 #include "core/design/concrete_table.h"
 #include "core/design/design_check.h"
-#include "core/design/record_change.h"
 #include "core/numeric/numeric.h"
+#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QBoxLayout>
@@ -29,58 +29,6 @@
 namespace ambo::app {
 
 namespace {
-
-// Field identifiers.
-enum : int {
-    kIdUnitWeightConcrete = 1041,
-    kIdUnitWeightSoilWet = 1042,
-    kIdUnitWeightSoilSat = 1043,
-    kIdUnitWeightWater = 1044,
-    kIdDiameterWall = 1032,
-    kIdPitchWall = 1033,
-    kIdCoverWall = 1038,
-    kIdDiameterBaseTop = 1035,
-    kIdPitchBaseTop = 1037,
-    kIdCoverBaseTop = 1039,
-    kIdDiameterBaseBottom = 1036,
-    kIdPitchBaseBottom = 1060,
-    kIdCoverBaseBottom = 1061,
-    kIdEarthPressureAtRest = 1046,
-    kIdFrictionAngle = 1049,
-    kIdCohesion = 1048,
-    kIdBaseFriction = 1040,
-    kIdSeismicCoefAir = 1047,
-    kIdSeismicCoefWater = 1057,
-    kIdSlidingNormal = 1045,
-    kIdSlidingBuoyant = 1056,
-    kIdSlidingSeismic = 1059,
-    kIdBearingNormal = 1034,
-    kIdBearingSeismic = 1062,
-    kIdConcreteStrength = 1071,
-    kIdYoungModulus = 1063,
-    kIdCompressionNormal = 1050,
-    kIdCompressionSeismic = 1051,
-    kIdShearNormal = 1052,
-    kIdShearSeismic = 1053,
-    kIdTensionNormal = 1054,
-    kIdTensionSeismic = 1055,
-};
-
-// Unit label identifiers.
-enum : int {
-    kIdUnitConcrete = 1011,
-    kIdUnitSoilWet = 1012,
-    kIdUnitSoilSat = 1013,
-    kIdUnitWater = 1014,
-    kIdUnitCohesion = 1021,
-    kIdUnitBearingNormal = 1064,
-    kIdUnitBearingSeismic = 1065,
-    kIdUnitStrength = 1066,
-    kIdUnitYoung = 1070,
-    kIdUnitCompression = 1015,
-    kIdUnitShear = 1016,
-    kIdUnitTension = 1017,
-};
 
 // The stability entries a U-type design does not use.
 constexpr std::array kUTypeUnused = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,     kIdBaseFriction,
@@ -495,19 +443,13 @@ bool CDlg3::ApplyInputs()
 void RunSpecDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
-    const SpecInputs before = SpecInputsOf(design);
-    CDlg3 dialog(before, design, &frame);
+    const DesignData before = design;
+    CDlg3 dialog(SpecInputsOf(before), design, &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const SpecInputs& after = dialog.Inputs();
-    StoreSpecInputs(after, design);
-    DocumentState& state = frame.Document()->MutableState();
-    NoteRecordChange(before.spec, after.spec, state);
-    NoteRecordChange(before.rebarWall, after.rebarWall, state);
-    NoteRecordChange(before.rebarBaseTop, after.rebarBaseTop, state);
-    NoteRecordChange(before.rebarBaseBottom, after.rebarBaseBottom, state);
-    NoteRecordChange(before.allowNormal, after.allowNormal, state);
-    NoteRecordChange(before.allowSeismic, after.allowSeismic, state);
+    StoreSpecInputs(dialog.Inputs(), design);
+    if (InputsDiffer(before, design))
+        MarkInputsChanged(frame.Document()->MutableState());
     FinishInputDialog(frame, dialog);
 }
 

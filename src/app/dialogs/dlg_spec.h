@@ -24,6 +24,58 @@ struct SpecInputs {
 SpecInputs SpecInputsOf(const DesignData& design);
 void StoreSpecInputs(const SpecInputs& inputs, DesignData& design);
 
+// Control identifiers of the entries.
+enum SpecId : int {
+    kIdUnitWeightConcrete = 1041,
+    kIdUnitWeightSoilWet = 1042,
+    kIdUnitWeightSoilSat = 1043,
+    kIdUnitWeightWater = 1044,
+    kIdDiameterWall = 1032,
+    kIdPitchWall = 1033,
+    kIdCoverWall = 1038,
+    kIdDiameterBaseTop = 1035,
+    kIdPitchBaseTop = 1037,
+    kIdCoverBaseTop = 1039,
+    kIdDiameterBaseBottom = 1036,
+    kIdPitchBaseBottom = 1060,
+    kIdCoverBaseBottom = 1061,
+    kIdEarthPressureAtRest = 1046,
+    kIdFrictionAngle = 1049,
+    kIdCohesion = 1048,
+    kIdBaseFriction = 1040,
+    kIdSeismicCoefAir = 1047,
+    kIdSeismicCoefWater = 1057,
+    kIdSlidingNormal = 1045,
+    kIdSlidingBuoyant = 1056,
+    kIdSlidingSeismic = 1059,
+    kIdBearingNormal = 1034,
+    kIdBearingSeismic = 1062,
+    kIdConcreteStrength = 1071,
+    kIdYoungModulus = 1063,
+    kIdCompressionNormal = 1050,
+    kIdCompressionSeismic = 1051,
+    kIdShearNormal = 1052,
+    kIdShearSeismic = 1053,
+    kIdTensionNormal = 1054,
+    kIdTensionSeismic = 1055,
+};
+
+// Control identifiers of the unit labels.
+enum SpecUnitId : int {
+    kIdUnitConcrete = 1011,
+    kIdUnitSoilWet = 1012,
+    kIdUnitSoilSat = 1013,
+    kIdUnitWater = 1014,
+    kIdUnitCohesion = 1021,
+    kIdUnitBearingNormal = 1064,
+    kIdUnitBearingSeismic = 1065,
+    kIdUnitStrength = 1066,
+    kIdUnitYoung = 1070,
+    kIdUnitCompression = 1015,
+    kIdUnitShear = 1016,
+    kIdUnitTension = 1017,
+};
+
 inline constexpr int kIdCalcSeismicWater = 1058;
 
 class CDlg3 : public CDlgSts {

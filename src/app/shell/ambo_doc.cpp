@@ -3,8 +3,7 @@
 #include "app/shell/ambo_doc.h"
 
 #include "app/shell/commands.h"
-#include "app/shell/document_io.h"
-#include "core/document/document.h"
+#include "core/document/design_file.h"
 #include "core/store/stores.h"
 
 #include <QFileInfo>
@@ -30,7 +29,8 @@ bool CAmboDoc::OnOpenDocument(const QString& path, QString& error)
 {
     std::string message;
     const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
-    const OpenStatus status = LoadDesignFile(absolute, TheStores(), state, message);
+    Stores& stores = TheStores();
+    const OpenStatus status = OpenDesignFile(absolute, stores.design, stores.results, state, message);
     emit stateChanged();
     error = QString::fromStdString(message);
     return status == OpenStatus::Opened;
@@ -39,7 +39,9 @@ bool CAmboDoc::OnOpenDocument(const QString& path, QString& error)
 bool CAmboDoc::OnSaveDocument(const QString& path, QString& error)
 {
     std::string message;
-    if (!SaveDesignFile(QFileInfo(path).absoluteFilePath().toStdString(), TheStores(), state, message)) {
+    const Stores& stores = TheStores();
+    if (!SaveDesignFile(QFileInfo(path).absoluteFilePath().toStdString(), stores.design, stores.results, state,
+                        message)) {
         error = QString::fromStdString(message);
         return false;
     }

@@ -2,7 +2,7 @@
 // The calculation driver.
 #include "core/calc/driver.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/calc/utype.h"
@@ -12,12 +12,11 @@ namespace ambo {
 
 void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
 {
-    AddError(errors, -1);
-    AddError(errors, kErrorStartMarker);
+    errors.Clear();
 
     RebarTable table;
     if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, table) != 0)
-        AddError(errors, kErrorRebarFile);
+        errors.Add(kErrorRebarFile);
 
     results.forceDigits = IsConventional(design) ? 3 : 2;
 
@@ -29,7 +28,7 @@ void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors
     // Nothing downstream may show, judge or save a NaN or an infinity: such a store is not kept at all, so that
     // no stale record of it can reach a later run's pages.
     if (!AllResultsFinite(results)) {
-        AddError(errors, kErrorNonFiniteResult);
+        errors.Add(kErrorNonFiniteResult);
         ClearResults(results);
     }
 }

@@ -2,7 +2,7 @@
 // The exchange with the frame solver: files in a private temporary folder, the solver started without a shell.
 #include "core/calc/frame_exchange.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
 
@@ -270,7 +270,7 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
         temporary = fs::absolute(temporary, ec);
     std::string pattern = (temporary / "ambo-frame-XXXXXX").string();
     if (ec || !mkdtemp(pattern.data())) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
         return;
     }
     const fs::path folder = pattern;
@@ -280,7 +280,7 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
 
     if (!WriteText(control, input.string() + "\n" + output.string() + "\n")
         || !WriteFrameInput(input.string(), design, loads, condition)) {
-        AddError(errors, kErrorFrameInput);
+        errors.Add(kErrorFrameInput);
     } else {
         const bool ran = runner(control.string());
         std::string text;
@@ -288,17 +288,17 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
         for (const auto& stations : FrameStationLists(design.uShape, loads))
             counts.push_back(static_cast<int>(stations.size()));
         if (!ran || !ReadText(output, text)) {
-            AddError(errors, kErrorFrameSolver);
+            errors.Add(kErrorFrameSolver);
         } else {
             switch (ReadFrameOutput(text, counts, results)) {
             case FrameOutputStatus::Ok:
                 break;
             case FrameOutputStatus::Malformed:
                 results = FrameResultRecord {};
-                AddError(errors, kErrorFrameSolver);
+                errors.Add(kErrorFrameSolver);
                 break;
             case FrameOutputStatus::Overflow:
-                AddError(errors, kErrorCapacityExceeded);
+                errors.Add(kErrorCapacityExceeded);
                 break;
             }
         }

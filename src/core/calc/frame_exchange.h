@@ -4,6 +4,7 @@
 
 #include "core/calc/calc_options.h"
 #include "core/design/design_data.h"
+#include "core/store/calc_errors.h"
 #include "core/store/calc_results.h"
 
 #include <functional>

@@ -8,13 +8,13 @@
 
 #include "core/calc/earth_pressure.h"
 #include "core/calc/section_stress.h"
+#include "core/calc/wall_rules.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
 namespace {
 
 constexpr int kModularRatio = 15;
-constexpr double kNoHeelBelow = 1e-10;
 constexpr LoadCondition kConditions[] = {Normal, Seismic};
 constexpr Buoyancy kBuoyancies[] = {With, Without};
 
@@ -68,8 +68,8 @@ LInputs MakeInputs(const DesignData& design, int forceDigits)
     // 0.001 N/mm² in SI and 0.00001 kgf/mm² (0.001 kgf/cm²) in conventional units: finer than the τ the report
     // prints, so that the printed quotient is the value judged.
     in.shearDigits = IsConventional(design) ? 5 : 3;
-    in.hasToe = in.b3 > 0;
-    in.hasHeel = !(in.b2 < kNoHeelBelow);
+    in.hasToe = HasToe(s);
+    in.hasHeel = HasHeel(s);
     return in;
 }
 

@@ -6,6 +6,7 @@
 #include "core/calc/frame_exchange.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_data.h"
+#include "core/store/calc_errors.h"
 #include "core/store/calc_results.h"
 
 namespace ambo {

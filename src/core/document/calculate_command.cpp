@@ -3,7 +3,7 @@
 #include "core/document/calculate_command.h"
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/messages/messages.h"
 #include "core/numeric/numeric.h"
 
@@ -37,13 +37,12 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
 
     RunCalculation(design, results, errors, options);
 
-    if (errors.count != 0 && errors.codes[1] != 0) {
+    if (errors.Failed()) {
         // The driver cleared a store that held a value that is not finite: there are no results any more.
-        if (std::find(errors.codes + 1, errors.codes + errors.count, kErrorNonFiniteResult) !=
-                errors.codes + errors.count &&
-            doc.calculated != 0)
+        const auto& codes = errors.Codes();
+        if (std::find(codes.begin(), codes.end(), kErrorNonFiniteResult) != codes.end() && doc.calculated != 0)
             MarkInputsChanged(doc);
-        return {CalculateOutcome::Status::Failed, JoinedErrorMessage(errors), {}, {}};
+        return {CalculateOutcome::Status::Failed, ErrorMessage(errors), {}, {}};
     }
 
     if (doc.calculated == 0)

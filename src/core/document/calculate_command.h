@@ -6,6 +6,7 @@
 #include "core/design/design_check.h"
 #include "core/design/design_data.h"
 #include "core/document/document_state.h"
+#include "core/store/calc_errors.h"
 #include "core/store/calc_results.h"
 
 #include <string>

@@ -2,6 +2,7 @@
 // Every figure of the L-type and U-type series, drawn at full size in metres through CDxfOutDrw.
 #include "core/figures/report_figures.h"
 
+#include "core/calc/wall_rules.h"
 #include "core/figures/dxf_out_drw.h"
 #include "core/numeric/numeric.h"
 
@@ -89,8 +90,8 @@ struct LGeometry {
         , b2(s.heelLength)
         , b3(s.toeLength)
         , xh(s.wallThickness + s.heelLength)
-        , hasToe(s.toeLength > 0)
-        , hasNoHeel(s.heelLength < 1e-10)
+        , hasToe(HasToe(s))
+        , hasNoHeel(!HasHeel(s))
     {
     }
 };
@@ -201,7 +202,8 @@ void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, doubl
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     DrawLOutline(drw, d.lShape);
     drw.DrawLine(g.t, g.H1, 2 * g.B, g.H1);
-    const double surcharge = caseNo % 2 == 1 ? d.spec.surchargeNormal : d.spec.surchargeSeismic;
+    const bool normal = kLoadCases[caseNo - 1].condition == Normal;
+    const double surcharge = normal ? d.spec.surchargeNormal : d.spec.surchargeSeismic;
     if (surcharge > 1e-9)
         SurchargeArrows(drw, start, 2 * g.B, 0.7 * g.tb);
     if (virtualBackFace)
@@ -243,9 +245,9 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
     drw.DrawText(xr + h / 2, -Q - h, q2);
 }
 
-// Case n = 1..4: with buoyancy normal, with buoyancy seismic, without normal, without seismic.
-LoadCondition CaseCondition(int n) { return n % 2 == 1 ? Normal : Seismic; }
-Buoyancy CaseBuoyancy(int n) { return n <= 2 ? With : Without; }
+// Case n = 1..4 in the order of kLoadCases.
+LoadCondition CaseCondition(int n) { return kLoadCases[n - 1].condition; }
+Buoyancy CaseBuoyancy(int n) { return kLoadCases[n - 1].buoyancy; }
 
 void WriteL(Series& series, const DesignData& d, const CalcResults& r)
 {

@@ -141,28 +141,14 @@ void ComputeAbsentShapeFields(DesignData& d, const std::set<std::string>& l, con
 
     DesignData derived = d;
     UpdateShapeDerived(derived);
-    using L = LShapeRecord;
-    using U = UShapeRecord;
-    const std::pair<const char*, double L::*> lDerived[] = {
-        {"backWaterFromTopNormal", &L::backWaterFromTopNormal},
-        {"backWaterFromTopSeismic", &L::backWaterFromTopSeismic},
-        {"frontWaterFromTopNormal", &L::frontWaterFromTopNormal},
-        {"frontWaterFromTopSeismic", &L::frontWaterFromTopSeismic},
+    auto fillAbsent = [&](auto& record, const auto& from, const std::set<std::string>& present) {
+        FieldPairs(record, from, [&](const char* name, auto& field, const auto& value) {
+            if (KindOf(record, name) == FieldKind::ShapeDerived && absent(present, name))
+                field = value;
+        });
     };
-    const std::pair<const char*, double U::*> uDerived[] = {
-        {"backWaterFromTopNormal", &U::backWaterFromTopNormal},
-        {"frameBackWaterNormal", &U::frameBackWaterNormal},
-        {"backWaterNormalCopy", &U::backWaterNormalCopy},
-        {"backWaterFromTopSeismic", &U::backWaterFromTopSeismic},
-        {"frameBackWaterSeismic", &U::frameBackWaterSeismic},
-        {"backWaterSeismicCopy", &U::backWaterSeismicCopy},
-    };
-    for (const auto& [name, member] : lDerived)
-        if (absent(l, name))
-            d.lShape.*member = derived.lShape.*member;
-    for (const auto& [name, member] : uDerived)
-        if (absent(u, name))
-            d.uShape.*member = derived.uShape.*member;
+    fillAbsent(d.lShape, derived.lShape, l);
+    fillAbsent(d.uShape, derived.uShape, u);
 }
 
 }  // namespace

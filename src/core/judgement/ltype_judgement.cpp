@@ -4,27 +4,11 @@
 
 #include <cmath>
 
+#include "core/calc/wall_rules.h"
+#include "core/judgement/verdicts.h"
+
 namespace ambo {
 namespace {
-
-struct LCase {
-    LoadCondition condition;
-    Buoyancy buoyancy;
-    const char* label;
-};
-
-// The order in which the four cases are shown and reported.
-constexpr LCase kCases[] = {
-    {Normal, With, "浮力有り(常時)"},
-    {Seismic, With, "浮力有り(地震時)"},
-    {Normal, Without, "浮力無し(常時)"},
-    {Seismic, Without, "浮力無し(地震時)"},
-};
-
-const AllowRecord& Allowables(const DesignData& design, LoadCondition condition)
-{
-    return condition == Normal ? design.allowNormal : design.allowSeismic;
-}
 
 struct Stresses {
     double concrete, steel, shear;
@@ -44,18 +28,21 @@ double ShownSlabShear(const ShearCheckRecord& check, double rootShear)
     return check.shearStress < 0 ? rootShear : check.shearStress;
 }
 
-ResultRow MemberRow(const DesignData& design, const LCase& c, const char* member, Stresses s)
+ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* member, Stresses s)
 {
     const bool conventional = IsConventional(design);
     const double scale = conventional ? 100 : 1;
     const AllowRecord& allow = Allowables(design, c.condition);
     const int steelWidth = conventional ? 6 : 5;
     ResultRow row;
-    row.group = c.label;
+    row.group = LoadCaseLabel(c);
     row.label = member;
-    row.cells.push_back(UpperLimitCell(s.concrete * scale, allow.allowCompression, {4, 1, 4, 1}));
-    row.cells.push_back(UpperLimitCell(s.steel * scale, allow.allowTension, {steelWidth, 1, steelWidth, 1}));
-    row.cells.push_back(UpperLimitCell(s.shear * scale, allow.allowShear, {4, 2, 4, 2}));
+    const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
+    row.cells.push_back(UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1},
+                                       StressPasses(concrete, allow.allowCompression)));
+    row.cells.push_back(UpperLimitCell(steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
+                                       StressPasses(steel, allow.allowTension)));
+    row.cells.push_back(UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear)));
     row.verdict = Verdict(row.cells);
     return row;
 }
@@ -69,17 +56,20 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
     page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑働   \nF_s          F_s_a",
                     IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a",
                     "判定"};
-    for (const LCase& c : kCases) {
+    const double baseWidth = design.lShape.baseWidth;
+    for (const LoadCase& c : kLoadCases) {
         const StabilityResult& s = results.stability[c.condition][c.buoyancy];
-        const AllowRecord& allow = Allowables(design, c.condition);
-        const double requiredFs = (c.condition == Normal && c.buoyancy == With) ? design.allowNormal.slidingSafetyBuoyant
-                                                                                : allow.slidingSafety;
-        const double q = s.q1 >= s.q2 ? s.q1 : s.q2;
+        const double requiredFs = RequiredSlidingFactor(design, c);
+        const double qa = AllowableBearing(design, c.condition);
+        const double q = GoverningBaseReaction(s);
         ResultRow row;
-        row.label = c.label;
-        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}));
-        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}));
-        row.cells.push_back(UpperLimitCell(q, allow.allowBearing, {5, 2, 5, 2}));
+        row.label = LoadCaseLabel(c);
+        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea)));
+        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs)));
+        if (ResultantWithinBase(s.d, baseWidth))
+            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth)));
+        else
+            row.cells.push_back(FailedTextCell(kResultantOutsideBase));
         row.verdict = Verdict(row.cells);
         page.rows.push_back(row);
     }
@@ -98,9 +88,9 @@ ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results)
                     "引張応力度\n" + unit + "\nσ_s          σ_sa",
                     "せん断応力度\n" + unit + "\nτ          τ_a",
                     "判定"};
-    const bool hasToe = design.lShape.toeLength > 0;
-    const bool hasHeel = !(design.lShape.heelLength < 1e-10);
-    for (const LCase& c : kCases) {
+    const bool hasToe = HasToe(design.lShape);
+    const bool hasHeel = HasHeel(design.lShape);
+    for (const LoadCase& c : kLoadCases) {
         const int k = c.condition, b = c.buoyancy;
         page.rows.push_back(
             MemberRow(design, c, "たて壁", Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b])));

@@ -72,16 +72,23 @@ std::string FormatFixed(double value, int width, int precision)
     return text;
 }
 
-ResultCell UpperLimitCell(double value, double limit, CellFormat format)
+ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes)
 {
-    const bool failed = value > limit;
-    return Cell(value, limit, format, failed, failed ? " > " : " < ");
+    return Cell(value, limit, format, !passes, passes ? " < " : " > ");
 }
 
-ResultCell LowerLimitCell(double value, double limit, CellFormat format)
+ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes)
 {
-    const bool failed = !(value >= limit);
-    return Cell(value, limit, format, failed, failed ? " < " : " > ");
+    return Cell(value, limit, format, !passes, passes ? " > " : " < ");
+}
+
+ResultCell FailedTextCell(const std::string& text)
+{
+    ResultCell cell;
+    cell.text = text;
+    cell.failed = true;
+    cell.colour = kColourRed;
+    return cell;
 }
 
 ResultCell Verdict(const std::vector<ResultCell>& cells)

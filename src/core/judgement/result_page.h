@@ -34,10 +34,14 @@ struct ResultPage {
 struct CellFormat {
     int valueWidth, valuePrecision, limitWidth, limitPrecision;
 };
-// A value that must not exceed its limit: "v < limit", or "v > limit" and failed (red) when it does.
-ResultCell UpperLimitCell(double value, double limit, CellFormat format);
-// A value that must reach its limit: "v > limit", or "v < limit" and failed (red) when it falls short.
-ResultCell LowerLimitCell(double value, double limit, CellFormat format);
+// A value that must not exceed its limit, with the verdict of its check (verdicts.h): "v < limit", or
+// "v > limit" and failed (red) when the check fails.
+ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes);
+// A value that must reach its limit, with the verdict of its check: "v > limit", or "v < limit" and failed
+// (red) when the check fails.
+ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes);
+// A check that failed with a text instead of a value, in red.
+ResultCell FailedTextCell(const std::string& text);
 // printf's "%w.pf" without the process locale.
 std::string FormatFixed(double value, int width, int precision);
 // "OK" when no cell failed, else "OUT".

@@ -3,15 +3,14 @@
 #include "core/judgement/utype_judgement.h"
 
 #include "core/calc/utype.h"
+#include "core/calc/wall_rules.h"
+#include "core/judgement/verdicts.h"
 
 namespace ambo {
 namespace {
 
 constexpr LoadCondition kConditions[] = { Normal, Seismic };
-constexpr double kRequiredUplift = 4.0 / 3.0;
 constexpr int kColourBlack = 0;
-
-const char* ConditionLabel(LoadCondition c) { return c == Normal ? "常時" : "地震時"; }
 
 ResultCell TextCell(const char* text, int colour = kColourDefault)
 {
@@ -40,19 +39,23 @@ Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosit
 ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, const char* label,
     UCheckPosition bending, const UCheckPosition* shear)
 {
-    const AllowRecord& allow = c == Normal ? design.allowNormal : design.allowSeismic;
+    const AllowRecord& allow = Allowables(design, c);
     const bool centre = bending == SlabCentre;
     const int steelWidth = centre && IsConventional(design) ? 6 : 5;
     const Stresses s = Shown(design, results, bending, c);
     ResultRow row;
     row.group = ConditionLabel(c);
     row.label = label;
-    row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, { 4, 1, 4, 1 }));
-    row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, { steelWidth, 1, steelWidth, 1 }));
-    if (shear)
-        row.cells.push_back(UpperLimitCell(Shown(design, results, *shear, c).shear, allow.allowShear, { 4, 2, 4, 2 }));
-    else
+    row.cells.push_back(UpperLimitCell(
+        s.concrete, allow.allowCompression, { 4, 1, 4, 1 }, StressPasses(s.concrete, allow.allowCompression)));
+    row.cells.push_back(UpperLimitCell(
+        s.steel, allow.allowTension, { steelWidth, 1, steelWidth, 1 }, StressPasses(s.steel, allow.allowTension)));
+    if (shear) {
+        const double tau = Shown(design, results, *shear, c).shear;
+        row.cells.push_back(UpperLimitCell(tau, allow.allowShear, { 4, 2, 4, 2 }, ShearPasses(tau, allow.allowShear)));
+    } else {
         row.cells.push_back(TextCell("-"));
+    }
     row.verdict = Verdict(row.cells);
     return row;
 }
@@ -73,7 +76,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
             cell.text = "外水位なし";
         } else {
             cell.value = u.Fs;
-            cell.failed = !(u.Fs > kRequiredUplift);
+            cell.failed = !UpliftPasses(u.Fs);
             cell.colour = cell.failed ? kColourRed : kColourDefault;
             cell.text = FormatFixed(u.Fs, 5, 3) + (cell.failed ? " < 4/3" : " > 4/3");
         }

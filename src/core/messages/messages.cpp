@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The string table of error messages and the joined error message of a calculation run.
+// The string table: the help lines of the input dialogs' controls.
 #include "core/messages/messages.h"
-
-#include <algorithm>
 
 namespace ambo {
 
 namespace {
-
-constexpr int kErrorTextBase = 40000;
 
 struct Entry {
     int id;
@@ -45,13 +41,6 @@ constexpr Entry kStringTable[] = {
     {1083, "照査位置を入力します。"},
     {1084, "チェックを付けると底版応力照査で軸力を考慮します。"},
     {1085, "チェックを付けるとＵ型翼壁の許容せん断応力度の割増しを行います。"},
-    {40000, "エラーコメント"},
-    {40001, "エラーコメント"},
-    {41001, "データが配列最大数を超えてしまった。"},
-    {48001, "フレーム計算の入力ファイルを作成できません。"},
-    {48002, "フレーム計算プログラムの実行に失敗しました。"},
-    {48003, "計算結果に数値でない値が含まれています。"},
-    {49001, "使用鉄筋ファイルが見つかりません。"},
 };
 
 }  // namespace
@@ -62,21 +51,6 @@ std::string StringTableEntry(int id)
         if (e.id == id)
             return e.text;
     return {};
-}
-
-std::string ErrorCodeText(int code) { return StringTableEntry(kErrorTextBase + code); }
-
-std::string JoinedErrorMessage(const CalcErrors& errors)
-{
-    std::string message = kMsgErrorHeading;
-    const int count = std::clamp(errors.count, 0, kErrorCapacity);
-    for (int i = 1; i < count; ++i) {
-        if (i > 1)
-            message += '\n';
-        message += "・";
-        message += ErrorCodeText(errors.codes[i]);
-    }
-    return message;
 }
 
 }  // namespace ambo

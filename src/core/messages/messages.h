@@ -2,8 +2,6 @@
 // The fixed texts the program shows, one table for every front end.
 #pragma once
 
-#include "core/store/calc_results.h"
-
 #include <string>
 
 namespace ambo {
@@ -18,14 +16,8 @@ inline constexpr const char* kMsgUnitSwitch =
 inline constexpr const char* kMsgStoredResultsCleared =
     "ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
     "入力データを確認し、再計算してください。";
-inline constexpr const char* kMsgErrorHeading = "エラーが発生しました。\n\n ";
 
 // Entries of the string table by id; an id without an entry gives "".
 std::string StringTableEntry(int id);
-// The message of an error code: entry 40000 + code.
-std::string ErrorCodeText(int code);
-// The message shown after a run that raised codes: the heading, then one bulleted line per code after the
-// start marker.
-std::string JoinedErrorMessage(const CalcErrors& errors);
 
 }  // namespace ambo

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/calc/ltype.h"
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 #include "core/report/ltype_report_parts.h"
 
@@ -17,10 +18,7 @@ enum Kind { WallKind = 1, HeelBending = 2, HeelShear = 3, ToeBending = 4, ToeShe
 bool IsHeel(Kind k) { return k == HeelBending || k == HeelShear; }
 bool IsShear(Kind k) { return k == HeelShear || k == ToeShear; }
 
-const AllowRecord& AllowOf(const DesignData& d, const LCase& k)
-{
-    return k.seismic() ? d.allowSeismic : d.allowNormal;
-}
+const AllowRecord& AllowOf(const DesignData& d, const LCase& k) { return Allowables(d, k.cond); }
 
 void WriteMemberIntro(ReportLines& w)
 {
@@ -179,8 +177,8 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
         const double ss = RoundStep(r.steelStress * scale, -1, 2);
         const double ca = RoundStep(allow.allowCompression, -1, 2);
         const double sa = RoundStep(allow.allowTension, -1, 2);
-        const bool cOk = sc - ca <= 1e-9;
-        const bool sOk = ss - sa <= 1e-9;
+        const bool cOk = StressPasses(sc, ca);
+        const bool sOk = StressPasses(ss, sa);
         const int row = i + 3;
         f.SetCell(0, row, LCaseTableLabel(k), AlignLeft);
         f.SetCell(1, row, w.Cell("%6F", r.moment * 1e-6), AlignCentre);
@@ -207,7 +205,7 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
     for (int i = 0; i < 4; ++i) {
         const ResultRow& r = rows[i];
         const double tau = RoundTo(r.shearStress * scale, 2);
-        const bool ok = tau - r.shearAllowable <= 1e-9;
+        const bool ok = ShearPasses(tau, r.shearAllowable);
         const int row = i + 3;
         f.SetCell(0, row, LCaseTableLabel(LCaseAt(i)), AlignLeft);
         f.SetCell(1, row, w.Cell("%6F", r.shear * 0.001), AlignCentre);
@@ -392,7 +390,7 @@ void WriteGroundReaction(ReportLines& w, const LCase& k, Kind kind, const SlabRe
     const ReactionRecord& re = (*rec.reaction)[k.cond][k.buoy];
     const bool heel = IsHeel(kind);
     const bool shear = IsShear(kind);
-    const bool toeToo = heel && HasToe(d);
+    const bool toeToo = heel && HasToe(d.lShape);
     const double B = L.baseWidth;
     const double C = L.baseThickness;
     const bool trapezoid = IsGreater(st.x3d, B);
@@ -600,7 +598,7 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
     const double allowable = RoundTo(s.alpha * AllowOf(d, k).allowShear, 2);
     const double tau = RoundTo(s.shearStress * scale, 2);
     const char* S = w.u.stress.text.c_str();
-    if (tau - allowable <= 1e-9) {
+    if (ShearPasses(tau, allowable)) {
         w.Plain(13, Fmt("τ@_{m} = %.2lf %s < α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OK"));
     } else {
         w.Plain(13, Fmt("τ@_{m} = %.2lf %s > α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OUT"));
@@ -730,10 +728,10 @@ void WriteSlabChapters(ReportLines& w, bool heel)
 void WriteLMemberChapters(ReportLines& w)
 {
     WriteWallChapter(w);
-    if (HasHeel(w.c.design)) {
+    if (HasHeel(w.c.design.lShape)) {
         WriteSlabChapters(w, true);
     }
-    if (HasToe(w.c.design)) {
+    if (HasToe(w.c.design.lShape)) {
         WriteSlabChapters(w, false);
     }
 }

@@ -2,6 +2,7 @@
 // The L-type report: title, design conditions, load cases, external forces and the stability checks.
 #include <cmath>
 
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 #include "core/report/ltype_member_report.h"
 #include "core/report/ltype_report_parts.h"
@@ -28,7 +29,7 @@ void WriteDesignConditions(ReportLines& w)
     w.Blank();
 
     SectionHead(w, "構造形式");
-    w.Text(7, HasToe(d) ? "片持ち梁式 逆T式擁壁     H = %.3lf m" : "片持ち梁式 L型擁壁     H = %.3lf m",
+    w.Text(7, HasToe(d.lShape) ? "片持ち梁式 逆T式擁壁     H = %.3lf m" : "片持ち梁式 L型擁壁     H = %.3lf m",
            d.lShape.totalHeight);
     w.Blank();
 
@@ -195,7 +196,7 @@ void WriteCaseForceTable(ReportLines& w, bool aboutCentre)
 double StabilityDelta(const DesignData& d, LoadCondition cond)
 {
     const double phi = d.spec.frictionAngle;
-    if (HasHeel(d)) {
+    if (HasHeel(d.lShape)) {
         return cond == Seismic ? phi / 2 : phi;
     }
     return cond == Seismic ? 0.0 : phi / 3;
@@ -266,7 +267,7 @@ void WriteWeightSummaryOfCase(ReportLines& w, const LCase& k)
     } else {
         row("背面土砂", s.volume[0], sp.unitWeightSoilWet, 1);
     }
-    const char* item = !k.withWater() ? "c.自重の集計" : HasToe(d) ? "f.自重の集計" : "e.自重の集計";
+    const char* item = !k.withWater() ? "c.自重の集計" : HasToe(d.lShape) ? "f.自重の集計" : "e.自重の集計";
     w.Plain(7, item);
     WriteWeightSummary(w, rows, n, t.weight[4], t.weightX[4], t.xg);
     if (k.seismic()) {
@@ -324,12 +325,12 @@ void WriteExternalForces(ReportLines& w)
         if (k.withWater()) {
             WriteBelowWater(w, k, r.soilWeight[k.cond], d.lShape.heelLength, "c.水位以下の背面土砂体積",
                             "d.水位以上の土砂体積", "Antei_Dosya_Lw", true);
-            if (HasToe(d)) {
+            if (HasToe(d.lShape)) {
                 w.Page();
                 WriteFrontWater(w, k);
             }
         }
-        if (!HasToe(d) && i == 1) {
+        if (!HasToe(d.lShape) && i == 1) {
             w.Page();
         } else {
             w.Blank(2);
@@ -365,19 +366,6 @@ void WriteExternalForces(ReportLines& w)
     w.Page();
 }
 
-double RequiredSliding(const DesignData& d, const LCase& k)
-{
-    if (k.seismic()) {
-        return d.allowSeismic.slidingSafety;
-    }
-    return k.withWater() ? d.allowNormal.slidingSafetyBuoyant : d.allowNormal.slidingSafety;
-}
-
-double AllowableBearing(const DesignData& d, const LCase& k)
-{
-    return k.seismic() ? d.allowSeismic.allowBearing : d.allowNormal.allowBearing;
-}
-
 void WriteStabilityCase(ReportLines& w, const LCase& k)
 {
     const DesignData& d = w.c.design;
@@ -391,13 +379,13 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
     w.Plain(11, "合力の作用位置 (つま先からの距離)");
     w.Text(13, "d@_{ } = M / V = %F / %F = %.3lf m", s.M, s.sumV, st.d);
     w.Plain(11, "許容偏心距離");
-    w.Text(13, "e@_{a} = B / %d = %.3lf m", (k.seismic() || k.withWater()) ? 3 : 6, st.ea);
+    w.Text(13, "e@_{a} = B / %d = %.3lf m", EccentricityDivisor(k.loadCase()), st.ea);
     w.Plain(11, "偏心距離");
     w.Text(13, "e@_{ } = B / 2 - d = %.3lf / 2 - %.3lf", B, st.d);
-    if (IsGreater(std::fabs(st.e), st.ea)) {
-        w.Text(13, " @_{ } = %.3lf m > e@_{a} = %.3lf m ( OUT )", st.e, st.ea);
-    } else {
+    if (EccentricityPasses(st.e, st.ea)) {
         w.Text(13, " @_{ } = %.3lf m < e@_{a} = %.3lf m ( OK )", st.e, st.ea);
+    } else {
+        w.Text(13, " @_{ } = %.3lf m > e@_{a} = %.3lf m ( OUT )", st.e, st.ea);
     }
     w.Plain(13, "ここに、");
     w.Plain(13, Fmt("　　M@_{ }: つま先に関するモーメント (%s)", M));
@@ -414,8 +402,8 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
         w.f.WriteEquation(13, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.2lf×%.2lf + %.2lf×%.2lf}{%.2lf}", s.sumV,
                                   sp.baseFriction, sp.cohesion, B, s.sumH));
     }
-    const double fsa = RequiredSliding(d, k);
-    if (IsGreaterOrEqual(st.Fs, fsa)) {
+    const double fsa = RequiredSlidingFactor(d, k.loadCase());
+    if (SlidingPasses(st.Fs, fsa)) {
         w.Text(13, " @_{ } = %.3lf ≧ %.1lf ( OK )", st.Fs, fsa);
     } else {
         w.Text(13, " @_{ } = %.3lf < %.1lf ( OUT )", st.Fs, fsa);
@@ -447,6 +435,9 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
     } else {
         w.Equation(13, "q_{1} = @frac{2・V_{c}}{x} = @frac{2×%F}{%.3lf} = %F %s", s.sumV2, st.x3d, st.q1, Pe);
         w.Equation(13, "q_{2} = %F %s", st.q2, Pe);
+    }
+    if (!ResultantWithinBase(st.d, B)) {
+        w.Plain(13, "合力の作用位置が底版の外にある ( OUT )");
     }
     w.Plain(13, "ここに、");
     w.Plain(13, "　　d@_{ }: 合力の作用位置 (つま先から) (m)");
@@ -481,19 +472,23 @@ void WriteStabilitySummary(ReportLines& w)
         const LCase k = LCaseAt(i);
         const StabilityResult& st = w.c.results.stability[k.cond][k.buoy];
         const double e = std::fabs(st.e);
-        const bool eOk = IsLess(e, st.ea);
-        const double fsa = RequiredSliding(d, k);
-        const bool fsOk = IsGreater(st.Fs, fsa);
-        const double q = std::fmax(st.q1, st.q2);
-        const double qa = AllowableBearing(d, k);
-        const bool qOk = IsLess(q, qa);
+        const bool eOk = EccentricityPasses(st.e, st.ea);
+        const double fsa = RequiredSlidingFactor(d, k.loadCase());
+        const bool fsOk = SlidingPasses(st.Fs, fsa);
+        const double q = GoverningBaseReaction(st);
+        const double qa = AllowableBearing(d, k.cond);
+        const bool qOk = BearingPasses(q, qa, st.d, d.lShape.baseWidth);
         const int row = i + 2;
         f.SetCell(0, row, LCaseTableLabel(k), AlignLeft);
         f.SetCell(1, row, FormatReals(eOk ? "%5.3lf < %5.3lf" : "%5.3lf > %5.3lf", e, st.ea, 0), AlignCentre);
         f.SetCell(2, row, FormatReals(fsOk ? "%5.3lf > %3.1lf" : "%5.3lf < %3.1lf", st.Fs, fsa, 0), AlignCentre);
         const char* qFormat = w.c.conventional ? (qOk ? "%6.3lf < %6.3lf" : "%6.3lf > %6.3lf")
                                                : (qOk ? "%5.2lf < %5.2lf" : "%5.2lf > %5.2lf");
-        f.SetCell(3, row, FormatReals(qFormat, q, qa, 0), AlignCentre);
+        if (ResultantWithinBase(st.d, d.lShape.baseWidth)) {
+            f.SetCell(3, row, FormatReals(qFormat, q, qa, 0), AlignCentre);
+        } else {
+            f.SetCell(3, row, kResultantOutsideBase, AlignCentre);
+        }
         f.SetCell(4, row, eOk && fsOk && qOk ? "OK" : "OUT", AlignCentre);
     }
     f.WriteTable(7);

@@ -9,9 +9,6 @@
 
 namespace ambo {
 
-bool HasToe(const DesignData& d) { return d.lShape.toeLength > 0; }
-bool HasHeel(const DesignData& d) { return d.lShape.heelLength >= 1e-10; }
-
 double BackWater(const DesignData& d, LoadCondition c)
 {
     return c == Seismic ? d.lShape.backWaterSeismic : d.lShape.backWaterNormal;

@@ -8,8 +8,6 @@
 
 namespace ambo {
 
-bool HasToe(const DesignData& d);
-bool HasHeel(const DesignData& d);
 double BackWater(const DesignData& d, LoadCondition c);
 double FrontWater(const DesignData& d, LoadCondition c);
 

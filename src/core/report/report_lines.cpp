@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdarg>
 
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
@@ -125,13 +126,13 @@ void WriteAllowableTable(ReportLines& w)
 
 LCase LCaseAt(int i)
 {
-    static const LCase cases[4] = {{0, Normal, With}, {1, Seismic, With}, {2, Normal, Without}, {3, Seismic, Without}};
-    return cases[i & 3];
+    const LoadCase& c = kLoadCases[i & 3];
+    return {i & 3, c.condition, c.buoyancy};
 }
 
 std::string LCaseHeading(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "（" + (k.seismic() ? "地震時" : "常時") + "）";
+    return std::string(BuoyancyLabel(k.buoy)) + "（" + ConditionLabel(k.cond) + "）";
 }
 
 std::string LCaseTableLabel(const LCase& k)
@@ -141,7 +142,7 @@ std::string LCaseTableLabel(const LCase& k)
 
 std::string LCaseShortLabel(const LCase& k)
 {
-    return std::string("浮力") + (k.withWater() ? "有り" : "無し") + "(" + (k.seismic() ? "地震時" : "常時") + ")";
+    return LoadCaseLabel(k.loadCase());
 }
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
@@ -246,7 +247,7 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     }
     for (int i = 0; i < n; ++i) {
         const Row& r = rows[i];
-        const bool out = r.actual - r.allowable > 1e-9;
+        const bool out = r.shear ? !ShearPasses(r.actual, r.allowable) : !StressPasses(r.actual, r.allowable);
         const char* format = r.shear ? "%5.2lf" : "%5.1lf";
         w.f.SetCell(0, i + 1, r.name, AlignLeft);
         w.f.SetCell(1, i + 1, w.u.stress.text, AlignCentre);

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/calc/wall_rules.h"
 #include "core/figures/report_figures.h"
 #include "core/report/report_context.h"
 
@@ -50,11 +51,12 @@ void WriteAllowableTable(ReportLines& w);
 void DrawAllVertical(CLumoFile& f, int columns);
 void DrawRowsFrom(CLumoFile& f, int firstRule, int rows);
 
-// Loop order of the four L-type cases and their texts.
+// The four L-type cases in the order of kLoadCases, and their texts.
 struct LCase {
     int index;  // 0..3
     LoadCondition cond;
     Buoyancy buoy;
+    LoadCase loadCase() const { return {cond, buoy}; }
     bool seismic() const { return cond == Seismic; }
     bool withWater() const { return buoy == With; }
 };

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/calc/utype.h"
+#include "core/judgement/verdicts.h"
 #include "core/numeric/numeric.h"
 #include "core/report/report_context.h"
 #include "core/report/report_lines.h"
@@ -10,8 +11,6 @@
 namespace ambo {
 
 namespace {
-
-const char* CondName(LoadCondition c) { return c == Seismic ? "地震時" : "常時"; }
 
 double BackWaterFromTop(const UShapeRecord& u, LoadCondition c)
 {
@@ -371,7 +370,7 @@ void WriteDiagrams(ReportLines& w)
 void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, int mode, double factor)
 {
     const DesignData& d = w.c.design;
-    const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+    const AllowRecord& allow = Allowables(d, c);
     if (d.condition.sectionMethod == 1) {
         WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, mode, factor);
     } else {
@@ -398,7 +397,7 @@ void WriteStressSections(ReportLines& w, LoadCondition c)
     const FrameLoadRecord& fl = r.frameLoads[c];
     const bool seismic = c == Seismic;
     const bool leftOnly = seismic && d.condition.uSeismicInertia != 0;
-    w.Title(2, CondName(c));
+    w.Title(2, ConditionLabel(c));
     w.Plain(5, seismic ? "5-2-1 たて壁" : "5-1-1 たて壁");
     w.Plain(5, "(1)たて壁 下端部");
     w.Blank();
@@ -467,9 +466,9 @@ void WriteResultTables(ReportLines& w)
     const char* bendingNames[3] = {"たて壁", "底版端部", "底版中央"};
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 3 * c;
-        f.SetCell(0, first + 1, CondName(cond), AlignLeft);
+        f.SetCell(0, first + 1, ConditionLabel(cond), AlignLeft);
         for (int i = 0; i < 3; ++i) {
             const int row = first + i;
             const BendingView v = UView(w, bendingAt[i], cond);
@@ -485,8 +484,8 @@ void WriteResultTables(ReportLines& w)
             const double ss = RoundStep(v.steelStress * scale, -1, 2);
             const double ca = RoundStep(allow.allowCompression, -1, 2);
             const double sa = RoundStep(allow.allowTension, -1, 2);
-            const bool cOk = sc - ca <= 1e-9;
-            const bool sOk = ss - sa <= 1e-9;
+            const bool cOk = StressPasses(sc, ca);
+            const bool sOk = StressPasses(ss, sa);
             f.SetCell(3, row, FormatReals(cOk ? "%4.1lf < %4.1lf" : "%4.1lf > %4.1lf", sc, ca, 0), AlignCentre);
             f.SetCell(4, row, FormatReals(sOk ? "%5.1lf < %5.1lf" : "%5.1lf > %5.1lf", ss, sa, 0), AlignCentre);
             f.SetCell(5, row, cOk && sOk ? "OK" : "OUT", AlignCentre);
@@ -512,9 +511,9 @@ void WriteResultTables(ReportLines& w)
     const UShearFactors& k = r.uShearFactors;
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
-        const AllowRecord& allow = c == Seismic ? d.allowSeismic : d.allowNormal;
+        const AllowRecord& allow = Allowables(d, cond);
         const int first = 3 + 2 * c;
-        f.SetCell(0, first, CondName(cond), AlignLeft, -1, first + 1);
+        f.SetCell(0, first, ConditionLabel(cond), AlignLeft, -1, first + 1);
         const UCheckPosition at[2] = {WallShear, SlabShear};
         const double factor[2] = {k.wallAtCheck, k.slabAtCheck};
         const char* names[2] = {"たて壁", "底版端部"};
@@ -523,7 +522,7 @@ void WriteResultTables(ReportLines& w)
             const BendingView v = UView(w, at[i], cond);
             const double tau = RoundStep(v.shearStress * scale, -2, 2);
             const double ta = RoundStep(allow.allowShear * factor[i], -2, 2);
-            const bool ok = tau - ta <= 1e-9;
+            const bool ok = ShearPasses(tau, ta);
             f.SetCell(1, row, names[i], AlignLeft);
             f.SetCell(2, row, w.Cell("%5F", v.shear * 0.001), AlignCentre);
             f.SetCell(3, row, FormatReals(ok ? "%4.2lf < %4.2lf" : "%4.2lf > %4.2lf", tau, ta, 0), AlignCentre);
@@ -544,7 +543,7 @@ void WriteUplift(ReportLines& w)
     for (int c = 0; c < 2; ++c) {
         const LoadCondition cond = static_cast<LoadCondition>(c);
         const UpliftCheckRecord& up = w.c.results.uUplift[cond];
-        w.Title(2, CondName(cond));
+        w.Title(2, ConditionLabel(cond));
         w.Plain(7, "翼壁自重");
         w.Blank();
         if (IsZero(u.haunch)) {
@@ -566,7 +565,7 @@ void WriteUplift(ReportLines& w)
         w.Text(11, "U@_{ } = %.3lf×%.3lf×%F = %F %s", back, u.baseWidth, s.unitWeightWater, up.U,
                w.u.force.text.c_str());
         if (up.U > 0) {
-            const bool ok = RoundStep(up.Fs, -3, 2) > 4.0 / 3.0;
+            const bool ok = UpliftPasses(up.Fs);
             w.Equation(11, "F_{s} = @frac{P}{U} = @frac{%F}{%F} = %.3lf %s @frac{4}{3}    %s", up.P, up.U, up.Fs,
                        ok ? ">" : "<", ok ? "OK" : "OUT");
         } else {

@@ -225,11 +225,4 @@ struct CalcResults {
     UShearFactors uShearFactors;
 };
 
-constexpr int kErrorCapacity = 100;
-
-struct CalcErrors {
-    std::int32_t count = 0;
-    std::int32_t codes[kErrorCapacity] = {};  // slot 0: start marker 0 of the current run
-};
-
 }  // namespace ambo

@@ -2,6 +2,9 @@
 // The fields of every record by name, in declared order, for the file writers and readers.
 #pragma once
 
+#include <string_view>
+#include <type_traits>
+
 #include "core/design/design_data.h"
 #include "core/store/calc_results.h"
 
@@ -123,6 +126,65 @@ template <class F> void Fields(ConditionRecord& r, F&& f)
     f("uAxialInBase", r.uAxialInBase);
     f("reserved2", r.reserved2);
     f("reserved3", r.reserved3);
+}
+
+// The records of a design by the names the JSON design gives them.
+template <class D, class F> void Records(D& d, F&& f)
+{
+    f("general", d.general);
+    f("lShape", d.lShape);
+    f("uShape", d.uShape);
+    f("spec", d.spec);
+    f("rebarWall", d.rebarWall);
+    f("rebarBaseTop", d.rebarBaseTop);
+    f("rebarBaseBottom", d.rebarBaseBottom);
+    f("allowNormal", d.allowNormal);
+    f("allowSeismic", d.allowSeismic);
+    f("condition", d.condition);
+}
+
+// Where a design field's value comes from. The derived ones follow from the inputs, so a change in them alone
+// is no change of the design.
+enum class FieldKind {
+    Input,
+    ShapeDerived,  // filled by UpdateShapeDerived from the shape inputs
+    CalcDerived,   // filled by the calculation
+};
+
+template <class R> FieldKind KindOf(const R&, std::string_view) { return FieldKind::Input; }
+
+inline FieldKind KindOf(const LShapeRecord&, std::string_view name)
+{
+    for (std::string_view derived :
+         {"backWaterFromTopNormal", "backWaterFromTopSeismic", "frontWaterFromTopNormal", "frontWaterFromTopSeismic"})
+        if (name == derived)
+            return FieldKind::ShapeDerived;
+    return FieldKind::Input;
+}
+
+inline FieldKind KindOf(const UShapeRecord&, std::string_view name)
+{
+    for (std::string_view derived : {"backWaterFromTopNormal", "frameBackWaterNormal", "backWaterNormalCopy",
+                                     "backWaterFromTopSeismic", "frameBackWaterSeismic", "backWaterSeismicCopy"})
+        if (name == derived)
+            return FieldKind::ShapeDerived;
+    for (std::string_view derived : {"frameSpan", "frameHeight", "wallInertia", "baseInertia", "youngModulusWork"})
+        if (name == derived)
+            return FieldKind::CalcDerived;
+    return FieldKind::Input;
+}
+
+// The member of b that sits where x sits in a (a and b of one type).
+template <class R, class T> const T& Counterpart(const R& a, const R& b, const T& x)
+{
+    const auto offset = reinterpret_cast<const char*>(&x) - reinterpret_cast<const char*>(&a);
+    return *reinterpret_cast<const T*>(reinterpret_cast<const char*>(&b) + offset);
+}
+
+// Calls f(name, a.field, b.field) for every field of two records of one type, in declared order.
+template <class R, class F> void FieldPairs(R& a, const R& b, F&& f)
+{
+    Fields(a, [&](const char* name, auto& x) { f(name, x, Counterpart(a, b, x)); });
 }
 
 // ---- result records ----

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/design/design_data.h"
+#include "core/store/calc_errors.h"
 #include "core/store/calc_results.h"
 
 namespace ambo {

@@ -28,20 +28,13 @@ void ApplyUnitDefaultValues(DesignData& design)
     design.allowSeismic.allowBearing = si ? 450 : 45;
 }
 
-void ApplyUnitDefaults(DesignData& design, DocumentState& doc)
-{
-    ApplyUnitDefaultValues(design);
-    doc.calculated = 0;
-}
-
-bool SwitchUnitSystem(const ConditionRecord& chosen, DesignData& design, DocumentState& doc, std::string& message)
+bool SwitchUnitSystem(const ConditionRecord& chosen, DesignData& design, std::string& message)
 {
     message.clear();
     if (chosen.unitSystem == design.condition.unitSystem)
         return false;
     design.condition = chosen;
-    ApplyUnitDefaults(design, doc);
-    doc.modified = true;
+    ApplyUnitDefaultValues(design);
     message = kMsgUnitSwitch;
     return true;
 }

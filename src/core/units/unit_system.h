@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/design/design_data.h"
-#include "core/document/document_state.h"
 
 #include <string>
 
@@ -11,13 +10,11 @@ namespace ambo {
 
 // Sets the unit-dependent inputs to the defaults of design.condition.unitSystem.
 void ApplyUnitDefaultValues(DesignData& design);
-// As above, and the results no longer match.
-void ApplyUnitDefaults(DesignData& design, DocumentState& doc);
 
 // The unit dialog closed with OK on a copy of the conditions. Nothing happens when the system is unchanged;
-// otherwise the copy is taken over, the defaults of the new system applied, the document marked modified and
-// the text to show is returned in message. Returns whether the system was switched.
-bool SwitchUnitSystem(const ConditionRecord& chosen, DesignData& design, DocumentState& doc, std::string& message);
+// otherwise the copy is taken over, the defaults of the new system applied and the text to show is returned
+// in message. Returns whether the system was switched: the caller marks the inputs changed.
+bool SwitchUnitSystem(const ConditionRecord& chosen, DesignData& design, std::string& message);
 
 // "SI単位" or "従来単位", as the status bar shows it.
 std::string UnitSystemName(int unitSystem);

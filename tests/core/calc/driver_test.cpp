@@ -3,14 +3,14 @@
 // keeps nothing of it.
 #include "core/calc/driver.h"
 
-#include "core/calc/errors.h"
 #include "core/design/design_defaults.h"
-#include "core/messages/messages.h"
+#include "core/store/calc_errors.h"
 #include "core/store/result_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace ambo {
 namespace {
@@ -26,15 +26,14 @@ TEST(RunCalculation, NonFiniteResultsRaise8003AndAreCleared)
     const CalcOptions options{AMBO_PROGRAM_DIR, {}};
 
     RunCalculation(design, *results, errors, options);
-    ASSERT_EQ(errors.count, 1) << "the design calculates cleanly";
+    ASSERT_FALSE(errors.Failed()) << "the design calculates cleanly";
     EXPECT_GT(results->wallGeneral[Normal][With].steelStress, 0);
 
     // A negative pitch gives a negative steel area, and the section stresses the square root of a negative.
     design.rebarWall.pitch = -250;
     RunCalculation(design, *results, errors, options);
-    ASSERT_EQ(errors.count, 2);
-    EXPECT_EQ(errors.codes[1], kErrorNonFiniteResult);
-    EXPECT_EQ(JoinedErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
+    EXPECT_EQ(errors.Codes(), std::vector<ErrorCode>{kErrorNonFiniteResult});
+    EXPECT_EQ(ErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
     EXPECT_TRUE(AllResultsFinite(*results));
     EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0) << "cleared";
     EXPECT_EQ(results->forceDigits, 2);

@@ -50,23 +50,26 @@ TEST(EarthPressure, SurchargeRaisesTheResultantToTheTrapezoidCentroid)
 {
     EarthPressureRecord r;
     NormalEarthPressure(0, 3.0, 0, 0, 18, 20, 9.8, 30, 0, 10, 2, r);
+    // p1 = 0.333·10, p2 = 0.333·(10 + 18·3); P1 = (3.33 + 21.31)·3 / 2 = 36.96; the trapezoid's centroid lies
+    // (2·3.33 + 21.31)·3 / (3·(3.33 + 21.31)) = 1.135 m above its foot.
     EXPECT_DOUBLE_EQ(r.p1, 3.33);
     EXPECT_DOUBLE_EQ(r.p2, 21.31);
-    EXPECT_DOUBLE_EQ(r.P1, RoundTo((3.33 + 21.31) * 3 / 2, 2));
-    EXPECT_DOUBLE_EQ(r.H0, RoundTo(r.M1 / r.P1, 3));
-    EXPECT_NEAR(r.H0, (2 * 3.33 + 21.31) * 3 / (3 * (3.33 + 21.31)), 1e-3);
+    EXPECT_DOUBLE_EQ(r.P1, 36.96);
+    EXPECT_DOUBLE_EQ(r.H0, 1.135);
 }
 
 TEST(EarthPressure, SeismicPressureJumpsAtTheWaterSurface)
 {
     SeismicEarthPressureRecord r;
     SeismicEarthPressure(2.5, 2.0, 1.0, 0, 18, 20, 10, 30, 0, 0, 0.2, 0.4, 2, r);
+    // Mononobe-Okabe with δ = 0 on a vertical face: cos²(φ − θ) / (cos²θ·(1 + √(sinφ·sin(φ − θ) / cosθ))²),
+    // θ = atan 0.2 = 11.31° above the water (0.473), θw = atan 0.4 = 21.80° below it (0.697).
     EXPECT_DOUBLE_EQ(r.K, 0.473);
-    EXPECT_GT(r.Kw, r.K);
-    EXPECT_NEAR(r.thetaW, std::atan(0.4) * 57.29577951308232, 1e-12);
-    EXPECT_DOUBLE_EQ(r.p2, RoundTo(0.473 * 18 * 2, 2));
-    EXPECT_DOUBLE_EQ(r.p3, RoundTo(r.Kw * 36, 2));
-    EXPECT_DOUBLE_EQ(r.p4, RoundTo(r.p3 + r.Kw * 10, 2));
+    EXPECT_DOUBLE_EQ(r.Kw, 0.697);
+    EXPECT_NEAR(r.thetaW, 21.8014, 1e-4);
+    EXPECT_DOUBLE_EQ(r.p2, 17.03);  // 0.473·18·2
+    EXPECT_DOUBLE_EQ(r.p3, 25.09);  // 0.697·18·2
+    EXPECT_DOUBLE_EQ(r.p4, 32.06);  // 25.09 + 0.697·(20 − 10)·1
     EXPECT_DOUBLE_EQ(r.P, r.P1 + r.P2);
     EXPECT_DOUBLE_EQ(r.x, 2.5);
 }

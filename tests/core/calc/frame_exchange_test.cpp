@@ -3,7 +3,7 @@
 // and a run in its own temporary folder with every way it can fail.
 #include "core/calc/frame_exchange.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 
 #include <gtest/gtest.h>
 
@@ -260,7 +260,6 @@ protected:
         char pattern[] = "/tmp/frame_run_test_XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir_ = pattern;
-        errors_.count = 1;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -280,7 +279,7 @@ protected:
         };
     }
 
-    std::vector<int> Codes() const { return { errors_.codes + 1, errors_.codes + errors_.count }; }
+    std::vector<int> Codes() const { return { errors_.Codes().begin(), errors_.Codes().end() }; }
 
     fs::path dir_;
     CalcErrors errors_;
@@ -345,7 +344,7 @@ TEST_F(FrameRun, SolverFailuresRaise8002AndLeaveNoForces)
     };
     const Case cases[] = { { OutputForTheFrame(), false }, { "", true }, { Output(23, 20, 23), true } };
     for (const Case& c : cases) {
-        errors_.count = 1;
+        errors_.Clear();
         results_.pointCount[0] = 9;
         RunFrameSolver(Seismic, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(c.output, c.succeed));
         EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameSolver });

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "core/calc/driver.h"
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
 #include "reference_design.h"
@@ -71,7 +71,7 @@ TEST_P(LTypeReference, EveryRecordMatches)
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
     RunCalculation(design, *results, errors, options);
-    EXPECT_FALSE(HasErrors(errors));
+    EXPECT_FALSE(errors.Failed());
 
     const json expected = json::parse(testing::ReadFileBytes(base.string() + ".results.json"));
     const json actual = json::parse(ResultsToJson(*results));

@@ -3,7 +3,7 @@
 // record it computes from the reference solver output, and the whole run with our own solver.
 #include "core/calc/utype.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
 #include "core/store/record_fields.h"
@@ -121,13 +121,6 @@ FrameSolverRunner ReferenceSolver(const std::string& name, std::vector<std::stri
     };
 }
 
-CalcErrors Started()
-{
-    CalcErrors errors;
-    AddError(errors, kErrorStartMarker);
-    return errors;
-}
-
 TEST(UTypeReference, InputFilesAreByteIdenticalAndEveryRecordAgreesWithin1e9)
 {
     const auto names = testing::ReferenceNames("utype", ".design.json");
@@ -135,11 +128,11 @@ TEST(UTypeReference, InputFilesAreByteIdenticalAndEveryRecordAgreesWithin1e9)
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         Case c = Load(name);
-        CalcErrors errors = Started();
+        CalcErrors errors;
         std::vector<std::string> mismatches;
         CalculateUType(c.design, c.table, c.results, errors, {}, ReferenceSolver(name, mismatches));
         EXPECT_EQ(mismatches, std::vector<std::string> {});
-        EXPECT_EQ(errors.count, 1);
+        EXPECT_FALSE(errors.Failed());
         ExpectAgree(c.results, c.reference, 1e-9, 1e-9);
     }
 }
@@ -149,11 +142,11 @@ TEST(UTypeReference, OurSolverGivesTheSameRecords)
     for (const std::string& name : testing::ReferenceNames("utype", ".design.json")) {
         SCOPED_TRACE(name);
         Case c = Load(name);
-        CalcErrors errors = Started();
+        CalcErrors errors;
         CalcOptions options;
         options.programFolder = AMBO_PROGRAM_DIR;
         CalculateUType(c.design, c.table, c.results, errors, options);
-        EXPECT_EQ(errors.count, 1);
+        EXPECT_FALSE(errors.Failed());
         ExpectAgree(c.results, c.reference, 1e-9, 2e-6);
     }
 }
@@ -161,7 +154,7 @@ TEST(UTypeReference, OurSolverGivesTheSameRecords)
 TEST(UType, DerivedFrameGeometry)
 {
     Case c = Load("u02_midwater_inner_cover_SI");
-    CalcErrors errors = Started();
+    CalcErrors errors;
     CalculateUType(c.design, c.table, c.results, errors, {}, [](const std::string&) { return false; });
     const UShapeRecord& u = c.design.uShape;
     EXPECT_DOUBLE_EQ(u.frameSpan, 3.0);
@@ -177,10 +170,9 @@ TEST(UType, DerivedFrameGeometry)
 TEST(UType, SolverFailureIsRaisedForEachConditionAndTheRunGoesOn)
 {
     Case c = Load("u02_midwater_inner_cover_SI");
-    CalcErrors errors = Started();
+    CalcErrors errors;
     CalculateUType(c.design, c.table, c.results, errors, {}, [](const std::string&) { return false; });
-    EXPECT_EQ(std::vector<int>(errors.codes + 1, errors.codes + errors.count),
-        (std::vector<int> { kErrorFrameSolver, kErrorFrameSolver }));
+    EXPECT_EQ(errors.Codes(), (std::vector<ErrorCode> { kErrorFrameSolver, kErrorFrameSolver }));
     EXPECT_EQ(c.results.frameResults[Normal].pointCount[0], 0);
     // The checks ran on the empty forces, the uplift check before the frame runs is complete.
     EXPECT_EQ(c.results.uGeneral[WallBase][Normal].moment, 0);
@@ -208,11 +200,11 @@ TEST(UType, ShearPositionsAndIncreaseFactors)
         c.design.condition.uShearIncrease = row.increase;
         c.design.condition.uShearOffsetWall = 0.1;
         c.design.condition.uShearOffsetBase = 0.3;
-        CalcErrors errors = Started();
+        CalcErrors errors;
         CalcOptions options;
         options.programFolder = AMBO_PROGRAM_DIR;
         CalculateUType(c.design, c.table, c.results, errors, options);
-        EXPECT_EQ(errors.count, 1);
+        EXPECT_FALSE(errors.Failed());
         for (LoadCondition k : { Normal, Seismic }) {
             EXPECT_NEAR(c.results.frameLoads[k].wallShearPos, row.wallPos, 1e-12);
             EXPECT_NEAR(c.results.frameLoads[k].slabShearPos, row.slabPos, 1e-12);

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_design.h"
+
 #include <cmath>
 #include <csignal>
 #include <cstring>
@@ -190,93 +192,52 @@ TEST(DataFile, UnsavedRecordsKeepTheirValues)
     EXPECT_EQ(r->stability[Normal][With].Fs, 0) << "saved: read from the file";
 }
 
-// A file of an older version: the design section written field by field, the results all zero.
-std::string OldFile(int v, std::int32_t wallType)
-{
-    std::string s("AmboProject\0", 12);
-    auto i32 = [&](std::int32_t x) { s.append(reinterpret_cast<const char*>(&x), 4); };
-    auto f64 = [&](double x) { s.append(reinterpret_cast<const char*>(&x), 8); };
-    i32(v);
-    i32(wallType);
-    for (int k = 0; k < 5; ++k)
-        f64(0);
-    for (double x : {3.5, 3.0, 0.5, 2.5, 0.4, 1.5, 0.0, 0.0, 0.0, 2.0, 1.5, 2.3, 1.2, 2.5, 1.0, 2.7, 0.8})
-        f64(x);
-    for (int k = 0; k < 16; ++k)
-        f64(k == 0 ? 3.0 : 0);
-    if (v >= 2) {
-        f64(0.6);  // toeLength
-        for (int k = 0; k < 5; ++k)
-            f64(1.25);
-    }
-    i32(0);
-    s.append(60, '\0');
-    for (double x : {2.5, 1.8, 1.0, 1.9, 30.0, 0.5, 0.2, 0.0, 0.6, 0.0, 0.35, 0.35})
-        f64(x);
-    if (v >= 2) {
-        f64(2.0);
-        f64(210);
-    }
-    for (std::int32_t x : {16, 250, 120, 19, 125, 150, 22, 250, 100})
-        i32(x);
-    for (double x : {80.0, 1600.0, 3.9, 111.0, 1.5, 1.2, 120.0, 3000.0, 5.8, 222.0, 1.2, 0.0})
-        f64(x);
-    for (std::int32_t x : {1, 1, 0, 2})
-        i32(x);
-    f64(0.3);
-    f64(0.4);
-    i32(1);
-    i32(2);
-    if (v >= 2)
-        i32(0);
-    if (v >= 3)
-        i32(0);
-    if (v >= 4)
-        i32(1);
-    if (v >= 6)
-        for (std::int32_t x : {1, 0, 1, 0, 0})
-            i32(x);
-    i32(1);  // calculated
-    s.append(ResultSectionBytes(v), '\0');
-    return s;
-}
-
+// Files of older versions kept in tests/data/datafile (tools/write_old_data_files.py wrote them once): the
+// same design in each, the results all zero.
 TEST(DataFile, OlderVersionsLoadWithTheirDefaults)
 {
-    for (int v : {1, 2, 5, 6}) {
-        for (std::int32_t wallType : {0, 1}) {
-            SCOPED_TRACE("version " + std::to_string(v) + " type " + std::to_string(wallType));
-            const std::string bytes = OldFile(v, wallType);
-            ASSERT_EQ(bytes.size(), DesignSectionBytes(v) + ResultSectionBytes(v));
-            DesignData d;
-            std::int32_t calculated = 0;
-            auto r = std::make_unique<CalcResults>();
-            r->bodyWeight.xg = 99;
-            ASSERT_EQ(ParseDataFile(bytes + "trailing bytes are ignored", d, calculated, *r), DataFileStatus::Ok);
-            EXPECT_EQ(calculated, 1);
-            EXPECT_EQ(r->bodyWeight.xg, 0);
-            EXPECT_EQ(d.condition.unitSystem, 1);
-            EXPECT_EQ(d.lShape.frontWaterSeismic, 0.8);
-            EXPECT_EQ(d.uShape.totalHeight, 3.0);
-            EXPECT_EQ(d.condition.lMemberLoadStart, 2);
-            EXPECT_EQ(d.rebarBaseBottom.pitch, 125);
-            EXPECT_EQ(d.lShape.toeLength, v >= 2 ? 0.6 : 0.0);
-            EXPECT_EQ(d.uShape.backWaterSeismicCopy, v >= 2 ? 1.25 : 0.0);
-            EXPECT_EQ(d.spec.youngModulus, v >= 2 ? 2.0 : 2.5);
-            EXPECT_EQ(d.spec.concreteStrength, v >= 2 ? 210 : 24);
-            EXPECT_EQ(d.allowNormal.allowBearing, v >= 2 ? 111 : 300);
-            EXPECT_EQ(d.allowSeismic.allowBearing, v >= 2 ? 222 : 450);
-            EXPECT_EQ(d.rebarBaseTop.diameter, v < 2 && wallType == 0 ? 19 : 22);
-            EXPECT_EQ(d.rebarBaseTop.cover, v < 2 && wallType == 0 ? 150 : 100);
-            EXPECT_EQ(d.condition.uSkipBaseOuterTension, v >= 3 ? 0 : 1);
-            EXPECT_EQ(d.condition.uSeismicInertia, v >= 4 ? 1 : 0);
-            EXPECT_EQ(d.condition.uUpliftInFrame, v >= 6 ? 1 : 0);
-            EXPECT_EQ(d.condition.uShearIncrease, v >= 6 ? 0 : 1);
-            EXPECT_EQ(d.condition.uAxialInBase, v >= 6 ? 1 : 0);
+    struct OldFile {
+        const char* name;
+        int v;
+        std::int32_t wallType;
+    };
+    const OldFile files[] = {
+        {"v1_ltype.amb", 1, 0}, {"v1_utype.amb", 1, 1}, {"v2_ltype.amb", 2, 0}, {"v5_utype.amb", 5, 1},
+        {"v6_ltype.amb", 6, 0},
+    };
+    for (const OldFile& file : files) {
+        const int v = file.v;
+        SCOPED_TRACE(file.name);
+        const std::string bytes = testing::ReadFileBytes(AMBO_TEST_DATA_DIR "/datafile/" + std::string(file.name));
+        ASSERT_EQ(bytes.size(), DesignSectionBytes(v) + ResultSectionBytes(v));
+        DesignData d;
+        std::int32_t calculated = 0;
+        auto r = std::make_unique<CalcResults>();
+        r->bodyWeight.xg = 99;
+        ASSERT_EQ(ParseDataFile(bytes + "trailing bytes are ignored", d, calculated, *r), DataFileStatus::Ok);
+        EXPECT_EQ(d.general.wallType, file.wallType);
+        EXPECT_EQ(calculated, 1);
+        EXPECT_EQ(r->bodyWeight.xg, 0);
+        EXPECT_EQ(d.condition.unitSystem, 1);
+        EXPECT_EQ(d.lShape.frontWaterSeismic, 0.8);
+        EXPECT_EQ(d.uShape.totalHeight, 3.0);
+        EXPECT_EQ(d.condition.lMemberLoadStart, 2);
+        EXPECT_EQ(d.rebarBaseBottom.pitch, 125);
+        EXPECT_EQ(d.lShape.toeLength, v >= 2 ? 0.6 : 0.0);
+        EXPECT_EQ(d.uShape.backWaterSeismicCopy, v >= 2 ? 1.25 : 0.0);
+        EXPECT_EQ(d.spec.youngModulus, v >= 2 ? 2.0 : 2.5);
+        EXPECT_EQ(d.spec.concreteStrength, v >= 2 ? 210 : 24);
+        EXPECT_EQ(d.allowNormal.allowBearing, v >= 2 ? 111 : 300);
+        EXPECT_EQ(d.allowSeismic.allowBearing, v >= 2 ? 222 : 450);
+        EXPECT_EQ(d.rebarBaseTop.diameter, v < 2 && file.wallType == 0 ? 19 : 22);
+        EXPECT_EQ(d.rebarBaseTop.cover, v < 2 && file.wallType == 0 ? 150 : 100);
+        EXPECT_EQ(d.condition.uSkipBaseOuterTension, v >= 3 ? 0 : 1);
+        EXPECT_EQ(d.condition.uSeismicInertia, v >= 4 ? 1 : 0);
+        EXPECT_EQ(d.condition.uUpliftInFrame, v >= 6 ? 1 : 0);
+        EXPECT_EQ(d.condition.uShearIncrease, v >= 6 ? 0 : 1);
+        EXPECT_EQ(d.condition.uAxialInBase, v >= 6 ? 1 : 0);
 
-            EXPECT_EQ(ParseDataFile(bytes.substr(0, bytes.size() - 1), d, calculated, *r),
-                      DataFileStatus::Truncated);
-        }
+        EXPECT_EQ(ParseDataFile(bytes.substr(0, bytes.size() - 1), d, calculated, *r), DataFileStatus::Truncated);
     }
 }
 

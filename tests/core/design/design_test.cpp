@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A new design's values, the derived shape values and the change detection of the input dialogs.
+// A new design's values and the derived shape values.
 #include "core/design/design_defaults.h"
-#include "core/design/record_change.h"
 
 #include <gtest/gtest.h>
 
@@ -65,41 +64,6 @@ TEST(UpdateShapeDerived, FromTopDistancesAndFrameWaterLevels)
     EXPECT_EQ(d.uShape.backWaterFromTopSeismic, 2.75);
     EXPECT_EQ(d.uShape.frameBackWaterSeismic, 0.0);
     EXPECT_EQ(d.uShape.backWaterSeismicCopy, 0.25);
-}
-
-TEST(NoteRecordChange, ToleranceAndComparedFields)
-{
-    DocumentState doc;
-    doc.calculated = 1;
-    LShapeRecord a, b;
-    b.heelLength = 5e-10;
-    EXPECT_FALSE(NoteRecordChange(a, b, doc));
-    EXPECT_EQ(doc.calculated, 1);
-    EXPECT_FALSE(doc.modified);
-
-    UShapeRecord ua, ub;
-    ub.frameSpan = 3;  // derived: not compared
-    EXPECT_FALSE(NoteRecordChange(ua, ub, doc));
-    SpecRecord sa, sb;
-    sb.reservedCode = 4;
-    EXPECT_FALSE(NoteRecordChange(sa, sb, doc));
-    EXPECT_EQ(doc.calculated, 1);
-
-    ConditionRecord ca, cb;
-    cb.reserved3 = 1;
-    EXPECT_TRUE(NoteRecordChange(ca, cb, doc));
-    EXPECT_EQ(doc.calculated, 0);
-    EXPECT_TRUE(doc.modified);
-
-    doc = {1, false, {}};
-    b.heelLength = 2e-9;
-    EXPECT_TRUE(NoteRecordChange(a, b, doc));
-    EXPECT_EQ(doc.calculated, 0);
-
-    doc = {1, false, {}};
-    ub.innerWaterSeismic = 0.1;
-    EXPECT_TRUE(NoteRecordChange(ua, ub, doc));
-    EXPECT_TRUE(doc.modified);
 }
 
 }  // namespace

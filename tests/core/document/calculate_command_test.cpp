@@ -37,10 +37,12 @@ TEST_F(CalculateCommandTest, ZeroHeightIsRefusedForBothWallTypes)
         ResetDesignDefaults(design);
         design.general.wallType = type;
         design.lShape.totalHeight = type == 1 ? 3.0 : 1e-10;
+        errors.Add(kErrorFrameSolver);  // a code of an earlier run, which a run would drop
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status, CalculateOutcome::Status::MissingHeight);
         EXPECT_EQ(out.message, "Ｌ型翼壁全高を設定してください。");
-        EXPECT_EQ(errors.count, 0) << "nothing ran";
+        EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
+        errors.Clear();
     }
 }
 
@@ -69,12 +71,13 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         UpdateShapeDerived(design);
         (design.*c.bar).cover = c.cover;
         errors = {};
+        errors.Add(kErrorFrameSolver);
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status == CalculateOutcome::Status::InvalidInput, c.refused) << c.wallType << ' ' << c.cover;
         EXPECT_EQ(out.Refused(), c.refused);
         if (c.refused) {
             EXPECT_EQ(out.dialog, InputDialog::Spec);
-            EXPECT_EQ(errors.count, 0) << "nothing ran";
+            EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
             EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);
         }
     }
@@ -102,12 +105,13 @@ TEST_F(CalculateCommandTest, FailingChecksRefuseWithTheFirstMessageAndItsDialog)
         SetUp();
         c.spoil(design);
         errors = {};
+        errors.Add(kErrorFrameSolver);
         doc = {};
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status, CalculateOutcome::Status::InvalidInput) << c.message;
         EXPECT_EQ(out.message, c.message);
         EXPECT_EQ(out.dialog, c.dialog) << c.message;
-        EXPECT_EQ(errors.count, 0) << "nothing ran";
+        EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
         EXPECT_EQ(doc.calculated, 0);
     }
 }
@@ -118,8 +122,7 @@ TEST_F(CalculateCommandTest, CleanRunSetsCalculatedAndModifiedOnce)
     auto out = CalculateCommand(design, results, errors, doc, withRebar);
     EXPECT_EQ(out.status, CalculateOutcome::Status::Done);
     EXPECT_EQ(out.message, "計算が正常に終了しました。");
-    EXPECT_EQ(errors.count, 1);
-    EXPECT_EQ(errors.codes[0], 0);
+    EXPECT_FALSE(errors.Failed());
     EXPECT_EQ(results.forceDigits, 2);
     EXPECT_EQ(doc.calculated, 1);
     EXPECT_TRUE(doc.modified);
@@ -142,7 +145,7 @@ TEST_F(CalculateCommandTest, MissingRebarFileThenRestored)
 
     out = CalculateCommand(design, results, errors, doc, withRebar);
     EXPECT_EQ(out.status, CalculateOutcome::Status::Done);
-    EXPECT_EQ(errors.count, 1);
+    EXPECT_FALSE(errors.Failed()) << "the codes of the failed run are gone";
 }
 
 // A rebar table whose areas overflow the section stresses: the run clears its results, so a document that was

@@ -15,6 +15,7 @@ protected:
     {
         design.lShape.heelLength = 1.5;
         design.lShape.toeLength = 0.6;
+        design.lShape.baseWidth = 2.5;
         design.allowNormal = {8, 160, 0.39, 300, 1.5, 1.2};
         design.allowSeismic = {12, 300, 0.58, 450, 1.2, 0};
         for (auto& byBuoyancy : results->stability)
@@ -163,7 +164,7 @@ TEST(ResultPageText, PrintsHeadersRowsAndMarksFailedCells)
     page.headers = {"荷重ケース", "転倒(m)\n|e|  e_a", "判定"};
     ResultRow row;
     row.label = "浮力有り(常時)";
-    row.cells.push_back(UpperLimitCell(0.5, 0.3, {5, 3, 5, 3}));
+    row.cells.push_back(UpperLimitCell(0.5, 0.3, {5, 3, 5, 3}, false));
     row.verdict = Verdict(row.cells);
     page.rows.push_back(row);
     EXPECT_EQ(ResultPageText(page), "安定計算\n"

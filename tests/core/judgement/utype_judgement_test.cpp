@@ -3,7 +3,7 @@
 // implementation, and the cases at the limits.
 #include "core/judgement/utype_judgement.h"
 
-#include "core/calc/errors.h"
+#include "core/store/calc_errors.h"
 #include "core/calc/utype.h"
 #include "core/json/design_json.h"
 #include "reference_design.h"
@@ -33,7 +33,6 @@ void Calculate(const std::string& name, DesignData& design, CalcResults& results
     ASSERT_EQ(ReadRebarTable((kReference / "rebar.dat").string(), table), 0);
     results.forceDigits = IsConventional(design) ? 3 : 2;
     CalcErrors errors;
-    AddError(errors, kErrorStartMarker);
     int run = 0;
     CalculateUType(design, table, results, errors, {}, [&](const std::string& control) {
         std::istringstream lines(testing::ReadFileBytes(control));
@@ -43,7 +42,7 @@ void Calculate(const std::string& name, DesignData& design, CalcResults& results
         fs::copy_file(kReference / (name + ".TrabexOut_" + (run++ == 0 ? "normal" : "seismic") + ".dat"), output);
         return true;
     });
-    ASSERT_EQ(errors.count, 1);
+    ASSERT_FALSE(errors.Failed());
 }
 
 class UTypeVerdicts : public ::testing::TestWithParam<std::string> { };

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
-// Chapter texts at the limits: verdicts at equality, signed eccentricities, corner shear checks, uplift factors
-// and figure offsets of the frame.
+// Chapter texts at the limits: verdicts at equality agreeing with the result dialog, signed eccentricities,
+// a resultant outside the base, corner shear checks, uplift factors and figure offsets of the frame.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <sstream>
 
+#include "core/judgement/result_pages.h"
 #include "core/report/report_driver.h"
 #include "core/text/cp932.h"
 #include "reference_design.h"
@@ -52,14 +55,64 @@ protected:
     CalcResults r;
 };
 
-TEST_F(LTypeEdges, EccentricityAtItsLimitPassesTheCheckButFailsTheSummary)
+// Each check with its value exactly at its limit, or off it by less than the printed decimals: the result
+// dialog, the report's check line and its summary table all pass it.
+TEST_F(LTypeEdges, EveryCheckPassesAtItsLimitInTheDialogTheCheckLineAndTheSummary)
 {
-    StabilityResult& s = r.stability[Normal][With];
-    s.e = s.ea;
-    const std::string text = ReportText(d, r);
-    EXPECT_NE(text.find("Text= @_{ } = 0.833 m < e@_{a} = 0.833 m ( OK )\n"), std::string::npos);
-    EXPECT_NE(text.find("4;浮力有り(常時)　@l;0.833 > 0.833@c;2.248 > 1.2@c;57.23 < 300.00@c;OUT@c;\n"),
-              std::string::npos);
+    struct Case {
+        const char* what;
+        std::function<void(CalcResults&)> set;
+        std::size_t page, row, cell;           // the dialog's cell
+        std::vector<std::string> reportLines;  // parts of the report, each found on one line
+    };
+    const Case cases[] = {
+        {"eccentricity", [](CalcResults& r) { r.stability[Normal][With].e = r.stability[Normal][With].ea; }, 0, 0, 0,
+         {"Text= @_{ } = 0.833 m < e@_{a} = 0.833 m ( OK )",
+          "4;浮力有り(常時)　@l;0.833 < 0.833@c;2.248 > 1.2@c;57.23 < 300.00@c;OK@c;"}},
+        {"sliding", [](CalcResults& r) { r.stability[Normal][Without].Fs = 1.5; }, 0, 2, 1,
+         {"Text= @_{ } = 1.500 ≧ 1.5 ( OK )", "4;浮力無し(常時)　@l;0.076 < 0.417@c;1.500 > 1.5@c;76.87 < 300.00@c;OK@c;"}},
+        {"bearing", [](CalcResults& r) { r.stability[Normal][With].q1 = 300; }, 0, 0, 2,
+         {"4;浮力有り(常時)　@l;0.026 < 0.833@c;2.248 > 1.2@c;300.00 < 300.00@c;OK@c;"}},
+        {"steel stress", [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160; }, 1, 0, 1,
+         {"4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;", "@c;  3.4 <   8.0@c;160.0 < 160.0@c;OK@c;"}},
+        {"steel stress printed at its limit", [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160.04; },
+         1, 0, 1,
+         {"4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;", "@c;  3.4 <   8.0@c;160.0 < 160.0@c;OK@c;"}},
+        {"concrete stress", [](CalcResults& r) { r.wallGeneral[Normal][With].concreteStress = 8; }, 1, 0, 0,
+         {"4;コンクリート曲げ圧縮応力度@l;N/mm@^{2}@c;  8.0@c;<@c;  8.0@c;OK@c;",
+          "@c;  8.0 <   8.0@c;152.5 < 160.0@c;OK@c;"}},
+        {"shear stress", [](CalcResults& r) { r.wallGeneral[Normal][With].shearStress = 0.39; }, 1, 0, 2,
+         {"4;コンクリートせん断応力度@l;N/mm@^{2}@c; 0.39@c;<@c; 0.39@c;OK@c;", "@c; 0.39 <  0.39@c;OK@c;"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto results = std::make_unique<CalcResults>(r);
+        c.set(*results);
+        const ResultRow row = ResultPages(d, *results)[c.page].rows[c.row];
+        EXPECT_FALSE(row.cells[c.cell].failed) << row.cells[c.cell].text;
+        EXPECT_EQ(row.verdict.text, "OK");
+        const std::string text = ReportText(d, *results);
+        for (const std::string& line : c.reportLines)
+            EXPECT_NE(text.find(line + "\n"), std::string::npos) << line;
+    }
+}
+
+TEST_F(LTypeEdges, AResultantOutsideTheBaseFailsTheBearingCheck)
+{
+    for (double d0 : {-0.1, 2.6}) {  // the base is 2.5 m wide
+        SCOPED_TRACE(d0);
+        StabilityResult& s = r.stability[Normal][With];
+        s.d = d0;
+        s.q1 = -115.05;
+        s.q2 = 0;
+        const ResultRow row = ResultPages(d, r)[0].rows[0];
+        EXPECT_EQ(row.cells[2].text, "合力が底版外");
+        EXPECT_TRUE(row.cells[2].failed);
+        EXPECT_EQ(row.verdict.text, "OUT");
+        const std::string text = ReportText(d, r);
+        EXPECT_EQ(Count(text, "Text=合力の作用位置が底版の外にある ( OUT )\n"), 1);
+        EXPECT_NE(text.find("@c;合力が底版外@c;OUT@c;\n"), std::string::npos);
+    }
 }
 
 TEST_F(LTypeEdges, EccentricityIsJudgedByItsMagnitude)
@@ -70,15 +123,6 @@ TEST_F(LTypeEdges, EccentricityIsJudgedByItsMagnitude)
     const std::string text = ReportText(d, r);
     EXPECT_NE(text.find("Text= @_{ } = -0.500 m > e@_{a} = 0.300 m ( OUT )\n"), std::string::npos);
     EXPECT_NE(text.find("4;浮力有り(地震時)@l;0.500 > 0.300@c;"), std::string::npos);
-}
-
-TEST_F(LTypeEdges, SlidingFactorAtItsLimitPassesTheCheckButFailsTheSummary)
-{
-    r.stability[Normal][Without].Fs = 1.5;
-    const std::string text = ReportText(d, r);
-    EXPECT_NE(text.find("Text= @_{ } = 1.500 ≧ 1.5 ( OK )\n"), std::string::npos);
-    EXPECT_NE(text.find("4;浮力無し(常時)　@l;0.076 < 0.417@c;1.500 < 1.5@c;76.87 < 300.00@c;OUT@c;"),
-              std::string::npos);
 }
 
 TEST_F(LTypeEdges, HeelTriangleOfAWallWithToeIsMeasuredFromTheToeEnd)
@@ -249,6 +293,17 @@ TEST_F(UTypeEdges, CornerShearChecksNameTheCorner)
     EXPECT_EQ(Count(text, "照査位置：付根から"), 0);
 }
 
+TEST_F(UTypeEdges, AStressAtItsLimitPassesInTheDialogTheCheckTableAndTheSummary)
+{
+    r.uGeneral[WallBase][Normal].steelStress = 160.04;  // printed 160.0, the allowable
+    const ResultRow row = ResultPages(d, r)[1].rows[0];
+    EXPECT_FALSE(row.cells[1].failed) << row.cells[1].text;
+    EXPECT_EQ(row.verdict.text, "OK");
+    const std::string text = ReportText(d, r);
+    EXPECT_NE(text.find("4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;\n"), std::string::npos);
+    EXPECT_NE(text.find("4,1;;たて壁@l;55.22@c; 6.1 <  8.0@c;160.0 < 160.0@c;OK@c;\n"), std::string::npos);
+}
+
 TEST_F(UTypeEdges, UpliftFactorIsComparedWithFourThirdsAfterRounding)
 {
     r.uUplift[Normal].Fs = 1.333;
@@ -256,6 +311,10 @@ TEST_F(UTypeEdges, UpliftFactorIsComparedWithFourThirdsAfterRounding)
     std::string text = ReportText(d, r);
     EXPECT_NE(text.find("= 1.333 < @frac{4}{3}    OUT\n"), std::string::npos);
     EXPECT_NE(text.find("= 1.334 > @frac{4}{3}    OK\n"), std::string::npos);
+    r.uUplift[Normal].Fs = 4.0 / 3.0;  // at its limit it passes in the report and in the dialog alike
+    text = ReportText(d, r);
+    EXPECT_NE(text.find("= 1.333 > @frac{4}{3}    OK\n"), std::string::npos);
+    EXPECT_EQ(ResultPages(d, r)[0].rows[0].verdict.text, "OK");
     r.uUplift[Normal].U = 0;
     text = ReportText(d, r);
     EXPECT_NE(text.find("F_{s} = @frac{P}{U} = @frac{116.68}{0.00} > @frac{4}{3}    OK\n"), std::string::npos);

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "core/report/report_driver.h"
+#include "core/text/cp932.h"
 #include "reference_design.h"
 
 namespace ambo {
@@ -20,6 +21,41 @@ struct GoldenCase {
     const char* kind;
     const char* name;
 };
+
+// The first line in which two reports differ, with its number and both texts in UTF-8; "" when they agree.
+std::string FirstDifferingLine(const std::string& expected, const std::string& actual)
+{
+    auto line = [](const std::string& text, std::size_t start) {
+        const std::size_t end = text.find('\n', start);
+        return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    };
+    auto readable = [](const std::string& bytes) {
+        std::string text = FromCp932Lossy(bytes);
+        if (!text.empty() && text.back() == '\r')
+            text.pop_back();
+        return text;
+    };
+    std::size_t e = 0, a = 0;
+    for (int number = 1;; ++number) {
+        const bool eEnd = e >= expected.size(), aEnd = a >= actual.size();
+        if (eEnd && aEnd)
+            return expected == actual ? "" : "the last line ends differently";
+        const std::string el = eEnd ? "" : line(expected, e), al = aEnd ? "" : line(actual, a);
+        if (eEnd || aEnd || el != al) {
+            return "line " + std::to_string(number) + "\n  expected: " + (eEnd ? "(end of file)" : readable(el)) +
+                   "\n  actual:   " + (aEnd ? "(end of file)" : readable(al));
+        }
+        e += el.size() + 1;
+        a += al.size() + 1;
+    }
+}
+
+TEST(FirstDifferingLine, NamesTheLineAndBothTexts)
+{
+    EXPECT_EQ(FirstDifferingLine("a\r\nb\r\n", "a\r\nb\r\n"), "");
+    EXPECT_EQ(FirstDifferingLine("a\r\nb\r\nc\r\n", "a\r\nB\r\nc\r\n"), "line 2\n  expected: b\n  actual:   B");
+    EXPECT_EQ(FirstDifferingLine("a\nb\n", "a\n"), "line 2\n  expected: b\n  actual:   (end of file)");
+}
 
 class ReportGolden : public ::testing::TestWithParam<GoldenCase> {};
 
@@ -50,7 +86,8 @@ TEST_P(ReportGolden, ReportMatchesTheReviewedCopy)
     }
     const std::string golden = ReadFileBytes(std::string(AMBO_TEST_DATA_DIR) + "/report/" + c.name + ".out");
     ASSERT_FALSE(golden.empty()) << "no golden copy for " << c.name;
-    EXPECT_TRUE(bytes == golden) << c.name << ": the report differs from tests/data/report/" << c.name << ".out";
+    EXPECT_EQ(FirstDifferingLine(golden, bytes), "")
+        << c.name << ": the report differs from tests/data/report/" << c.name << ".out";
     fs::remove_all(out);
 }
 

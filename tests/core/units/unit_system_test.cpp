@@ -30,15 +30,11 @@ TEST(SwitchUnitSystem, ToConventionalAndBack)
     d.allowSeismic.allowBearing = 1;
     d.spec.cohesion = 10;
     d.allowNormal.slidingSafety = 2;
-    DocumentState doc{1, false, {}};
-
     ConditionRecord chosen = d.condition;
     chosen.unitSystem = 1;
     std::string message;
-    ASSERT_TRUE(SwitchUnitSystem(chosen, d, doc, message));
+    ASSERT_TRUE(SwitchUnitSystem(chosen, d, message));
     EXPECT_EQ(message, "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。");
-    EXPECT_EQ(doc.calculated, 0);
-    EXPECT_TRUE(doc.modified);
     EXPECT_EQ(d.condition.unitSystem, 1);
     EXPECT_EQ(d.spec.unitWeightConcrete, 2.5);
     EXPECT_EQ(d.spec.unitWeightWater, 1.0);
@@ -51,7 +47,7 @@ TEST(SwitchUnitSystem, ToConventionalAndBack)
     EXPECT_EQ(d.allowNormal.slidingSafety, 2);
 
     chosen.unitSystem = 0;
-    ASSERT_TRUE(SwitchUnitSystem(chosen, d, doc, message));
+    ASSERT_TRUE(SwitchUnitSystem(chosen, d, message));
     EXPECT_EQ(UnitFields(d), UnitFields(fresh));
     EXPECT_EQ(d.spec.cohesion, 10);
 }
@@ -61,12 +57,9 @@ TEST(SwitchUnitSystem, SameSystemChangesNothing)
     DesignData d;
     ResetDesignDefaults(d);
     d.spec.unitWeightConcrete = 23;
-    DocumentState doc{1, false, {}};
     std::string message = "x";
-    EXPECT_FALSE(SwitchUnitSystem(d.condition, d, doc, message));
+    EXPECT_FALSE(SwitchUnitSystem(d.condition, d, message));
     EXPECT_EQ(message, "");
-    EXPECT_EQ(doc.calculated, 1);
-    EXPECT_FALSE(doc.modified);
     EXPECT_EQ(d.spec.unitWeightConcrete, 23);
 }
 
