@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Time to render the full L-type reference report, every page and figure, to PDF (target: under 2 s).
+// Time to render the full L-type reference report, every page and figure, to PDF with its outline and links
+// (target: under 1 s).
 // Usage: lumo-bench-render [REPORT]. Figures the report names but its folder lacks are stood in for by a
 // drawing of typical size, so that figure painting is counted.
 #include <QDir>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Times the U-type calculation: the whole run with both frame-solver runs, and one solver run alone.
+// Times the U-type calculation: the whole run with the frame solved by the solver program and in process, and
+// one solver run alone.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,8 +18,7 @@
 #include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/run_process.h"
-#include "solver/frame_analysis.h"
-#include "solver/frame_model.h"
+#include "solver/frame_solve.h"
 
 namespace {
 
@@ -97,13 +97,9 @@ int main(int argc, char** argv)
         std::ifstream in(input);
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
-    trabex::FrameModel model;
-    std::vector<trabex::MemberResult> members;
     std::string error;
-    const double inProcess = MedianMilliseconds(runs, [&] {
-        solved &= trabex::ParseFrameInput(text, model, error) && trabex::AnalyseFrame(model, members, error);
-        output = trabex::FormatFrameOutput(members);
-    });
+    const double inProcess = MedianMilliseconds(runs,
+        [&] { solved &= trabex::SolveFrameText(text, output, error) == trabex::SolveStatus::Solved; });
     ambo::RebarTable table;
     ambo::ReadRebarTable(options.programFolder + "/" + ambo::kRebarFileName, table);
     const double withoutProcess = MedianMilliseconds(runs, [&] {
@@ -118,8 +114,16 @@ int main(int argc, char** argv)
     });
     fs::remove_all(folder);
 
+    ambo::CalcOptions inProcessOptions = options;
+    inProcessOptions.solveFrame = ambo::SolveFrameInProcess;
+    const double wholeInProcess = MedianMilliseconds(runs, [&] {
+        ambo::RunCalculation(design, *results, errors, inProcessOptions);
+        solved &= !errors.Failed();
+    });
+
     std::printf("U-type calculation, median of %d runs\n", runs);
     std::printf("  whole run with both solver runs (RunCalculation)  %7.3f ms   target < 10 ms\n", whole);
+    std::printf("  whole run, frames solved in process (solveFrame)  %7.3f ms\n", wholeInProcess);
     std::printf("  one solver run (start, solve, write, exit)        %7.3f ms   target < 2 ms\n", one);
     std::printf("  the run without starting processes                %7.3f ms\n", withoutProcess);
     std::printf("  the solver's own work, in process                 %7.3f ms\n", inProcess);

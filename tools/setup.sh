@@ -6,9 +6,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev googletest
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
   libeigen3-dev libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
+  libqpdf-dev qpdf mupdf-tools
   xvfb xauth imagemagick poppler-utils
   python3-ezdxf python3-matplotlib
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev file librsvg2-bin

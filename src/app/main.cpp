@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The desktop program's entry point.
 #include "app/fonts.h"
+#include "app/qt_japanese.h"
 #include "app/shell/ambo_app.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Velk"));
     QApplication::setApplicationName(QStringLiteral("Ambo"));
+    ambo::app::InstallQtJapanese();
     // Every window and the about box show the wing-wall icon; the desktop file names the same icon.
     QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
     icon.addFile(QStringLiteral(":/icons/ambo-48.png"));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// ambo-screenshots: renders the main window, the result pages and the input dialogs of a design to PNG files for
-// review by eye.
+// ambo-screenshots: renders the main window, the result pages, the input dialogs and Qt's own dialogs of a design
+// to PNG files for review by eye.
 #include "app/controls/enter_combo.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/status_help.h"
@@ -12,9 +12,11 @@
 #include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
 #include "app/fonts.h"
+#include "app/qt_japanese.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/app_settings.h"
+#include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/user_prompts.h"
 #include "core/json/design_json.h"
@@ -27,6 +29,8 @@
 #include <QFont>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <clocale>
@@ -60,6 +64,7 @@ int main(int argc, char* argv[])
         QTextStream(stderr) << "usage: ambo-screenshots DESIGN.design.json DESIGN.results.json OUTDIR" << Qt::endl;
         return 2;
     }
+    ambo::app::InstallQtJapanese();
     ambo::app::InstallFontSubstitutions();
     ambo::app::SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
     QFont uiFont(QStringLiteral("ＭＳ Ｐゴシック"));
@@ -96,6 +101,9 @@ int main(int argc, char* argv[])
 
     ambo::app::CDlgOptBase units(stores.design.condition, &frame);
     units.show();
+    // Active, as the command opens it: the focus mark on the current choice and its help line.
+    QApplication::setActiveWindow(&units);
+    units.StatusBar()->Poll();
     ok = Save(units, out + QStringLiteral("/unit_dialog.png")) && ok;
     units.close();
 
@@ -142,5 +150,16 @@ int main(int argc, char* argv[])
             ok = Save(conditions, out + QString::fromUtf8(v.file)) && ok;
         }
     }
+
+    // Qt's own dialogs in Japanese: the save question's buttons and the file dialog.
+    const auto question = ambo::app::SaveQuestionBox(&frame, doc.Title());
+    question->show();
+    ok = Save(*question, out + QStringLiteral("/save_question.png")) && ok;
+    question->close();
+    QFileDialog files(&frame, QStringLiteral("開く"), QDir::homePath(), QString::fromUtf8(ambo::app::kDataFileFilter));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.show();
+    ok = Save(files, out + QStringLiteral("/open_dialog.png")) && ok;
+    files.close();
     return ok ? 0 : 1;
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // trabex: reads the control file, solves the plane frame of the input file it names, writes the output file.
-#include "solver/frame_analysis.h"
 #include "solver/frame_model.h"
+#include "solver/frame_solve.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -61,15 +61,15 @@ int main(int argc, char** argv)
 
     if (!ReadWhole(control.inputPath, text))
         return Fail(kInput, "cannot read the input file " + control.inputPath);
-    trabex::FrameModel model;
-    if (!trabex::ParseFrameInput(text, model, error))
+    std::string out;
+    switch (trabex::SolveFrameText(text, out, error)) {
+    case trabex::SolveStatus::Solved:
+        break;
+    case trabex::SolveStatus::Malformed:
         return Fail(kInput, control.inputPath + ": " + error);
-
-    std::vector<trabex::MemberResult> results;
-    if (!trabex::AnalyseFrame(model, results, error))
+    case trabex::SolveStatus::Unstable:
         return Fail(kAnalysis, control.inputPath + ": " + error);
-
-    const std::string out = trabex::FormatFrameOutput(results);
+    }
     std::FILE* file = std::fopen(control.outputPath.c_str(), "wb");
     if (!file)
         return Fail(kOutput, "cannot create the output file " + control.outputPath);

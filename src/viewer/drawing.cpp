@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "viewer/page_items.h"
 
@@ -17,6 +18,53 @@ namespace {
 
 // Pen of drawing lines on the page: 0.18 mm, the usual thin line of a printed drawing.
 constexpr double kLineWidth = 0.18 * kUnitsPerMm;
+
+// A run of a text drawn in one font.
+struct TextRun {
+  QString text;
+  bool wide = false;
+  QFont font;
+  double advance = 0.0;
+};
+
+// As in CAD with a big font, a kanji and a digit of the same text height are equally tall: narrow characters are
+// sized so that a digit stands one text height high, wide ones so that a kanji does.
+class TextFonts {
+ public:
+  explicit TextFonts(const QString& family) : family_(family) {
+    QFont probe(family);
+    probe.setPixelSize(kProbe);
+    probe.setHintingPreference(QFont::PreferNoHinting);
+    const QFontMetricsF m(probe);
+    const double digit = m.tightBoundingRect(QStringLiteral("0")).height();
+    const double kanji = m.tightBoundingRect(QStringLiteral("国")).height();
+    narrowPerHeight_ = digit > 0 ? kProbe / digit : 1.35;
+    widePerHeight_ = kanji > 0 ? kProbe / kanji : 1.1;
+  }
+
+  std::vector<TextRun> Runs(const QString& text, double height) const {
+    std::vector<TextRun> runs;
+    for (int i = 0; i < text.size(); ++i) {
+      const bool wide = !SingleByteInCp932(text[i].unicode());
+      if (runs.empty() || runs.back().wide != wide) runs.push_back({QString(), wide, QFont(), 0.0});
+      runs.back().text += text[i];
+    }
+    for (TextRun& r : runs) {
+      r.font = QFont(family_);
+      const double perHeight = r.wide ? widePerHeight_ : narrowPerHeight_;
+      r.font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * perHeight))));
+      r.font.setHintingPreference(QFont::PreferNoHinting);
+      r.advance = QFontMetricsF(r.font).horizontalAdvance(r.text);
+    }
+    return runs;
+  }
+
+ private:
+  static constexpr int kProbe = 200;
+  QString family_;
+  double narrowPerHeight_ = 1.35;
+  double widePerHeight_ = 1.1;
+};
 
 }  // namespace
 
@@ -89,15 +137,13 @@ void Drawing::Paint(QPainter& painter, const QRectF& box, const QString& family)
     }
   }
   painter.setPen(QPen(Qt::black));
+  const TextFonts fonts(family);
   for (const Text& t : texts) {
-    // A glyph box of 1.2 heights makes digits about one text height tall.
-    const double px = t.height * scale * 1.2;
-    if (px < 1.0 || t.text.isEmpty()) continue;
-    QFont font(family);
-    font.setPixelSize(std::max(1, static_cast<int>(std::lround(px))));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    painter.setFont(font);
-    const double natural = QFontMetricsF(font).horizontalAdvance(t.text);
+    const double height = t.height * scale;
+    if (height < 0.8 || t.text.isEmpty()) continue;
+    const std::vector<TextRun> runs = fonts.Runs(t.text, height);
+    double natural = 0;
+    for (const TextRun& r : runs) natural += r.advance;
     const double box = t.boxWidth * scale;
     // Very long texts are squeezed into their box rather than overrunning it.
     const double squeeze = natural > box && box > 0 ? box / natural : 1.0;
@@ -106,7 +152,12 @@ void Drawing::Paint(QPainter& painter, const QRectF& box, const QString& family)
     painter.rotate(-t.angleDeg);
     painter.translate((box - natural * squeeze) / 2, 0);
     painter.scale(squeeze, 1.0);
-    painter.drawText(QPointF(0, 0), t.text);
+    double x = 0;
+    for (const TextRun& r : runs) {
+      painter.setFont(r.font);
+      painter.drawText(QPointF(x, 0), r.text);
+      x += r.advance;
+    }
     painter.restore();
   }
   painter.restore();

@@ -13,6 +13,9 @@ class QPainter;
 
 namespace lumo {
 
+// A character that takes one byte in code page 932 (ASCII and half-width katakana); the others take two.
+inline bool SingleByteInCp932(char16_t u) { return u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F); }
+
 class Drawing {
  public:
   enum class Stroke { Solid, Dashed, Chain };
@@ -26,8 +29,8 @@ class Drawing {
     bool filled = false;
     Stroke stroke = Stroke::Solid;
   };
-  // The figures place a text on the assumption that every byte of its code page 932 form is one text
-  // height wide; the text is drawn in its natural proportions, centred in that box.
+  // A text's box is as wide as the writer measures it (ambo::DxfTextWidth); the text is drawn in its natural
+  // proportions, centred in that box.
   struct Text {
     QPointF position;  // left end of the box's baseline
     double boxWidth = 0.0;

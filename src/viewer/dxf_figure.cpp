@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "core/dxf/dxf_reader.h"
+#include "core/dxf/dxf_writer.h"
+#include "core/text/cp932.h"
+#include "viewer/page_items.h"
 
 namespace lumo {
 
@@ -21,17 +25,6 @@ constexpr int kSegmentsPerTurn = 72;
 QPointF P(const ambo::DxfReadPoint& p) { return QPointF(p.x, p.y); }
 
 bool Finite(const ambo::DxfReadPoint& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
-
-// Bytes of the text in code page 932: one for ASCII and half-width katakana, two for the rest.
-int Cp932Bytes(const QString& text) {
-  int n = 0;
-  for (QChar c : text) {
-    if (c.isLowSurrogate()) continue;
-    const char16_t u = c.unicode();
-    n += (u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F)) ? 1 : 2;
-  }
-  return n;
-}
 
 Drawing::Stroke StrokeOf(const ambo::DxfDrawing& d, const DxfRecord& r) {
   std::string type = r.lineType;
@@ -71,7 +64,8 @@ void AddText(Drawing& out, const DxfRecord& r) {
   t.text = QString::fromStdString(r.text);
   t.height = r.height;
   t.angleDeg = std::isfinite(r.rotation) ? r.rotation : 0.0;
-  t.boxWidth = Cp932Bytes(t.text) * r.height * (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
+  t.boxWidth = ambo::DxfTextWidth(ambo::ToCp932Lossy(r.text), r.height) *
+               (r.widthFactor > 0 && std::isfinite(r.widthFactor) ? r.widthFactor : 1.0);
   const double a = t.angleDeg * std::numbers::pi / 180.0;
   const QPointF along(std::cos(a), std::sin(a));
   QPointF start = P(r.points[0]);
@@ -164,6 +158,23 @@ std::shared_ptr<const Drawing> LoadFigure(const QString& folder, const QString& 
     return nullptr;
   }
   return drawing;
+}
+
+QSizeF FigureSizeOnPage(const Drawing& drawing, const QSizeF& offered) {
+  const QRectF& e = drawing.extents;
+  if (e.width() <= 0 || e.height() <= 0 || offered.width() <= 0 || offered.height() <= 0) return offered;
+  const double fit = std::min(offered.width() / e.width(), offered.height() / e.height());
+  double smallest = 0, largest = 0;
+  for (const Drawing::Text& t : drawing.texts) {
+    if (!(t.height > 0)) continue;
+    smallest = smallest > 0 ? std::min(smallest, t.height) : t.height;
+    largest = std::max(largest, t.height);
+  }
+  double scale = fit;
+  const double mm = kUnitsPerMm;
+  if (largest > 0 && fit * largest > kFigureTextMaxMm * mm)
+    scale = std::min({fit, kFigureTextMm * mm / smallest, kFigureTextMaxMm * mm / largest});
+  return QSizeF(e.width() * scale, e.height() * scale);
 }
 
 }  // namespace lumo

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/qt_japanese.h"
 #include "viewer/page_render.h"
 #include "viewer/report_document.h"
 #include "viewer/viewer_window.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     return RunPdf(ParseArguments(QCoreApplication::arguments()));
   }
   QApplication app(argc, argv);
+  ambo::app::InstallQtJapanese();
   QIcon icon(QStringLiteral(":/icons/ambo-256.png"));
   icon.addFile(QStringLiteral(":/icons/ambo-48.png"));
   QApplication::setWindowIcon(icon);

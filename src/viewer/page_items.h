@@ -60,12 +60,21 @@ struct Fragment {
   void Append(const Fragment& other, QPointF offset);
 };
 
+// A block of the report that shows on a page; for a table, the rows of it that do (its repeated header
+// rows not counted).
+struct Placement {
+  size_t block = 0;  // index into the markup's blocks
+  size_t firstRow = 0;
+  size_t endRow = 0;
+};
+
 struct Page {
   std::vector<TextItem> texts;
   std::vector<LineItem> lines;
   std::vector<PathItem> paths;
   std::vector<FigureItem> figures;
-  int number = 0;  // the printed page number; 0 for the contents pages, which carry none
+  std::vector<Placement> blocks;  // in the order they were placed
+  int number = 0;  // the printed page number; 0 for the cover and the contents pages, which carry none
 };
 
 struct HeadingEntry {
@@ -76,11 +85,23 @@ struct HeadingEntry {
   double y = 0.0;  // top of the heading on its page
 };
 
+// An area of a page that leads to a place in the report: a line of the contents page.
+struct LinkArea {
+  int page = 0;
+  QRectF rect;
+  int targetPage = 0;
+  double targetY = 0.0;
+};
+
 struct ReportLayout {
   std::vector<QFont> fonts;
   std::vector<Page> pages;
   std::vector<HeadingEntry> headings;
-  int contentsPages = 0;  // the first pages hold the contents
+  std::vector<LinkArea> links;
+  QString title;          // the report's own title line, without markup
+  int coverPages = 0;     // the first page is the cover when there is one
+  int contentsPages = 0;  // the contents pages follow the cover
+  double smallestTextScale = 1.0;  // the most any line or cell was drawn smaller to fit its room
 };
 
 // The smallest rectangle holding everything drawn on the page (rules counted with their widths).

@@ -2,13 +2,15 @@
 // Paints laid-out pages onto a painter: the screen, a printer or a PDF file.
 #include "viewer/page_render.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QSaveFile>
 
 #include "viewer/drawing.h"
+#include "viewer/pdf_navigation.h"
 
 namespace lumo {
 
@@ -93,13 +95,19 @@ bool PaintDocument(QPagedPaintDevice& device, const ReportLayout& layout, QStrin
 }
 
 bool WritePdf(const ReportLayout& layout, const QString& path, const QString& title, QString* error) {
-  QPdfWriter writer(path);
-  writer.setResolution(254);
-  writer.setTitle(title);
-  writer.setCreator(QStringLiteral("lumo"));
-  if (!PaintDocument(writer, layout, error)) return false;
-  QFile check(path);
-  if (!check.exists() || check.size() == 0) {
+  QBuffer painted;
+  painted.open(QIODevice::WriteOnly);
+  {
+    QPdfWriter writer(&painted);
+    writer.setResolution(254);
+    writer.setTitle(title);
+    writer.setCreator(QString::fromLatin1(kPdfCreator));
+    if (!PaintDocument(writer, layout, error)) return false;
+  }
+  QByteArray finished;
+  if (!AddNavigation(painted.data(), layout, title, &finished, error)) return false;
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(finished) != finished.size() || !file.commit()) {
     if (error) *error = QStringLiteral("%1 に書き込めません。").arg(path);
     return false;
   }

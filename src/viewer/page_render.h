@@ -19,7 +19,8 @@ void PaintPage(QPainter& painter, const ReportLayout& layout, int page);
 bool PaintDocument(QPagedPaintDevice& device, const ReportLayout& layout, QString* error, int first = 0,
                    int last = -1);
 
-// Writes the whole report as a PDF file (A4, fonts embedded).
+// Writes the whole report as a PDF file (A4, fonts embedded) with the headings as its outline, the contents
+// entries linked to their pages, and the title as its title property.
 bool WritePdf(const ReportLayout& layout, const QString& path, const QString& title, QString* error);
 
 }  // namespace lumo

@@ -23,6 +23,8 @@ constexpr double kMaxZoom = 6.0;
 
 PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
   setFocusPolicy(Qt::StrongFocus);
+  // Always there, so that fitting the width does not make it come and go.
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   viewport()->setBackgroundRole(QPalette::Dark);
   viewport()->setAutoFillBackground(true);
 }
@@ -30,6 +32,7 @@ PageView::PageView(QWidget* parent) : QAbstractScrollArea(parent) {
 void PageView::SetLayout(const ReportLayout* layout) {
   layout_ = layout;
   lastReportedPage_ = -1;
+  if (fitWidth_) zoom_ = std::clamp(WidthZoom(), kMinZoom, kMaxZoom);
   UpdateScrollBars();
   verticalScrollBar()->setValue(0);
   viewport()->update();
@@ -41,6 +44,11 @@ int PageView::PageHeightPx() const { return static_cast<int>(std::lround(kPageHe
 int PageView::PageTop(int page) const { return kGap + page * (PageHeightPx() + kGap); }
 
 void PageView::SetZoom(double zoom) {
+  fitWidth_ = false;
+  ApplyZoom(zoom);
+}
+
+void PageView::ApplyZoom(double zoom) {
   zoom = std::clamp(zoom, kMinZoom, kMaxZoom);
   if (std::abs(zoom - zoom_) < 1e-6) return;
   // Keep the point at the top of the view where it is on its page.
@@ -52,9 +60,14 @@ void PageView::SetZoom(double zoom) {
   viewport()->update();
 }
 
-void PageView::FitWidth() {
+double PageView::WidthZoom() const {
   const double available = std::max(100, viewport()->width() - 2 * kGap);
-  SetZoom(available / (kPageWidth * logicalDpiX() / 2540.0));
+  return available / (kPageWidth * logicalDpiX() / 2540.0);
+}
+
+void PageView::FitWidth() {
+  fitWidth_ = true;
+  ApplyZoom(WidthZoom());
 }
 
 int PageView::CurrentPage() const {
@@ -113,6 +126,7 @@ void PageView::paintEvent(QPaintEvent*) {
 
 void PageView::resizeEvent(QResizeEvent* event) {
   QAbstractScrollArea::resizeEvent(event);
+  if (fitWidth_) ApplyZoom(WidthZoom());
   UpdateScrollBars();
 }
 

@@ -16,8 +16,11 @@ class PageView : public QAbstractScrollArea {
 
   void SetLayout(const ReportLayout* layout);
   double Zoom() const { return zoom_; }
+  // A zoom chosen by the user; it ends fitting the page to the width.
   void SetZoom(double zoom);
+  // Shows the page as wide as the view, and keeps it so when the view is resized, until a zoom is chosen.
   void FitWidth();
+  bool FitsWidth() const { return fitWidth_; }
   int CurrentPage() const;
   // Scrolls so that the point y (layout units) of the page is at the top of the view.
   void ShowPage(int page, double y = 0.0);
@@ -38,9 +41,12 @@ class PageView : public QAbstractScrollArea {
   int PageHeightPx() const;
   int PageWidthPx() const;
   void UpdateScrollBars();
+  void ApplyZoom(double zoom);
+  double WidthZoom() const;
 
   const ReportLayout* layout_ = nullptr;
   double zoom_ = 1.0;  // 1.0: true size on the screen
+  bool fitWidth_ = true;
   int lastReportedPage_ = -1;
 };
 

@@ -3,9 +3,11 @@
 #include "viewer/report_document.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <string>
 
 #include "core/report/markup_reader.h"
@@ -42,13 +44,37 @@ bool OpenReport(const QString& path, const QString& settingsPath, ReportDocument
       ini = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("lumo.ini"));
   }
   out.path = info.absoluteFilePath();
-  out.title = info.fileName();
   out.settings = LoadSettings(ini);
+  // The report is named after the design; its settings may say which design file exactly.
+  out.designName =
+      out.settings.designPath.isEmpty() ? info.completeBaseName() : QFileInfo(out.settings.designPath).fileName();
+  ReportFacts facts;
+  facts.designName = out.designName;
+  facts.wallType = out.settings.wallType;
+  const QDate written = info.lastModified().date();
+  facts.date = QStringLiteral("%1年%2月%3日").arg(written.year()).arg(written.month()).arg(written.day());
   const QString folderPath = folder.absolutePath();
-  out.layout = LayoutReport(document, out.settings, [folderPath](const QString& name, QString* problem) {
-    return LoadFigure(folderPath, name, problem);
-  });
+  out.layout = LayoutReport(
+      document, out.settings,
+      [folderPath](const QString& name, QString* problem) { return LoadFigure(folderPath, name, problem); },
+      facts);
+  out.title = out.layout.title.isEmpty() ? out.designName : out.layout.title + QStringLiteral(" - ") + out.designName;
   return true;
+}
+
+QString SuggestedPdfPath(const ReportDocument& document) {
+  if (!document.settings.designPath.isEmpty()) {
+    const QFileInfo design(document.settings.designPath);
+    return design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
+  }
+  const QFileInfo report(document.path);
+  QString folder = report.absolutePath();
+  const QString temp = QDir(QDir::tempPath()).absolutePath();
+  if (folder == temp || folder.startsWith(temp + QLatin1Char('/'))) {
+    folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  }
+  return QDir(folder).filePath(report.completeBaseName() + QStringLiteral(".pdf"));
 }
 
 }  // namespace lumo

@@ -11,7 +11,8 @@ namespace lumo {
 
 struct ReportDocument {
   QString path;
-  QString title;  // the file name, for window titles and PDF metadata
+  QString designName;  // the design file's name when the report's settings give it, else the report's
+  QString title;       // the report's title and the design's name, for window titles and PDF properties
   ViewerSettings settings;
   ReportLayout layout;
 };
@@ -23,5 +24,9 @@ constexpr qint64 kMaxReportBytes = 64 * 1024 * 1024;
 // report's folder, else "lumo.ini" beside the program. Returns false with a message for the user when
 // the report cannot be read.
 bool OpenReport(const QString& path, const QString& settingsPath, ReportDocument& out, QString* error);
+
+// Where "PDFに書き出す" proposes to write: beside the design under its name. Without a design, beside the
+// report, unless the report lies in the temporary folder, which is no place to keep anything.
+QString SuggestedPdfPath(const ReportDocument& document);
 
 }  // namespace lumo

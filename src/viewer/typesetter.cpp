@@ -26,6 +26,13 @@ void Fragment::Append(const Fragment& other, QPointF offset) {
 
 int FontTable::Index(const QString& family, double pixelSize, int stretch, bool underline) {
   const int px = std::max(1, static_cast<int>(std::lround(pixelSize)));
+  if (px == last_.px && stretch == last_.stretch && underline == last_.underline && family == last_.family)
+    return last_.index;
+  last_ = Last{family, px, stretch, underline, IndexOf(family, px, stretch, underline)};
+  return last_.index;
+}
+
+int FontTable::IndexOf(const QString& family, int px, int stretch, bool underline) {
   const QString key = QStringLiteral("%1|%2|%3|%4").arg(family).arg(px).arg(stretch).arg(underline);
   if (auto it = byKey_.constFind(key); it != byKey_.constEnd()) return it.value();
   QFont font(family);

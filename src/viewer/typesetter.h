@@ -24,9 +24,18 @@ class FontTable {
   std::vector<QFont> Fonts() const { return fonts_; }
 
  private:
+  int IndexOf(const QString& family, int px, int stretch, bool underline);
   std::vector<QFont> fonts_;
   std::vector<QFontMetricsF> metrics_;
   QHash<QString, int> byKey_;
+  // The font asked for last: most lookups repeat it, and building the key costs more than the lookup.
+  struct Last {
+    QString family;
+    int px = -1;
+    int stretch = 0;
+    bool underline = false;
+    int index = -1;
+  } last_;
 };
 
 struct TextStyle {

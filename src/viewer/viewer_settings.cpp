@@ -58,6 +58,7 @@ ViewerSettings LoadSettings(const QString& path) {
       if (lower == QLatin1String("marginleft")) s.marginLeftMm = Clamped(value, s.marginLeftMm, 0, 80);
       if (lower == QLatin1String("marginright")) s.marginRightMm = Clamped(value, s.marginRightMm, 0, 80);
       if (lower == QLatin1String("footer")) s.footerMm = Clamped(value, s.footerMm, 0, 100);
+      if (lower == QLatin1String("header")) s.headerMm = Clamped(value, s.headerMm, 0, 100);
       if (lower == QLatin1String("pagenumber") && value.contains(QLatin1String("%1"))) s.pageNumberFormat = value;
     } else if (section == QLatin1String("fonts")) {
       if (lower == QLatin1String("text") && !value.isEmpty()) s.defaultFace = value;
@@ -70,6 +71,12 @@ ViewerSettings LoadSettings(const QString& path) {
       if (lower == QLatin1String("leftmarginunit")) s.leftMarginUnitMm = Clamped(value, s.leftMarginUnitMm, 0, 20);
       if (lower == QLatin1String("externalleadingunit")) s.leadingUnitMm = Clamped(value, s.leadingUnitMm, 0, 5);
       if (lower == QLatin1String("pagenumbers")) s.pageNumbers = value != QLatin1String("0");
+      if (lower == QLatin1String("coverpage")) s.coverPage = value != QLatin1String("0");
+      if (lower == QLatin1String("runningheader")) s.runningHeader = value != QLatin1String("0");
+      if (lower == QLatin1String("headersize")) s.headerPointSize = Clamped(value, s.headerPointSize, 4, 72);
+    } else if (section == QLatin1String("report")) {
+      if (lower == QLatin1String("design")) s.designPath = value;
+      if (lower == QLatin1String("walltype")) s.wallType = value;
     } else if (section == QLatin1String("substitutes")) {
       if (!value.isEmpty()) s.substitutes.insert(key, value);
     }

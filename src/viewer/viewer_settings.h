@@ -15,6 +15,7 @@ struct ViewerSettings {
   double marginLeftMm = 25.0;
   double marginRightMm = 20.0;
   double footerMm = 10.0;  // from the bottom edge of the page to the footer's baseline
+  double headerMm = 12.0;  // from the top edge of the page to the running header's baseline
   // Font of records that state none, and of the footer; headings that state none use the title font.
   QString defaultFace = QStringLiteral("ＭＳ 明朝");
   double defaultPointSize = 10.0;
@@ -26,10 +27,19 @@ struct ViewerSettings {
   // Millimetres per unit of external leading.
   double leadingUnitMm = 25.4 / 72.0;
   bool pageNumbers = true;
-  // "%1" is replaced by the page number.
-  QString pageNumberFormat = QStringLiteral("- %1 -");
+  // "%1" is replaced by the page number, "%2" by the number of numbered pages.
+  QString pageNumberFormat = QStringLiteral("%1 / %2");
+  // A cover page before the contents, and the design's file name at the top of every later page.
+  bool coverPage = true;
+  bool runningHeader = true;
+  double headerPointSize = 8.0;
   // Font names of the report mapped to installed fonts.
   QHash<QString, QString> substitutes;
+
+  // What the report driver records about the report beside it (section [Report]): the design file the
+  // report was written from and the wall type. Empty when the report came without them.
+  QString designPath;
+  QString wallType;
 
   ViewerSettings();
 };

@@ -5,7 +5,6 @@
 #include <QAction>
 #include <QDockWidget>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -31,7 +30,7 @@ constexpr int kYRole = Qt::UserRole + 1;
 
 ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Lumo"));
-  resize(1000, 900);
+  resize(1200, 900);
   view_ = new PageView(this);
   setCentralWidget(view_);
 
@@ -46,6 +45,8 @@ ViewerWindow::ViewerWindow(QWidget* parent) : QMainWindow(parent) {
   dock->setWidget(contents_);
   dock->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetClosable);
   addDockWidget(Qt::LeftDockWidgetArea, dock);
+  // Wide enough for the usual heading; longer ones show whole in their tooltip.
+  resizeDocks({dock}, {400}, Qt::Horizontal);
   connect(contents_, &QTreeWidget::itemActivated, this, &ViewerWindow::JumpToHeading);
   connect(contents_, &QTreeWidget::itemClicked, this, &ViewerWindow::JumpToHeading);
 
@@ -115,6 +116,7 @@ void ViewerWindow::FillContents() {
     for (int l = level - 1; l >= 1 && !parent; --l) parent = parents[l - 1];
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(contents_);
     item->setText(0, h.number + QStringLiteral(" ") + h.text);
+    item->setToolTip(0, item->text(0));
     item->setText(1, QString::number(document_->layout.pages[static_cast<size_t>(h.page)].number));
     item->setData(0, kPageRole, h.page);
     item->setData(0, kYRole, h.y);
@@ -137,8 +139,10 @@ void ViewerWindow::UpdateStatus(int page) {
   }
   const int count = static_cast<int>(document_->layout.pages.size());
   const int number = document_->layout.pages[static_cast<size_t>(std::clamp(page, 0, count - 1))].number;
-  pageLabel_->setText(number > 0 ? QStringLiteral("%1 頁 (%2 / %3)").arg(number).arg(page + 1).arg(count)
-                                 : QStringLiteral("目次 (%1 / %2)").arg(page + 1).arg(count));
+  const QString where = number > 0                               ? QStringLiteral("%1 頁").arg(number)
+                        : page < document_->layout.coverPages ? QStringLiteral("表紙")
+                                                                 : QStringLiteral("目次");
+  pageLabel_->setText(QStringLiteral("%1 (%2 / %3)").arg(where).arg(page + 1).arg(count));
 }
 
 void ViewerWindow::OpenFile() {
@@ -149,9 +153,7 @@ void ViewerWindow::OpenFile() {
 
 void ViewerWindow::ExportPdf() {
   if (!document_) return;
-  const QFileInfo info(document_->path);
-  const QString suggested = info.dir().filePath(info.completeBaseName() + QStringLiteral(".pdf"));
-  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに書き出す"), suggested,
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("PDFに書き出す"), SuggestedPdfPath(*document_),
                                                     QStringLiteral("PDF (*.pdf)"));
   if (path.isEmpty()) return;
   QString error;

@@ -167,7 +167,8 @@ void DlgJokenTest::enablingRule()
     for (int id : {kIdOffsetWall, kIdOffsetBase}) {
         CEnterNum* entry = dialog.OffsetEntry(id);
         QCOMPARE(entry->IsInputEnabled(), offsets);
-        QCOMPARE(entry->focusPolicy() != Qt::NoFocus, offsets);
+        // Drawn as disabled, as the labels beside it.
+        QCOMPARE(entry->isEnabled(), offsets);
     }
     // A field that refuses input keeps its text whatever is typed.
     CEnterNum* wall = dialog.OffsetEntry(kIdOffsetWall);

@@ -46,6 +46,8 @@ private slots:
     void switchingToConventional();
     void cancelDropsTheChoice();
     void helpLines();
+    void opensOnTheCurrentChoice_data();
+    void opensOnTheCurrentChoice();
     void launcherSwitchesAndSwitchesBack();
     void launcherWithoutSwitchKeepsTheState();
 };
@@ -83,6 +85,31 @@ void DlgOptBaseTest::cancelDropsTheChoice()
     dialog.Button(kIdCancel)->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QVERIFY(!dialog.UnitChanged());
+}
+
+void DlgOptBaseTest::opensOnTheCurrentChoice_data()
+{
+    QTest::addColumn<int>("unitSystem");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("SI") << 0 << QStringLiteral("SI単位に設定します。");
+    QTest::newRow("conventional") << 1 << QStringLiteral("従来単位に設定します。");
+}
+
+void DlgOptBaseTest::opensOnTheCurrentChoice()
+{
+    QFETCH(int, unitSystem);
+    SetStringTableLookup([](int id) { return QString::fromStdString(ambo::StringTableEntry(id)); });
+    ConditionRecord condition;
+    condition.unitSystem = unitSystem;
+    CDlgOptBase dialog(condition);
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QCOMPARE(QApplication::focusWidget(), dialog.Choice(unitSystem));
+    // The style draws the focus mark only in a window marked as reached by keyboard.
+    QVERIFY(dialog.testAttribute(Qt::WA_KeyboardFocusChange));
+    dialog.StatusBar()->Poll();
+    QTEST(dialog.StatusBar()->Shown(), "help");
 }
 
 void DlgOptBaseTest::helpLines()

@@ -88,6 +88,8 @@ private slots:
     void checksInTheirOrder_data();
     void checksInTheirOrder();
     void newDesignIsRefusedAtOnce();
+    void refusalLeavesTheFocusOnItsDimension_data();
+    void refusalLeavesTheFocusOnItsDimension();
     void sumsFollowTheTypedValues();
     void openingShowsTheBaseWidthSumAndTheStoredTotal();
     void enterWalksThroughTheGridToTheSurcharge();
@@ -107,6 +109,8 @@ private slots:
     void sketchFollowsTheCurrentCell();
     void sketchLabelsDoNotOverlap();
 };
+
+Q_DECLARE_METATYPE(ShapeInputs)
 
 using Step = std::function<void(ShapeInputs&)>;
 Q_DECLARE_METATYPE(Step)
@@ -195,6 +199,42 @@ void DlgShapeTest::checksInTheirOrder()
         QVERIFY2(prompts.shown == (expected.isEmpty() ? QStringList{} : QStringList{expected}), where);
         QVERIFY2(dialog.result() == (expected.isEmpty() ? QDialog::Accepted : QDialog::Rejected), where);
     }
+}
+
+void DlgShapeTest::refusalLeavesTheFocusOnItsDimension_data()
+{
+    QTest::addColumn<ShapeInputs>("inputs");
+    QTest::addColumn<int>("row");
+    ShapeInputs empty;
+    ShapeInputs highWater;
+    highWater.lShape = ValidL();
+    highWater.lShape.backWaterSeismic = 4;
+    ShapeInputs noWidth;
+    noWidth.wallType = 1;
+    noWidth.uShape = ValidU();
+    noWidth.uShape.baseWidth = 0;
+    ShapeInputs innerWater = noWidth;
+    innerWater.uShape.baseWidth = 4;
+    innerWater.uShape.innerWaterNormal = 3.2;
+    // The total height is computed: the user is sent to its first part, 壁高.
+    QTest::newRow("L total height") << empty << 2;
+    QTest::newRow("L seismic back water") << highWater << 11;
+    QTest::newRow("U base width") << noWidth << 4;
+    QTest::newRow("U inner water") << innerWater << 9;
+}
+
+void DlgShapeTest::refusalLeavesTheFocusOnItsDimension()
+{
+    QFETCH(ShapeInputs, inputs);
+    QFETCH(int, row);
+    Shown s(inputs);
+    s.dialog.Button(kIdOk)->setFocus();
+    QTest::keyClick(s.dialog.Button(kIdOk), Qt::Key_Space);
+    QCOMPARE(s.prompts.shown.size(), 1);
+    QVERIFY(s.dialog.isVisible());
+    CGridStd* grid = s.dialog.VisibleGrid();
+    QVERIFY(grid->FocusWithin());
+    QCOMPARE(grid->GetCurrentCell(), QPoint(kValue, row));
 }
 
 void DlgShapeTest::newDesignIsRefusedAtOnce()

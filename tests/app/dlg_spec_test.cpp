@@ -262,7 +262,8 @@ void DlgSpecTest::uTypeEntriesRefuseInputButKeepTheirValues()
         for (int id : refused) {
             CEnterNum* field = dialog.Entry(id);
             QCOMPARE(field->IsInputEnabled(), !uType);
-            QCOMPARE(field->focusPolicy() == Qt::NoFocus, uType);
+            // Disabled: greyed and out of the tab order.
+            QCOMPARE(field->isEnabled(), !uType);
         }
         QVERIFY(dialog.Entry(kIdUnitWeightConcrete)->IsInputEnabled());
         Type(dialog.Entry(kIdCohesion), QStringLiteral("5"));

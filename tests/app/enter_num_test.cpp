@@ -190,9 +190,14 @@ void EnterNumTest::refusedInputTakesNoFocus()
     CEnterNum field;
     field.SetupDouble(5, QStringLiteral("%6.2f"), 0, 10, QString());
     field.EnableInput(false);
-    QCOMPARE(field.focusPolicy(), Qt::NoFocus);
+    QVERIFY(!field.isEnabled());
     QTest::keyClicks(&field, QStringLiteral("1"));
     QCOMPARE(field.text(), QStringLiteral("5.00"));
+    // It looks like every disabled control: grey text, not the black of a field that takes input.
+    QCOMPARE(field.CurrentTextColour(), QApplication::palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(field.CurrentTextColour() != QApplication::palette().color(QPalette::Active, QPalette::Text));
+    field.EnableInput(true);
+    QCOMPARE(field.CurrentTextColour(), QApplication::palette().color(QPalette::Active, QPalette::Text));
 }
 
 void EnterNumTest::outOfRangeValueKeepsTheFocus_data()

@@ -64,6 +64,7 @@ private slots:
     void arrowsMoveTheCurrentCell();
     void clicksSelect_data();
     void clicksSelect();
+    void clickOnAComputedCellLeavesTheFocusWhereItIs();
     void draggingExtendsTheSelection();
     void deleteClearsTheSelectedCells();
     void deleteWithoutWholeTextSelectedKeepsOtherCells();
@@ -381,6 +382,22 @@ void GridTest::clicksSelect()
     QTEST(form.grid->GetCurrentCell(), "current");
     QTEST(form.grid->GetSelection(), "selection");
     QTEST(form.grid->SelectionKind(), "kind");
+}
+
+void GridTest::clickOnAComputedCellLeavesTheFocusWhereItIs()
+{
+    Form form;
+    form.grid->SetLabelCell(3, 1, 3.5, QStringLiteral("+6.3f"), 2);
+    form.grid->SetCurrentCell(3, 3);
+    form.after->setFocus();
+    const QRect computed = form.grid->visualRect(form.grid->QTableView::model()->index(1, 3));
+    QTest::mouseClick(form.grid->viewport(), Qt::LeftButton, {}, computed.center());
+    QCOMPARE(QApplication::focusWidget(), form.after);
+    // The next digit typed changes no value of the grid.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+    for (int r = 2; r < 5; ++r)
+        QCOMPARE(form.grid->GetCellDouble(3, r), double(r));
+    QCOMPARE(form.grid->GetCellDouble(3, 1), 3.5);
 }
 
 void GridTest::draggingExtendsTheSelection()

@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The main window: status panes and command enabling as the document changes, file commands, settings.
+#include "app/controls/grid_std.h"
+#include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
+#include "app/qt_japanese.h"
 #include "app/shell/about_dialog.h"
+#include "app/shell/ambo_app.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -11,8 +16,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QTranslator>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +49,8 @@ private slots:
     void newDocumentPanesAndCommands();
     void calculateWithoutHeightOpensTheShapeDialog();
     void calculateMarksTheDocument();
+    void refusedCalculationOpensItsDialogAtTheField_data();
+    void refusedCalculationOpensItsDialogAtTheField();
     void calculateWithAWrongValueOpensItsDialog_data();
     void calculateWithAWrongValueOpensItsDialog();
     void openingSaysAtOnceWhichValuesAreWrong();
@@ -52,6 +64,8 @@ private slots:
     void storedResultsThatCannotBeUsedAreDroppedWithANote();
     void aboutText();
     void manualIsOfferedWhenItExistsAndPdfsCanBeOpened();
+    void unreadableRecentFileIsReportedBeforeTheSaveQuestion();
+    void saveQuestionSpeaksJapanese();
 };
 
 void ShellTest::newDocumentPanesAndCommands()
@@ -72,7 +86,10 @@ void ShellTest::calculateWithoutHeightOpensTheShapeDialog()
 {
     Shell s;
     s.frame->Action(kCmdCalculate)->trigger();
-    QCOMPARE(s.prompts.shown, QStringList{QStringLiteral("Ｌ型翼壁全高を設定してください。")});
+    // A refusal is an error: the warning icon, and the message says which dialog opens next.
+    const QString message = QStringLiteral("Ｌ型翼壁全高を設定してください。\n\n「形状寸法」の画面を開きます。");
+    QCOMPARE(s.prompts.shown, QStringList{message});
+    QCOMPARE(s.prompts.warnings, QStringList{message});
     QTRY_COMPARE(s.shapeDialogRuns, 1);
     QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
     QVERIFY(!s.doc.IsModified());
@@ -85,10 +102,77 @@ void ShellTest::calculateMarksTheDocument()
     QVERIFY(!s.doc.IsModified());
     s.frame->Action(kCmdCalculate)->trigger();
     QCOMPARE(s.prompts.shown.last(), QStringLiteral("計算が正常に終了しました。"));
+    QVERIFY(s.prompts.warnings.isEmpty());
     QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("計算済"));
     QVERIFY(s.frame->Action(kCmdResult)->isEnabled());
     QVERIFY(s.frame->Action(kCmdReport)->isEnabled());
     QVERIFY(s.doc.IsModified());
+}
+
+void ShellTest::refusedCalculationOpensItsDialogAtTheField_data()
+{
+    QTest::addColumn<int>("wallType");
+    QTest::addColumn<int>("rebar");  // 0: a new design without height; 1-3: wall, slab top, slab bottom cover 1 m
+    QTest::addColumn<int>("focusId");
+    QTest::addColumn<int>("row");
+    // The total height is computed from 壁高 and 底版高: the cursor goes to 壁高.
+    QTest::newRow("L height") << 0 << 0 << int(kIdGridL) << 2;
+    QTest::newRow("U height") << 1 << 0 << int(kIdGridU) << 2;
+    QTest::newRow("wall cover") << 0 << 1 << 1038 << -1;
+    QTest::newRow("slab top cover") << 0 << 2 << 1039 << -1;
+    QTest::newRow("slab bottom cover") << 1 << 3 << 1061 << -1;
+}
+
+void ShellTest::refusedCalculationOpensItsDialogAtTheField()
+{
+    QFETCH(int, wallType);
+    QFETCH(int, rebar);
+    QFETCH(int, focusId);
+    QFETCH(int, row);
+    test::TestFrame t;
+    InstallDesignCommands(*t.frame);
+    t.frame->show();
+    DesignData& design = TheStores().design;
+    if (rebar != 0) {
+        QVERIFY(t.frame->OpenDocumentFile(ReferenceDesign()));
+        RebarRecord DesignData::*const bars[] = {&DesignData::rebarWall, &DesignData::rebarBaseTop,
+                                                 &DesignData::rebarBaseBottom};
+        (design.*bars[rebar - 1]).cover = 1000;
+    }
+    design.general.wallType = wallType;
+    if (wallType == 1 && rebar != 0) {
+        design.uShape = {};
+        design.uShape.totalHeight = 3.5;
+        design.uShape.wallHeight = 3.0;
+        design.uShape.baseThickness = 0.5;
+        design.uShape.baseWidth = 4;
+        design.uShape.wallThickness = 0.4;
+    }
+    t.frame->Action(kCmdCalculate)->trigger();
+    QCOMPARE(t.prompts.warnings.size(), 1);
+    QVERIFY(t.prompts.warnings.first().endsWith(rebar == 0 ? QStringLiteral("「形状寸法」の画面を開きます。")
+                                                           : QStringLiteral("「諸元」の画面を開きます。")));
+    // The dialog opens from the frame's queue; this runs in its event loop.
+    bool seen = false;
+    int focusedId = 0;
+    QPoint cell;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = qobject_cast<CDlgSts*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QApplication::setActiveWindow(dialog);
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        for (QWidget* w = QApplication::focusWidget(); w && !focusedId; w = w->parentWidget())
+            focusedId = ControlId(w);
+        if (auto* shape = qobject_cast<CDlg1*>(dialog))
+            cell = shape->VisibleGrid()->GetCurrentCell();
+        seen = true;
+        dialog->reject();
+    });
+    QTRY_VERIFY(seen);
+    QCOMPARE(focusedId, focusId);
+    if (row >= 0)
+        QCOMPARE(cell, QPoint(kShapeValueColumn, row));
 }
 
 void ShellTest::calculateWithAWrongValueOpensItsDialog_data()
@@ -97,12 +181,15 @@ void ShellTest::calculateWithAWrongValueOpensItsDialog_data()
     QTest::addColumn<int>("command");
     QTest::addColumn<QString>("message");
     QTest::newRow("shape") << "lShape.backWaterNormal" << int(kCmdInputShape)
-                           << "翼壁全高以内で背面水位（常時）を設定してください。";
-    QTest::newRow("spec") << "spec.frictionAngle" << int(kCmdInputSpec) << "内部摩擦角は0～99の範囲で入力してください。";
+                           << "翼壁全高以内で背面水位（常時）を設定してください。\n\n「形状寸法」の画面を開きます。";
+    QTest::newRow("spec") << "spec.frictionAngle" << int(kCmdInputSpec)
+                          << "内部摩擦角は0～99の範囲で入力してください。\n\n「諸元」の画面を開きます。";
     QTest::newRow("condition") << "condition.sectionMethod" << int(kCmdInputCondition)
-                               << "断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。";
+                               << "断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。\n\n"
+                                  "「計算条件」の画面を開きます。";
     QTest::newRow("units") << "condition.unitSystem" << int(kCmdUnitSystem)
-                           << "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。";
+                           << "単位系は0（SI単位）、1（従来単位）のいずれかを設定してください。\n\n"
+                              "「単位系設定」の画面を開きます。";
 }
 
 void ShellTest::calculateWithAWrongValueOpensItsDialog()
@@ -149,7 +236,8 @@ void ShellTest::openingSaysAtOnceWhichValuesAreWrong()
     QCOMPARE(s.prompts.Last(), QStringLiteral("範囲外の入力値があります。\n ・内部摩擦角は0～99の範囲で入力してください。"));
     QCOMPARE(s.doc.Title(), QStringLiteral("wrong"));
     s.frame->Action(kCmdCalculate)->trigger();
-    QCOMPARE(s.prompts.Last(), QStringLiteral("内部摩擦角は0～99の範囲で入力してください。"));
+    QCOMPARE(s.prompts.Last(),
+             QStringLiteral("内部摩擦角は0～99の範囲で入力してください。\n\n「諸元」の画面を開きます。"));
 
     s.prompts.shown.clear();
     QVERIFY(s.frame->OpenDocumentFile(ReferenceDesign()));
@@ -316,6 +404,48 @@ void ShellTest::manualIsOfferedWhenItExistsAndPdfsCanBeOpened()
     QVERIFY(!OffersManual(config.filePath(QStringLiteral("missing/Ambo.pdf"))));
     for (const auto& [name, value] : {std::pair{"XDG_CONFIG_HOME", savedConfig}, std::pair{"XDG_DATA_HOME", savedData}})
         value.isNull() ? qunsetenv(name) : qputenv(name, value);
+}
+
+void ShellTest::unreadableRecentFileIsReportedBeforeTheSaveQuestion()
+{
+    Shell s;
+    const QString missing = s.dir.filePath(QStringLiteral("gone.amb"));
+    const QString folder = s.dir.filePath(QStringLiteral("folder.amb"));
+    QVERIFY(QDir().mkpath(folder));
+    s.settings.AddRecentFile(ReferenceDesign());
+    s.doc.MutableState().modified = true;
+    s.prompts.answer = UserPrompts::SaveAnswer::Cancel;
+    for (const QString& path : {missing, folder}) {
+        s.settings.AddRecentFile(path);
+        s.frame->OpenRecentFile(path);
+        QCOMPARE(s.prompts.saveQuestions, 0);
+        QVERIFY(s.prompts.warnings.last().startsWith(path + QStringLiteral(" ")));
+        QVERIFY(!s.settings.RecentFiles().contains(path));
+        QVERIFY(s.doc.IsModified());
+    }
+    QCOMPARE(s.prompts.warnings.first(), missing + QStringLiteral(" が見つかりません。"));
+    // A file that can be read is opened only after the question.
+    s.frame->OpenRecentFile(ReferenceDesign());
+    QCOMPARE(s.prompts.saveQuestions, 1);
+    QCOMPARE(s.prompts.warnings.size(), 2);
+    QCOMPARE(s.settings.RecentFiles(), QStringList{ReferenceDesign()});
+}
+
+// Last: the translation stays installed for the rest of the run.
+void ShellTest::saveQuestionSpeaksJapanese()
+{
+    // The build ships Qt's catalogue in the program folder, where the program looks first.
+    QTranslator shipped;
+    QVERIFY(shipped.load(QString::fromLatin1(kQtJapaneseCatalogue), QStringLiteral(AMBO_PROGRAM_DIR)));
+    QVERIFY(InstallQtJapanese());
+    const auto box = SaveQuestionBox(nullptr, QStringLiteral("wall1"));
+    const auto label = [&box](QMessageBox::StandardButton b) {
+        return box->button(b)->text().remove(QRegularExpression(QStringLiteral("\\(&.\\)"))).remove(u'&');
+    };
+    QCOMPARE(label(QMessageBox::Yes), QStringLiteral("はい"));
+    QCOMPARE(label(QMessageBox::No), QStringLiteral("いいえ"));
+    QCOMPARE(label(QMessageBox::Cancel), QStringLiteral("キャンセル"));
+    QCOMPARE(box->text(), QStringLiteral("wall1 への変更を保存しますか?"));
 }
 
 QTEST_MAIN(ShellTest)

@@ -23,6 +23,7 @@ namespace ambo::app::test {
 // Answers the frame's questions as a test tells it to and records every message shown.
 struct RecordingPrompts : UserPrompts {
     QStringList shown;
+    QStringList warnings;  // the messages shown with the warning icon
     int saveQuestions = 0;
     SaveAnswer answer = SaveAnswer::Discard;
     QString openPath;
@@ -31,7 +32,11 @@ struct RecordingPrompts : UserPrompts {
 
     QString Last() const { return shown.isEmpty() ? QString() : shown.last(); }
     void Inform(QWidget*, const QString& text) override { shown << text; }
-    void Warn(QWidget*, const QString& text) override { shown << text; }
+    void Warn(QWidget*, const QString& text) override
+    {
+        shown << text;
+        warnings << text;
+    }
     SaveAnswer AskSaveChanges(QWidget*, const QString&) override
     {
         ++saveQuestions;

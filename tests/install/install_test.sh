@@ -14,7 +14,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 program=$prefix/lib/ambo
 for f in lib/ambo/ambo lib/ambo/ambo-cli lib/ambo/lumo lib/ambo/trabex lib/ambo/lumo.ini "lib/ambo/使用鉄筋.dat" \
          lib/ambo/CmnDxf/DuzevezaUFrm.dxf lib/ambo/CmnDxf/DuzevezaULoad.dxf lib/ambo/examples/example_ltype.amb \
-         lib/ambo/examples/example_utype.json lib/ambo/Ambo.pdf bin/ambo bin/ambo-cli bin/lumo \
+         lib/ambo/examples/example_utype.json lib/ambo/Ambo.pdf lib/ambo/qtbase_ja.qm bin/ambo bin/ambo-cli bin/lumo \
          share/applications/ambo.desktop share/mime/packages/ambo.xml share/icons/hicolor/scalable/apps/ambo.svg \
          share/icons/hicolor/48x48/apps/ambo.png share/icons/hicolor/256x256/apps/ambo.png; do
   [ -e "$prefix/$f" ] || fail "not installed: $f"

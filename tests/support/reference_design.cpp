@@ -49,28 +49,42 @@ bool CalculateReference(const std::string& kind, const std::string& name, Design
     return LoadReferenceDesign(kind, name, design) && CalculateDesign(kind, design, results);
 }
 
-bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& results)
+ReferenceProgramFolder::ReferenceProgramFolder(const std::string& kind)
 {
-    // A private program folder holding the reference rebar table, and the frame solver for the U-type.
-    static int calculation = 0;
+    static int folders = 0;
     const fs::path folder = fs::temp_directory_path() / ("ambo_report_calc_" + kind + "_" + std::to_string(::getpid()) +
-                                                         "_" + std::to_string(++calculation));
+                                                         "_" + std::to_string(++folders));
+    path_ = folder.string();
     std::error_code ec;
     fs::create_directories(folder, ec);
     fs::copy_file(std::string(AMBO_TEST_DATA_DIR) + "/reference/" + kind + "/rebar.dat", folder / kRebarFileName,
                   fs::copy_options::overwrite_existing, ec);
     if (ec) {
-        return false;
+        return;
     }
     const fs::path solver = fs::path(AMBO_PROGRAM_DIR) / kFrameSolverName;
     if (fs::exists(solver)) {
         fs::copy_file(solver, folder / kFrameSolverName, fs::copy_options::overwrite_existing, ec);
     }
+    ready_ = true;
+}
+
+ReferenceProgramFolder::~ReferenceProgramFolder()
+{
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& results)
+{
+    const ReferenceProgramFolder folder(kind);
+    if (!folder.Ready()) {
+        return false;
+    }
     CalcErrors errors;
     CalcOptions options;
-    options.programFolder = folder.string();
+    options.programFolder = folder.Path();
     RunCalculation(design, results, errors, options);
-    fs::remove_all(folder, ec);
     return !errors.Failed();
 }
 

@@ -20,6 +20,22 @@ bool CalculateDesign(const std::string& kind, DesignData& design, CalcResults& r
 
 std::string ReadFileBytes(const std::string& path);
 
+// A private program folder holding the reference rebar table of a kind and the frame solver; removed with it.
+class ReferenceProgramFolder {
+public:
+    explicit ReferenceProgramFolder(const std::string& kind);
+    ~ReferenceProgramFolder();
+    ReferenceProgramFolder(const ReferenceProgramFolder&) = delete;
+    ReferenceProgramFolder& operator=(const ReferenceProgramFolder&) = delete;
+
+    bool Ready() const { return ready_; }  // false when the rebar table could not be copied
+    const std::string& Path() const { return path_; }
+
+private:
+    std::string path_;
+    bool ready_ = false;
+};
+
 // The names of the reference designs of a kind ("ltype", "utype") that have a file with this suffix
 // (".design.json", ".verdicts.json"), sorted.
 std::vector<std::string> ReferenceNames(const std::string& kind, const std::string& suffix);

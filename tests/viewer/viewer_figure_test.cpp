@@ -174,13 +174,66 @@ class ViewerFigureTest : public QObject {
     QVERIFY(ink > 100);
   }
 
+  void figureTextIsPrintedAtOneHeightOnPaper() {
+    // A drawing 4 m wide: texts 0.09 m (the smallest, the digits) and 0.12 m high.
+    Drawing d;
+    d.lines.push_back({QLineF(0, 0, 4, 0)});
+    d.texts.push_back({QPointF(0, 1), 0.45, 0.09, 0, QStringLiteral("1.000")});
+    d.texts.push_back({QPointF(0, 2), 0.72, 0.12, 0, QStringLiteral("常時水位")});
+    d.ComputeExtents();
+    const double mm = kUnitsPerMm;
+    struct Case {
+      double offeredWidthMm;
+      double expectedWidthMm;  // of the 4 m drawing's extents
+    };
+    // 150 mm: 0.12 m would print 4.5 mm; the texts are brought down until the larger is 3.5 mm (29.2 mm per metre,
+    // the digits 2.63 mm). 100 mm: 3.0 and 2.25 mm, inside 2-3.5 mm: the offered width. 60 mm: the digits smaller
+    // than 2 mm, yet the width bounds the figure.
+    for (const Case c : {Case{150, 3.5 / 0.12 * d.extents.width()}, Case{100, 100}, Case{60, 60}}) {
+      const QSizeF size = FigureSizeOnPage(d, QSizeF(c.offeredWidthMm * mm, 250 * mm));
+      QVERIFY2(qAbs(size.width() - c.expectedWidthMm * mm) < 1.0, qPrintable(QString::number(size.width() / mm)));
+      QVERIFY(qAbs(size.height() / size.width() - d.extents.height() / d.extents.width()) < 1e-9);
+    }
+    // Without texts the drawing fills what is offered.
+    Drawing bare;
+    bare.lines.push_back({QLineF(0, 0, 4, 1)});
+    bare.ComputeExtents();
+    QCOMPARE(FigureSizeOnPage(bare, QSizeF(150 * mm, 250 * mm)).width(), 150 * mm);
+  }
+
+  void kanjiStandAsTallAsDigits() {
+    Drawing d;
+    d.texts.push_back({QPointF(0, 0), 1.0, 1.0, 0, QStringLiteral("0")});
+    d.texts.push_back({QPointF(2, 0), 2.0, 1.0, 0, QStringLiteral("国")});
+    d.ComputeExtents();
+    QImage image(800, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    d.Paint(painter, QRectF(0, 0, 800, 300), QStringLiteral("IPAMincho"));
+    painter.end();
+    // The ink height of each glyph, in pixels: the digit left of x = 2 m, the kanji right of it.
+    const double split = d.PlacedRect(QRectF(0, 0, 800, 300)).left() +
+                         (2 - d.extents.left()) * d.PlacedRect(QRectF(0, 0, 800, 300)).width() / d.extents.width();
+    int top[2] = {300, 300}, bottom[2] = {-1, -1};
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (qGray(image.pixel(x, y)) < 128) {
+          const int k = x < split ? 0 : 1;
+          top[k] = std::min(top[k], y);
+          bottom[k] = std::max(bottom[k], y);
+        }
+    const int digit = bottom[0] - top[0], kanji = bottom[1] - top[1];
+    QVERIFY(digit > 20);
+    QVERIFY2(qAbs(kanji - digit) <= digit / 10, qPrintable(QStringLiteral("%1 %2").arg(digit).arg(kanji)));
+  }
+
   void headingGoesWithTheFigureBelowIt() {
     QTemporaryDir dir;
     QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
     const std::string blank =
         "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=\n";
     std::string doc;
-    for (int i = 0; i < 30; ++i) doc += blank;
+    for (int i = 0; i < 30; ++i) doc += blank.substr(0, blank.size() - 1) + "本文\n";
     doc += "@Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=2;"
            "Text=躯体形状;\n" + blank + blank +
            "@Grap=Sample.dxf;Width=12;LeftMargin=0;FontName=ＭＳ 明朝;ExternalLeading=6;Align=center\n";

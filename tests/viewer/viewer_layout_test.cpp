@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Layout facts: typeset equations, heading numbers, the contents page, tables, page breaks, page bounds.
+// Layout facts: typeset equations, heading numbers, the cover and contents pages, tables, pagination, bounds.
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
 
 #include "core/report/markup_reader.h"
+#include "core/text/cp932.h"
 #include "viewer/page_layout.h"
 #include "viewer/typesetter.h"
 #include "viewer_test_support.h"
@@ -34,6 +36,57 @@ QString PageText(const Page& page) {
   QString s;
   for (const TextItem& t : page.texts) s += t.text;
   return s;
+}
+
+// The index of the page that shows the text, or -1.
+int PageOf(const ReportLayout& layout, const QString& text) {
+  for (size_t i = 0; i < layout.pages.size(); ++i)
+    if (PageText(layout.pages[i]).contains(text)) return static_cast<int>(i);
+  return -1;
+}
+
+std::string Lines(int count, const std::string& prefix = "行") {
+  std::string s;
+  for (int i = 0; i < count; ++i) s += kText + prefix + std::to_string(i) + "\n";
+  return s;
+}
+
+// How many text lines fill the first page.
+int LinesPerPage() {
+  const ReportLayout layout = test::LayoutText(Lines(200));
+  int n = 0;
+  while (FindText(layout.pages[0], QStringLiteral("行%1").arg(n))) ++n;
+  return n;
+}
+
+// A table record around its column line and rows.
+std::string Chart(const std::string& columnsAndRows, int leftMargin = 4) {
+  return "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=" +
+         std::to_string(leftMargin) + ";VAlign=center;TableBorder=0.4;CellBorder=0.4;\n" + columnsAndRows +
+         "@Chart_End;\n";
+}
+
+// A table with a header of two rows (the first cell spans both), `body` rows and a total row.
+std::string TableWithTotal(int body) {
+  std::string s = "Column=3;10;16;34;Switch=4;\n4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n";
+  for (int i = 0; i < body; ++i) s += "4;" + std::to_string(i + 1) + "@l;" + std::to_string(i) + ".50@r;後方@c;\n";
+  return Chart(s + "4;合計@c;99.99@r;;\n");
+}
+
+// The placements of the block on every page, in page order.
+std::vector<std::pair<int, Placement>> PlacementsOf(const ReportLayout& layout, size_t block) {
+  std::vector<std::pair<int, Placement>> out;
+  for (size_t i = 0; i < layout.pages.size(); ++i)
+    for (const Placement& p : layout.pages[i].blocks)
+      if (p.block == block) out.emplace_back(static_cast<int>(i), p);
+  return out;
+}
+
+size_t FirstTableBlock(const std::string& markup) {
+  const auto doc = ambo::markup::ParseDocument(markup);
+  for (size_t i = 0; i < doc.blocks.size(); ++i)
+    if (doc.blocks[i].kind == ambo::markup::BlockKind::Table) return i;
+  return 0;
 }
 
 }  // namespace
@@ -102,13 +155,15 @@ class ViewerLayoutTest : public QObject {
     QStringList numbers;
     for (const HeadingEntry& h : layout.headings) numbers << h.number;
     QCOMPARE(numbers, (QStringList{"1", "1.1", "1.1.1", "1.1.2", "1.2", "2", "2.1"}));
+    QCOMPARE(layout.coverPages, 1);
     QCOMPARE(layout.contentsPages, 1);
-    QCOMPARE(layout.pages.size(), size_t(3));
+    QCOMPARE(layout.pages.size(), size_t(4));
     QCOMPARE(layout.pages[0].number, 0);
-    QCOMPARE(layout.pages[1].number, 1);
-    QCOMPARE(layout.pages[2].number, 2);
-    QCOMPARE(layout.headings.back().page, 2);
-    const Page& contents = layout.pages[0];
+    QCOMPARE(layout.pages[1].number, 0);
+    QCOMPARE(layout.pages[2].number, 1);
+    QCOMPARE(layout.pages[3].number, 2);
+    QCOMPARE(layout.headings.back().page, 3);
+    const Page& contents = layout.pages[1];
     QVERIFY(FindText(contents, QStringLiteral("目　次")));
     QVERIFY(FindText(contents, QStringLiteral("1.1.2　浮力無し")));
     const TextItem* last = FindText(contents, QStringLiteral("2.1　次頁"));
@@ -119,16 +174,58 @@ class ViewerLayoutTest : public QObject {
       numbered = numbered || (t.text == QStringLiteral("2") && qFuzzyCompare(t.baseline.y(), last->baseline.y()) &&
                               t.baseline.x() > last->baseline.x());
     QVERIFY(numbered);
-    // The body page shows the numbered heading and its footer.
-    QVERIFY(FindText(layout.pages[1], QStringLiteral("1　設計条件")));
-    QVERIFY(FindText(layout.pages[1], QStringLiteral("- 1 -")));
-    QVERIFY(!PageText(contents).contains(QStringLiteral("- ")));
+    // The body page shows the numbered heading and its footer, "n / N".
+    QVERIFY(FindText(layout.pages[2], QStringLiteral("1　設計条件")));
+    QVERIFY(FindText(layout.pages[2], QStringLiteral("1 / 2")));
+    QVERIFY(FindText(layout.pages[3], QStringLiteral("2 / 2")));
+    QVERIFY(!PageText(contents).contains(QStringLiteral(" / ")));
+    // Each contents entry links to its heading.
+    QCOMPARE(layout.links.size(), layout.headings.size());
+    for (size_t i = 0; i < layout.links.size(); ++i) {
+      QCOMPARE(layout.links[i].page, 1);
+      QCOMPARE(layout.links[i].targetPage, layout.headings[i].page);
+      QCOMPARE(layout.links[i].targetY, layout.headings[i].y);
+    }
+  }
+
+  void coverPageAndRunningHeaderNameTheDesign() {
+    const std::string doc = kContents +
+                            "@Font;Name=ＭＳ ゴシック;FontSize=12.0;Scale=1.0;LeftMargin=0;UnderLine=0;Text=翼壁の設計\n" +
+                            Title(1, "設計条件") + kText + "本文\n@f;\n" + kText + "次頁\n";
+    const ReportFacts facts{QStringLiteral("wall1.amb"), QStringLiteral("Ｌ型翼壁"), QStringLiteral("2026年12月16日")};
+    const auto parsed = ambo::markup::ParseDocument(doc);
+    const FigureLoader none = [](const QString&, QString*) { return std::shared_ptr<const Drawing>(); };
+    ViewerSettings settings;
+    ReportLayout layout = LayoutReport(parsed, settings, none, facts);
+    QCOMPARE(layout.title, QStringLiteral("翼壁の設計"));
+    QCOMPARE(layout.pages.size(), size_t(4));
+    const Page& cover = layout.pages[0];
+    for (const QString& text : {facts.designName, facts.wallType, facts.date, layout.title}) QVERIFY(FindText(cover, text));
+    QVERIFY(!PageText(cover).contains(QStringLiteral(" / ")));
+    // After the cover every page names the design above its top margin.
+    for (size_t i = 1; i < layout.pages.size(); ++i) {
+      const TextItem* head = FindText(layout.pages[i], facts.designName);
+      QVERIFY(head);
+      QVERIFY(head->baseline.y() < settings.marginTopMm * kUnitsPerMm);
+    }
+    settings.coverPage = false;
+    settings.runningHeader = false;
+    layout = LayoutReport(parsed, settings, none, facts);
+    QCOMPARE(layout.coverPages, 0);
+    QCOMPARE(layout.pages.size(), size_t(3));
+    for (const Page& page : layout.pages) QVERIFY(!FindText(page, facts.designName));
   }
 
   void pageBreaksWhereAskedAndWhereFull() {
     std::string doc = kText + "一\n@f;\n@f;\n" + kText + "二\n";
     ReportLayout layout = test::LayoutText(doc);
     QCOMPARE(layout.pages.size(), size_t(2));  // two breaks in a row make no empty page
+    // Nor does a break at the start, one after blank lines that ran over a full page, or one at the end.
+    doc = "@f;\n" + Lines(LinesPerPage()) + kText + "\n" + kText + "\n@f;\n" + kText + "二\n@f;\n@f;\n";
+    layout = test::LayoutText(doc);
+    QCOMPARE(layout.pages.size(), size_t(2));
+    QCOMPARE(PageOf(layout, QStringLiteral("二")), 1);
+    QVERIFY(FindText(layout.pages[1], QStringLiteral("二"))->baseline.y() < 40 * kUnitsPerMm);
     std::string longDoc;
     for (int i = 0; i < 120; ++i) longDoc += kText + "行" + std::to_string(i) + "\n";
     layout = test::LayoutText(longDoc);
@@ -137,11 +234,105 @@ class ViewerLayoutTest : public QObject {
     QVERIFY(FindText(layout.pages[2], QStringLiteral("行119")));
   }
 
-  void tableDrawsOnlyTheRulesItsRuleListsLeave() {
+  void whatIntroducesTheNextLinesGoesToTheirPage() {
+    const int perPage = LinesPerPage();
+    const std::string body = kText + "本文\n";
+    const std::string table = TableWithTotal(4);
+    struct Case {
+      std::string intro;
+      QString shown;  // how the intro's last line shows
+      int lines;      // lines the intro takes
+      std::string after;
+      QString afterShown;
+    };
+    // Each introducing block where it would just fit as the last line(s) of the first page.
+    const std::vector<Case> cases = {
+        {Title(2, "見出し"), QStringLiteral("1.1　見出し"), 1, kText + "\n" + body, QStringLiteral("本文")},
+        {Title(1, "章") + Title(2, "節"), QStringLiteral("1.1　節"), 2, body, QStringLiteral("本文")},
+        {kText + "c.軸力\n", QStringLiteral("c.軸力"), 1, body, QStringLiteral("本文")},
+        {kText + "b.背面土砂全体積\n", QStringLiteral("b.背面土砂全体積"), 1, body, QStringLiteral("本文")},
+        {kText + "5-1-2 底版\n" + kText + "(1)底版 左(右)端部\n", QStringLiteral("5-1-2 底版"), 2, body,
+         QStringLiteral("本文")},
+        {kText + "鉛直力による設計断面力は、次のようになる。\n", QStringLiteral("鉛直力による設計断面力は、次のようになる。"),
+         1, table, QStringLiteral("荷重強度")},
+        {kText + "本ケースでは、地表面載荷荷重を以下のように設定する。\n", QStringLiteral("本ケースでは、地表面載荷荷重を以下のように設定する。"),
+         1, kText + "\n" + table, QStringLiteral("荷重強度")},
+    };
+    for (const Case& c : cases) {
+      const ReportLayout layout = test::LayoutText(Lines(perPage - c.lines) + c.intro + c.after);
+      QVERIFY2(PageOf(layout, c.shown) == 1, qPrintable(c.shown));
+      QCOMPARE(PageOf(layout, c.afterShown), 1);
+    }
+  }
+
+  void shortTablesAreNeverSplit() {
+    const int perPage = LinesPerPage();
+    const std::string table = TableWithTotal(9);  // 12 rows with its header and total
+    const std::string doc = Lines(perPage - 5) + table;
+    const ReportLayout layout = test::LayoutText(doc);
+    const auto placed = PlacementsOf(layout, FirstTableBlock(doc));
+    QCOMPARE(placed.size(), size_t(1));
+    QCOMPARE(placed[0].first, 1);
+    QCOMPARE(placed[0].second.firstRow, size_t(0));
+    QCOMPARE(placed[0].second.endRow, size_t(12));
+  }
+
+  void longTablesSplitBetweenBodyRowsRepeatTheirHeaderAndKeepTheTotalCompany() {
+    // How many rows of a long table fit on an empty first page.
+    std::string doc = TableWithTotal(200);
+    ReportLayout layout = test::LayoutText(doc);
+    const size_t firstPiece = PlacementsOf(layout, 0).front().second.endRow;
+    QVERIFY(firstPiece > 20);
+    // A table one row longer than that would leave its total row alone on the next page.
+    doc = TableWithTotal(static_cast<int>(firstPiece) - 2);
+    layout = test::LayoutText(doc);
+    const auto placed = PlacementsOf(layout, 0);
+    QCOMPARE(placed.size(), size_t(2));
+    QCOMPARE(placed[0].second.firstRow, size_t(0));
+    QCOMPARE(placed[1].second.firstRow, placed[0].second.endRow);
+    QCOMPARE(placed[1].second.endRow, firstPiece + 1);
+    QVERIFY(placed[1].second.endRow - placed[1].second.firstRow >= kMinRowsOfSplitTable);
+    // The continued part starts with the header rows again, above its first body row.
+    const Page& second = layout.pages[static_cast<size_t>(placed[1].first)];
+    const TextItem* header = FindText(second, QStringLiteral("荷重強度"));
+    const TextItem* total = FindText(second, QStringLiteral("合計"));
+    const TextItem* row = FindText(second, QString::number(placed[1].second.firstRow - 1));  // rows count from 1
+    QVERIFY(header && total && row);
+    QVERIFY(header->baseline.y() < row->baseline.y());
+  }
+
+  void narrowColumnsWidenInsteadOfSqueezingTheirText() {
+    // "モーメント(kN･m)" needs about 17 half-widths; its column has 8, the last column has room to spare.
     const std::string doc =
-        "@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=10;VAlign=center;"
-        "TableBorder=0.4;CellBorder=0.4;\nColumn=3;10;16;34;Switch=4;\n"
-        "4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n4,2;1@l;3.43@r;後方@c;\n@Chart_End;\n";
+        Chart("Column=3;6;8;40;Switch=4;\n4;No@c;モーメント(kN･m)@c;備考@c;\n4;1@c;12.50@r;後方@l;\n");
+    const ReportLayout layout = test::LayoutText(doc);
+    const Page& page = layout.pages.front();
+    const TextItem* m = FindText(page, QStringLiteral("モーメント(kN･m)"));
+    QVERIFY(m);
+    const double fullSize = 10 * kUnitsPerPoint;
+    QVERIFY(layout.fonts[static_cast<size_t>(m->font)].pixelSize() >= fullSize * kMinTextScale);
+    // The table keeps its width; the text lies between the rules of its column.
+    std::vector<double> verticals;
+    double left = 1e9;
+    double right = 0;
+    for (const LineItem& l : page.lines) {
+      left = std::min({left, l.line.x1(), l.line.x2()});
+      right = std::max({right, l.line.x1(), l.line.x2()});
+      if (l.line.x1() == l.line.x2()) verticals.push_back(l.line.x1());
+    }
+    QVERIFY(qAbs((right - left) - 54 * 10 * kUnitsPerPoint * 0.5) < 1);
+    const double textLeft = m->baseline.x();
+    const double textRight = textLeft + m->width;
+    std::sort(verticals.begin(), verticals.end());
+    const auto next = std::upper_bound(verticals.begin(), verticals.end(), textLeft);
+    QVERIFY(next != verticals.begin() && next != verticals.end());
+    QVERIFY(textRight < *next);
+    QCOMPARE(layout.smallestTextScale, 1.0);
+  }
+
+  void tableDrawsOnlyTheRulesItsRuleListsLeave() {
+    const std::string doc = Chart(
+        "Column=3;10;16;34;Switch=4;\n4,1,3,5;No@c/2;荷重強度@c;載荷位置@c/2;\n4;;q@c;;\n4,2;1@l;3.43@r;後方@c;\n", 10);
     const ReportLayout layout = test::LayoutText(doc);
     const Page& page = layout.pages.front();
     const double half = 10 * kUnitsPerPoint * 0.5;
@@ -204,13 +395,55 @@ class ViewerLayoutTest : public QObject {
     QVERIFY(text.contains(QStringLiteral("plain words")));
   }
 
-  void overlongLinesStayOnThePage() {
-    const ReportLayout layout = test::LayoutText(kText + std::string(3000, 'W') + "\n" +
-                                                 "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;LeftMargin=13;\n" +
-                                                 std::string(300, 'x') + "=@frac{1}{2}\n@equation_End\n");
+  void overlongLinesAreBrokenNotSqueezedAndStayOnThePage() {
+    const std::string cell = "4;" + std::string(400, 'w') + "@l;x@c;\n";
+    const ReportLayout layout = test::LayoutText(
+        kText + std::string(3000, 'W') + "\n" + "@equation_Begin;Name=ＭＳ 明朝;FontSize=10.0;LeftMargin=13;\n" +
+        std::string(300, 'x') + "=@frac{1}{2}\n@equation_End\n" +
+        Chart("Column=2;20;20;Switch=4;\n" + cell));
+    QVERIFY(layout.smallestTextScale >= kMinTextScale);
     for (const Page& page : layout.pages) {
       const QRectF bounds = ContentBounds(layout, page);
       QVERIFY(QRectF(0, 0, kPageWidth, kPageHeight).contains(bounds));
+    }
+    const QString all = PageText(layout.pages[0]) + PageText(layout.pages.back());
+    QVERIFY(all.contains(QStringLiteral("=")));
+  }
+
+  // Our reports of every reference design, with their figures: no blank page, nothing introducing left
+  // at the foot of a page, no short table split, no text squeezed, nothing off the paper.
+  void referenceDesignReportsPaginateCleanly() {
+    QTemporaryDir dir;
+    const QStringList reports = test::WriteReferenceReports(dir.path());
+    QCOMPARE(reports.size(), test::ReferenceReports().size());
+    const QRectF paper(5 * kUnitsPerMm, 5 * kUnitsPerMm, kPageWidth - 10 * kUnitsPerMm, kPageHeight - 10 * kUnitsPerMm);
+    for (const QString& path : reports) {
+      const QByteArray bytes = test::ReadFile(path);
+      const auto doc =
+          ambo::markup::ParseDocument(ambo::FromCp932Lossy(std::string_view(bytes.constData(), bytes.size())));
+      const ReportLayout layout = test::LayoutFile(path);
+      const size_t front = static_cast<size_t>(layout.coverPages + layout.contentsPages);
+      QVERIFY2(layout.pages.size() > front + 10, qPrintable(path));
+      QVERIFY2(layout.smallestTextScale >= kMinTextScale, qPrintable(path));
+      for (size_t i = 0; i < layout.pages.size(); ++i) {
+        const Page& page = layout.pages[i];
+        const QString where = QStringLiteral("%1 page %2").arg(path).arg(i + 1);
+        QVERIFY2(paper.contains(ContentBounds(layout, page)), qPrintable(where));
+        if (i < front) continue;
+        QVERIFY2(!page.blocks.empty(), qPrintable(where + QStringLiteral(" is blank")));
+        if (i + 1 == layout.pages.size()) continue;
+        const ambo::markup::Block& last = doc.blocks[page.blocks.back().block];
+        QVERIFY2(last.kind != ambo::markup::BlockKind::Heading && !KeepsWithNext(doc, page.blocks.back().block),
+                 qPrintable(where + QStringLiteral(" ends with ") + QString::fromStdString(last.text)));
+      }
+      for (size_t b = 0; b < doc.blocks.size(); ++b) {
+        if (doc.blocks[b].kind != ambo::markup::BlockKind::Table) continue;
+        const size_t rows = doc.blocks[b].table->rows.size();
+        if (rows > kMaxUnsplitTableRows) continue;
+        const auto placed = PlacementsOf(layout, b);
+        QVERIFY2(placed.size() == 1 && placed[0].second.firstRow == 0 && placed[0].second.endRow == rows,
+                 qPrintable(QStringLiteral("%1: table at line %2 split").arg(path).arg(doc.blocks[b].lineNumber)));
+      }
     }
   }
 

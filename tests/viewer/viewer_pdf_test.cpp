@@ -1,9 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The PDF that "lumo --pdf" writes for the reference reports: searchable text, headings, summary values.
+// The PDF that "lumo --pdf" writes for the reference reports: searchable text, headings, summary values;
+// and as a document: its outline, the links of its contents page, its properties.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
+#include <functional>
 
 #include "core/text/cp932.h"
 #include "viewer_test_support.h"
@@ -85,10 +91,11 @@ class ViewerPdfTest : public QObject {
       const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                                   QStringLiteral("-")});
       const QStringList pages = text.split(QLatin1Char('\f'));
-      // The body starts at the page whose footer says 1; the contents pages come before it.
+      // The body starts at the page whose footer says "1 / N"; the cover and the contents come before it.
+      static const QRegularExpression firstFooter(QStringLiteral("(^|\\n)\\s*1 / \\d+\\s*(\\n|$)"));
       qsizetype firstBody = -1;
       for (qsizetype i = 0; i < pages.size() && firstBody < 0; ++i)
-        if (pages[i].contains(QStringLiteral("- 1 -"))) firstBody = i;
+        if (firstFooter.match(pages[i]).hasMatch()) firstBody = i;
       QVERIFY2(firstBody > 0, qPrintable(report));
       const QString contents = Squeeze(pages.mid(0, firstBody).join(QString()));
       const QString body = Squeeze(pages.mid(firstBody).join(QString()));
@@ -115,6 +122,78 @@ class ViewerPdfTest : public QObject {
         QVERIFY2(at >= 0, qPrintable(QStringLiteral("%1: summary value %2 missing or out of order").arg(report, v)));
       }
     }
+  }
+
+  // "ambo-cli report --pdf" as a user runs it: the outline holds every heading nested by level and opening
+  // its page, every contents entry links to that page, and the properties name the report and the design.
+  void exportedPdfIsANavigableDocument() {
+    QTemporaryDir dir;
+    const QString design = QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json");
+    const QString pdf = dir.filePath(QStringLiteral("si_01.pdf"));
+    int code = -1;
+    const QString report = RunTool(QStringLiteral(AMBO_PROGRAM_DIR "/ambo-cli"),
+                                   {QStringLiteral("report"), design, QStringLiteral("--out"), dir.filePath(QStringLiteral("r")),
+                                    QStringLiteral("--pdf"), pdf}, &code).trimmed();
+    QCOMPARE(code, 0);
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    QVERIFY2(info.contains(QStringLiteral("Title:           翼壁の設計 - si_01_toe_heel_basic.design.json")), qPrintable(info));
+    QVERIFY(info.contains(QStringLiteral("Creator:         Ambo\n")));
+
+    const QJsonObject json = QJsonDocument::fromJson(
+        RunTool(QStringLiteral("qpdf"), {QStringLiteral("--json=2"), QStringLiteral("--json-key=outlines"),
+                                         QStringLiteral("--json-key=pages"), QStringLiteral("--json-key=qpdf"), pdf})
+            .toUtf8()).object();
+    QHash<QString, int> pageOf;  // "12 0 R" -> page from 1
+    for (const QJsonValue& p : json[QStringLiteral("pages")].toArray())
+      pageOf.insert(p[QStringLiteral("object")].toString(), p[QStringLiteral("pageposfrom1")].toInt());
+    QVERIFY(pageOf.size() > 100);
+
+    // The outline, depth first, against the headings of the report file in order.
+    struct Item {
+      int depth = 0;
+      QString text;  // "1.2構造形式", as HeadingsOf gives it
+      int page = 0;
+    };
+    std::vector<Item> outline;
+    std::function<void(const QJsonArray&, int)> walk = [&](const QJsonArray& items, int depth) {
+      for (const QJsonValue& item : items) {
+        QString title = item[QStringLiteral("title")].toString();
+        title.remove(title.indexOf(QLatin1Char(' ')), 1);
+        outline.push_back(Item{depth, title, item[QStringLiteral("destpageposfrom1")].toInt()});
+        walk(item[QStringLiteral("kids")].toArray(), depth + 1);
+      }
+    };
+    walk(json[QStringLiteral("outlines")].toArray(), 1);
+    const QStringList expected = HeadingsOf(report);
+    QCOMPARE(outline.size(), size_t(expected.size()));
+    const QStringList pageTexts = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                                        QStringLiteral("-")}).split(QLatin1Char('\f'));
+    static const QRegularExpression number(QStringLiteral("^[0-9.]+"));
+    QList<int> outlinePages;
+    for (size_t i = 0; i < outline.size(); ++i) {
+      const QString& want = expected[static_cast<qsizetype>(i)];
+      QCOMPARE(outline[i].text, want);
+      QCOMPARE(outline[i].depth, number.match(want).captured().count(QLatin1Char('.')) + 1);  // "1.2.3" at depth 3
+      // The page it opens shows the heading.
+      const int page = outline[i].page;
+      QVERIFY(page > 2 && page <= pageTexts.size());
+      QVERIFY2(Squeeze(pageTexts[page - 1]).contains(Squeeze(want)), qPrintable(want));
+      outlinePages << page;
+    }
+
+    // The contents pages link each entry to the page its heading opens.
+    QList<int> linked;
+    const QJsonObject objects = json[QStringLiteral("qpdf")].toArray().at(1).toObject();
+    for (auto it = objects.begin(); it != objects.end(); ++it) {
+      const QJsonObject value = it.value()[QStringLiteral("value")].toObject();
+      if (value[QStringLiteral("/Subtype")].toString() != QStringLiteral("/Link")) continue;
+      linked << pageOf.value(value[QStringLiteral("/Dest")].toArray().at(0).toString());
+    }
+    std::sort(linked.begin(), linked.end());
+    QList<int> wanted = outlinePages;
+    std::sort(wanted.begin(), wanted.end());
+    QCOMPARE(linked, wanted);
   }
 
   void fontsAreEmbedded() {

@@ -128,9 +128,9 @@ double CEnterNum::GetDoubleValue()
 bool CEnterNum::EnableInput(bool enable)
 {
     const bool previous = inputEnabled;
-    inputEnabled = enable;
-    setReadOnly(!enable);
-    setFocusPolicy(enable ? Qt::StrongFocus : Qt::NoFocus);
+    // Disabled, the field is drawn greyed like every disabled control, leaves the tab order and hands the focus on.
+    setEnabled(enable);
+    inputEnabled = isEnabled();
     Repaint();
     return previous;
 }
@@ -154,16 +154,11 @@ QColor CEnterNum::CurrentTextColour() const { return palette().color(QPalette::T
 
 void CEnterNum::Repaint()
 {
-    QPalette pal = palette();
-    const QPalette standard = QApplication::palette(this);
-    if (inputEnabled) {
-        pal.setColor(QPalette::Base, standard.color(QPalette::Base));
-        const bool ok = const_cast<CEnterNum*>(this)->CheckRange();
-        pal.setColor(QPalette::Text, ok ? standard.color(QPalette::Text) : QColor(255, 0, 0));
-    } else {
-        pal.setColor(QPalette::Base, standard.color(QPalette::Button));
-        pal.setColor(QPalette::Text, standard.color(QPalette::Text));
-    }
+    // Red marks a value out of range in a field that takes input; a disabled field keeps the standard grey.
+    QPalette pal = QApplication::palette(this);
+    if (inputEnabled && !CheckRange())
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, QPalette::Text, QColor(255, 0, 0));
     setPalette(pal);
     update();
 }
@@ -330,8 +325,10 @@ void CEnterNum::focusOutEvent(QFocusEvent* event)
 void CEnterNum::changeEvent(QEvent* event)
 {
     CCheckedLineEdit::changeEvent(event);
-    if (event->type() == QEvent::EnabledChange)
-        EnableInput(isEnabled());
+    if (event->type() == QEvent::EnabledChange) {
+        inputEnabled = isEnabled();
+        Repaint();
+    }
 }
 
 void CEnterNum::mousePressEvent(QMouseEvent* event)

@@ -42,7 +42,8 @@ CGrid::CGrid(int columns, int rows, int fixedCols, int fixedRowsCount, QWidget* 
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setTabKeyNavigation(false);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click takes the focus in mousePressEvent, and only on a cell that can be entered.
+    setFocusPolicy(Qt::TabFocus);
     setWordWrap(false);
     horizontalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setMinimumSectionSize(1);
@@ -591,9 +592,12 @@ void CGrid::focusOutEvent(QFocusEvent* event)
 
 void CGrid::mousePressEvent(QMouseEvent* event)
 {
+    const QModelIndex index = indexAt(event->position().toPoint());
+    // A computed cell is only shown: a click on it neither takes the focus nor moves the cursor to another cell.
+    if (index.isValid() && !IsFixed(index.column(), index.row()) && !IsNavigable(index.column(), index.row()))
+        return;
     if (!FocusWithin())
         setFocus(Qt::MouseFocusReason);
-    const QModelIndex index = indexAt(event->position().toPoint());
     if (!index.isValid() || event->button() != Qt::LeftButton)
         return;
     const int col = index.column();

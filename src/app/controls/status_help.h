@@ -26,4 +26,11 @@ int ControlId(const QWidget* widget);
 // The control with this identifier among the children of parent, nullptr when there is none.
 QWidget* FindControl(const QWidget* parent, int id);
 
+// A field of a dialog that a message is about: a control by identifier and, in a grid, the cell.
+struct FieldRef {
+    int id = 0;
+    int col = -1;
+    int row = -1;
+};
+
 }  // namespace ambo::app

@@ -26,9 +26,19 @@ CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CD
     radios->addWidget(si);
     radios->addWidget(conventional);
     layout->addWidget(group);
-    (working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si)->setChecked(true);
+    QRadioButton* chosen = working.unitSystem == static_cast<int>(UnitSystem::Conventional) ? conventional : si;
+    chosen->setChecked(true);
     AddButtonRow(0, 0);
     FitHelpLines();
+    // The dialog opens on the current choice, so that the help line speaks of it.
+    chosen->setFocus(Qt::TabFocusReason);
+}
+
+void CDlgOptBase::showEvent(QShowEvent* event)
+{
+    CDlgSts::showEvent(event);
+    // The style draws the focus mark only in a window reached by keyboard; showing clears that mark.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 QRadioButton* CDlgOptBase::Choice(int unitSystem) const { return unitSystem == 1 ? conventional : si; }

@@ -25,6 +25,7 @@ public:
 
 protected:
     bool ApplyInputs() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     ConditionRecord working;

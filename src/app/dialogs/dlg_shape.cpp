@@ -94,6 +94,15 @@ void ReadGrid(const CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows,
         record.*rows[i].field = grid.GetCellDouble(kShapeValueColumn, static_cast<int>(i) + 1);
 }
 
+template <typename Record, std::size_t N>
+FieldRef FieldOf(int gridId, const std::array<ShapeRow<Record>, N>& rows, std::string_view field)
+{
+    for (std::size_t i = 0; i < N; ++i)
+        if (rows[i].name == field)
+            return {gridId, kShapeValueColumn, static_cast<int>(i) + 1 + (rows[i].computed ? 1 : 0)};
+    return {};
+}
+
 UserPrompts& DefaultPrompts()
 {
     static UserPrompts prompts;
@@ -101,6 +110,17 @@ UserPrompts& DefaultPrompts()
 }
 
 }  // namespace
+
+FieldRef ShapeField(std::string_view field)
+{
+    if (field == "spec.surchargeNormal")
+        return {kIdSurchargeNormal};
+    if (field == "spec.surchargeSeismic")
+        return {kIdSurchargeSeismic};
+    if (const FieldRef l = FieldOf(kIdGridL, kLRows, field); l.id != 0)
+        return l;
+    return FieldOf(kIdGridU, kURows, field);
+}
 
 CDlg1::CDlg1(const ShapeInputs& inputs, UnitSystem units, UserPrompts* userPrompts, QWidget* parent)
     : CDlgSts(parent), working(inputs), prompts(userPrompts ? userPrompts : &DefaultPrompts())
@@ -258,13 +278,14 @@ bool CDlg1::ApplyInputs()
     working.surchargeNormal = surchargeNormal->GetDoubleValue();
     working.surchargeSeismic = surchargeSeismic->GetDoubleValue();
 
-    const std::string error =
+    // A refusal leaves the user at the dimension it is about.
+    const DesignIssue issue =
         working.wallType == 1 ? UShapeInputError(working.uShape) : LShapeInputError(working.lShape);
-    if (!error.empty()) {
-        prompts->Warn(this, QString::fromStdString(error));
-        return false;
-    }
-    return true;
+    if (issue.message.empty())
+        return true;
+    prompts->Warn(this, QString::fromStdString(issue.message));
+    FocusField(ShapeField(issue.field));
+    return false;
 }
 
 void RunShapeDialog(CMainFrame& frame)

@@ -5,6 +5,8 @@
 #include "app/dialogs/dlg_sts.h"
 #include "core/design/design_data.h"
 
+#include <string_view>
+
 namespace ambo::app {
 
 class CEnterCombo;
@@ -34,6 +36,10 @@ inline constexpr int kIdGridU = 2002;
 // The dimension grids: one header row and eleven value rows in the value column.
 inline constexpr int kShapeGridRows = 12;
 inline constexpr int kShapeValueColumn = 3;
+
+// The control of a field ("lShape.wallHeight", "spec.surchargeNormal"): a dimension's value cell, where a computed
+// sum sends the user to its first part, the row below it. None for a field the dialog has no control for.
+FieldRef ShapeField(std::string_view field);
 
 class CDlg1 : public CDlgSts {
     Q_OBJECT

@@ -83,6 +83,17 @@ void StoreSpecInputs(const SpecInputs& inputs, DesignData& design)
     design.allowSeismic = inputs.allowSeismic;
 }
 
+FieldRef SpecCoverField(std::string_view field)
+{
+    if (field == "rebarWall.cover")
+        return {kIdCoverWall};
+    if (field == "rebarBaseTop.cover")
+        return {kIdCoverBaseTop};
+    if (field == "rebarBaseBottom.cover")
+        return {kIdCoverBaseBottom};
+    return {};
+}
+
 CDlg3::CDlg3(const SpecInputs& inputs, const DesignData& designData, QWidget* parent)
     : CDlgSts(parent), working(inputs), design(designData), conventional(IsConventional(designData)),
       uType(IsUType(designData))
@@ -209,7 +220,7 @@ void CDlg3::BuildControls()
         const char* buoyancy;
         int id, unitId;
     } stabilityRows[] = {
-        {"滑働", "常時", "浮力無し", kIdSlidingNormal, 0},
+        {"滑動", "常時", "浮力無し", kIdSlidingNormal, 0},
         {"", "", "浮力考慮", kIdSlidingBuoyant, 0},
         {"", "地震時", "", kIdSlidingSeismic, 0},
         {"許容支持力", "常時", "", kIdBearingNormal, kIdUnitBearingNormal},

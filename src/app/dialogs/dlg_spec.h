@@ -6,6 +6,8 @@
 #include "app/dialogs/dlg_sts.h"
 #include "core/design/design_data.h"
 
+#include <string_view>
+
 namespace ambo::app {
 
 class CEnterCombo;
@@ -77,6 +79,9 @@ enum SpecUnitId : int {
 };
 
 inline constexpr int kIdCalcSeismicWater = 1058;
+
+// The cover entry of one of the three reinforcements ("rebarWall.cover"); none for another field.
+FieldRef SpecCoverField(std::string_view field);
 
 class CDlg3 : public CDlgSts {
     Q_OBJECT

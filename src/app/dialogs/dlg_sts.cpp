@@ -4,6 +4,7 @@
 
 #include "app/controls/enter_button.h"
 #include "app/controls/enter_num.h"
+#include "app/controls/grid.h"
 #include "app/controls/status_help.h"
 #include "app/controls/timer_status.h"
 #include "app/shell/ambo_doc.h"
@@ -77,6 +78,26 @@ void CDlgSts::accept()
 {
     if (ApplyInputs())
         QDialog::accept();
+}
+
+void CDlgSts::FocusField(const FieldRef& field)
+{
+    QWidget* control = FindControl(this, field.id);
+    if (!control)
+        return;
+    if (auto* grid = qobject_cast<CGrid*>(control); grid && field.row >= 0)
+        grid->SetCurrentCell(field.col, field.row);
+    control->setFocus(Qt::OtherFocusReason);
+}
+
+void CDlgSts::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    if (const auto* frame = qobject_cast<const CMainFrame*>(parentWidget()); frame && frame->StartField().id != 0)
+        FocusField(frame->StartField());
 }
 
 void CDlgSts::Navigate(int target)

@@ -2,6 +2,8 @@
 // CDlgSts: the base of the input dialogs: status bar with help lines, OK with validation, "次"/"前" navigation.
 #pragma once
 
+#include "app/controls/status_help.h"
+
 #include <QDialog>
 
 class QHBoxLayout;
@@ -32,8 +34,12 @@ public:
     CEnterButton* Button(int id) const;
 
     void accept() override;
+    // Puts the focus on a field, in a grid on its cell; called before the dialog shows, the dialog opens there.
+    void FocusField(const FieldRef& field);
 
 protected:
+    // The first showing takes the field the main window asked for (a calculation error's field).
+    void showEvent(QShowEvent* event) override;
     // Makes the dialog wide enough for the longest help line of its controls, so that the status bar shows it whole.
     void FitHelpLines();
     // Reads the controls into the working copies and validates them; false keeps the dialog open.
@@ -46,6 +52,7 @@ private:
     CTimerStatus* statusBar;
     QHBoxLayout* buttonRow = nullptr;
     int nextCommand = -1;
+    bool shown = false;
 };
 
 class CMainFrame;

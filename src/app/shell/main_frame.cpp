@@ -2,12 +2,15 @@
 // The main window: menus, tool bar, status panes, file commands, placement, and the design commands.
 #include "app/shell/main_frame.h"
 
+#include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/results/output_dialog.h"
 #include "app/shell/about_dialog.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/ambo_view.h"
 #include "app/shell/app_settings.h"
 #include "app/shell/commands.h"
+#include "app/shell/dialog_placement.h"
 #include "app/shell/user_prompts.h"
 #include "core/calc/calc_options.h"
 #include "core/document/calculate_command.h"
@@ -16,8 +19,10 @@
 #include "core/units/unit_system.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
@@ -65,6 +70,8 @@ CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts
     setGeometry(settings->FramePlacement(screenSize));
     connect(doc, &CAmboDoc::stateChanged, this, &CMainFrame::UpdateCommandState);
     UpdateCommandState();
+    // The window manager would sometimes put a dialog at the screen's corner instead of over this window.
+    qApp->installEventFilter(new DialogPlacement(this));
 }
 
 QAction* CMainFrame::AddCommand(QMenu* menu, int id, const QString& text, const QKeySequence& shortcut)
@@ -185,6 +192,13 @@ void CMainFrame::SetDialogLauncher(int commandId, DialogLauncher launcher)
     UpdateCommandState();
 }
 
+void CMainFrame::OpenDialogAt(int commandId, const FieldRef& field)
+{
+    startField = field;
+    RunCommand(commandId);
+    startField = {};
+}
+
 void CMainFrame::UpdateCommandState()
 {
     const Stores& stores = TheStores();
@@ -269,14 +283,19 @@ void CMainFrame::OnFileOpen()
 
 void CMainFrame::OpenRecentFile(const QString& path)
 {
-    if (!SaveModified())
-        return;
-    if (!QFileInfo::exists(path)) {
-        prompts->Warn(this, QStringLiteral("%1 が見つかりません。").arg(path));
+    // A file that has gone is reported before the user is asked about the open design, which then stays.
+    const QFileInfo file(path);
+    QFile readable(path);
+    if (!file.isFile() || !readable.open(QIODevice::ReadOnly)) {
+        prompts->Warn(this, file.exists() ? QStringLiteral("%1 を読み込めません。").arg(path)
+                                          : QStringLiteral("%1 が見つかりません。").arg(path));
         settings->RemoveRecentFile(path);
         UpdateRecentFileMenu();
         return;
     }
+    readable.close();
+    if (!SaveModified())
+        return;
     OpenDocumentFile(path);
 }
 
@@ -316,15 +335,23 @@ void CMainFrame::UpdateRecentFileMenu()
 
 namespace {
 
-int InputDialogCommand(InputDialog dialog)
+// The command that opens an input dialog, the dialog's title and the control of a field in it (none where the
+// dialog has no control for the field: it then opens on its own first control).
+struct InputDialogPlace {
+    int command;
+    QString title;
+    FieldRef field;
+};
+
+InputDialogPlace PlaceOf(InputDialog dialog, std::string_view field)
 {
     switch (dialog) {
-    case InputDialog::Shape: return kCmdInputShape;
-    case InputDialog::Spec: return kCmdInputSpec;
-    case InputDialog::Condition: return kCmdInputCondition;
-    case InputDialog::Units: return kCmdUnitSystem;
+    case InputDialog::Shape: return {kCmdInputShape, QStringLiteral("形状寸法"), ShapeField(field)};
+    case InputDialog::Spec: return {kCmdInputSpec, QStringLiteral("諸元"), SpecCoverField(field)};
+    case InputDialog::Condition: return {kCmdInputCondition, QStringLiteral("計算条件"), {}};
+    case InputDialog::Units: return {kCmdUnitSystem, QStringLiteral("単位系設定"), {}};
     }
-    return kCmdInputShape;
+    return {kCmdInputShape, QStringLiteral("形状寸法"), {}};
 }
 
 }  // namespace
@@ -337,11 +364,22 @@ void CMainFrame::OnCalculate()
     const CalculateOutcome outcome =
         CalculateCommand(stores.design, stores.results, stores.errors, doc->MutableState(), options);
     doc->NoteChanged();
-    prompts->Inform(this, QString::fromStdString(outcome.message));
-    if (outcome.Refused()) {
-        const int dialog = InputDialogCommand(outcome.dialog);
-        QTimer::singleShot(0, this, [this, dialog] { RunCommand(dialog); });
+    const QString message = QString::fromStdString(outcome.message);
+    if (outcome.status == CalculateOutcome::Status::Done) {
+        prompts->Inform(this, message);
+        return;
     }
+    if (!outcome.Refused()) {
+        prompts->Warn(this, message);
+        return;
+    }
+    // A refusal opens the dialog that holds the value at fault, with the focus on it; the message says so first.
+    const bool heightMissing = outcome.status == CalculateOutcome::Status::MissingHeight;
+    const std::string field = heightMissing ? (IsUType(stores.design) ? "uShape.totalHeight" : "lShape.totalHeight")
+                                            : outcome.issues.front().field;
+    const InputDialogPlace place = PlaceOf(outcome.dialog, field);
+    prompts->Warn(this, QStringLiteral("%1\n\n「%2」の画面を開きます。").arg(message, place.title));
+    QTimer::singleShot(0, this, [this, place] { OpenDialogAt(place.command, place.field); });
 }
 
 void CMainFrame::OnResult()

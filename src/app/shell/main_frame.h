@@ -2,6 +2,8 @@
 // CMainFrame: the main window with its menus, tool bar, status panes and every design command.
 #pragma once
 
+#include "app/controls/status_help.h"
+
 #include <QMainWindow>
 #include <QMap>
 #include <functional>
@@ -40,6 +42,10 @@ public:
     void SetProgramFolder(const QString& folder) { programFolder = folder; }
     QString ProgramFolder() const { return programFolder; }
     void SetDialogLauncher(int commandId, DialogLauncher launcher);
+    // Runs an input command whose dialog opens with the focus on the given field.
+    void OpenDialogAt(int commandId, const FieldRef& field);
+    // The field the dialog being opened should start on; none outside OpenDialogAt.
+    const FieldRef& StartField() const { return startField; }
 
     // Opens a design as the open command does after its dialog; false (with the message shown) on failure.
     bool OpenDocumentFile(const QString& path);
@@ -47,6 +53,8 @@ public:
     bool SaveModified();
     // Saves under the document's path, or asks for one first.
     bool DoSave(bool askPath);
+    // An entry of the recent-file list; a file that cannot be read leaves the list.
+    void OpenRecentFile(const QString& path);
 
 public slots:
     void UpdateCommandState();
@@ -70,7 +78,6 @@ private:
     void BuildStatusBar();
     void InstallManualCommand(QMenu* help);
     void UpdateRecentFileMenu();
-    void OpenRecentFile(const QString& path);
     void NoteFileUsed(const QString& path);
 
     CAmboDoc* doc;
@@ -86,6 +93,7 @@ private:
     QLabel* calcPane = nullptr;
     QLabel* messagePane = nullptr;
     ReportRunner reportRunner;
+    FieldRef startField;
 };
 
 // Whether the desktop has an application for PDF files (the manual's menu item exists only then).

@@ -19,11 +19,18 @@ void UserPrompts::Warn(QWidget* parent, const QString& text)
     QMessageBox::warning(parent, QString::fromUtf8(kAppTitle), text);
 }
 
+std::unique_ptr<QMessageBox> SaveQuestionBox(QWidget* parent, const QString& documentTitle)
+{
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Question, QString::fromUtf8(kAppTitle),
+                                             QStringLiteral("%1 への変更を保存しますか?").arg(documentTitle),
+                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, parent);
+    box->setDefaultButton(QMessageBox::Yes);
+    return box;
+}
+
 UserPrompts::SaveAnswer UserPrompts::AskSaveChanges(QWidget* parent, const QString& documentTitle)
 {
-    const auto answer = QMessageBox::question(parent, QString::fromUtf8(kAppTitle),
-                                              QStringLiteral("%1 への変更を保存しますか?").arg(documentTitle),
-                                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    const int answer = SaveQuestionBox(parent, documentTitle)->exec();
     if (answer == QMessageBox::Yes)
         return SaveAnswer::Save;
     if (answer == QMessageBox::No)

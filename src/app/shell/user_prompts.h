@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace ambo::app {
@@ -19,5 +21,8 @@ public:
     virtual QString AskOpenPath(QWidget* parent, const QString& folder);
     virtual QString AskSavePath(QWidget* parent, const QString& folder, const QString& suggestedName);
 };
+
+// The question before unsaved changes are lost: Yes saves, No discards them, Cancel keeps the document open.
+std::unique_ptr<QMessageBox> SaveQuestionBox(QWidget* parent, const QString& documentTitle);
 
 }  // namespace ambo::app

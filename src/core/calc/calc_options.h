@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
-// Where a calculation run finds its files.
+// Where a calculation run finds its files, and how it solves the U-type frame.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace ambo {
 
+// Solves one frame: from the text of the solver's input file to the text of its output file; false when the
+// solver refuses the frame.
+using FrameSolve = std::function<bool(const std::string& input, std::string& output)>;
+
 struct CalcOptions {
     std::string programFolder;    // the rebar table and the frame solver live here
     std::string keepExchangeDir;  // when set, the frame-solver exchange files of each run are copied here
+    // When set, frames are solved by this, without exchange files (nothing to keep) or a solver process, for
+    // previews and searches (SolveFrameInProcess); otherwise by the solver in programFolder through the files.
+    FrameSolve solveFrame = {};
 };
 
 }  // namespace ambo

@@ -5,6 +5,7 @@
 #include "core/store/calc_errors.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
+#include "solver/frame_solve.h"
 
 #include <cerrno>
 #include <cmath>
@@ -109,6 +110,30 @@ std::vector<double> StationExtras(const UShapeRecord& u, const FrameLoadRecord& 
 }
 
 double MemberLength(const UShapeRecord& u, int member) { return member == 2 ? u.frameSpan : u.frameHeight; }
+
+// The solver's answer, however it came: 8002 when it failed or its output is malformed, 1001 on overflow.
+void TakeFrameOutput(bool solved, const std::string& text, const DesignData& design, const FrameLoadRecord& loads,
+    FrameResultRecord& results, CalcErrors& errors)
+{
+    if (!solved) {
+        errors.Add(kErrorFrameSolver);
+        return;
+    }
+    std::vector<int> counts;
+    for (const auto& stations : FrameStationLists(design.uShape, loads))
+        counts.push_back(static_cast<int>(stations.size()));
+    switch (ReadFrameOutput(text, counts, results)) {
+    case FrameOutputStatus::Ok:
+        break;
+    case FrameOutputStatus::Malformed:
+        results = FrameResultRecord {};
+        errors.Add(kErrorFrameSolver);
+        break;
+    case FrameOutputStatus::Overflow:
+        errors.Add(kErrorCapacityExceeded);
+        break;
+    }
+}
 
 } // namespace
 
@@ -259,10 +284,22 @@ FrameSolverRunner SolverInProgramFolder(const std::string& programFolder)
     return [solver](const std::string& controlPath) { return RunProcessAndWait(solver, { controlPath }); };
 }
 
+bool SolveFrameInProcess(const std::string& input, std::string& output)
+{
+    std::string error;
+    return trabex::SolveFrameText(input, output, error) == trabex::SolveStatus::Solved;
+}
+
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
     FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner)
 {
     results = FrameResultRecord {};
+    if (options.solveFrame) {
+        std::string text;
+        const bool solved = options.solveFrame(FrameInputText(design, loads, condition), text);
+        TakeFrameOutput(solved, text, design, loads, results, errors);
+        return;
+    }
     std::error_code ec;
     // Absolute even when TMPDIR is not, so that the solver gets full paths.
     fs::path temporary = fs::temp_directory_path(ec);
@@ -284,24 +321,8 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
     } else {
         const bool ran = runner(control.string());
         std::string text;
-        std::vector<int> counts;
-        for (const auto& stations : FrameStationLists(design.uShape, loads))
-            counts.push_back(static_cast<int>(stations.size()));
-        if (!ran || !ReadText(output, text)) {
-            errors.Add(kErrorFrameSolver);
-        } else {
-            switch (ReadFrameOutput(text, counts, results)) {
-            case FrameOutputStatus::Ok:
-                break;
-            case FrameOutputStatus::Malformed:
-                results = FrameResultRecord {};
-                errors.Add(kErrorFrameSolver);
-                break;
-            case FrameOutputStatus::Overflow:
-                errors.Add(kErrorCapacityExceeded);
-                break;
-            }
-        }
+        const bool solved = ran && ReadText(output, text);
+        TakeFrameOutput(solved, text, design, loads, results, errors);
     }
     if (!options.keepExchangeDir.empty())
         KeepExchangeFiles(folder, condition, options.keepExchangeDir);

@@ -52,10 +52,16 @@ using FrameSolverRunner = std::function<bool(const std::string& controlPath)>;
 // The runner that starts the solver executable of the program folder.
 FrameSolverRunner SolverInProgramFolder(const std::string& programFolder);
 
+// The solver's library in this process: the output text the solver program writes for the same input text,
+// or false where the program fails.
+bool SolveFrameInProcess(const std::string& input, std::string& output);
+
 // One frame analysis in a fresh private folder under the system's temporary folder, removed afterwards.
 // Raises 8001 when the exchange files cannot be written, 8002 when the solver fails or its output is
 // missing, short or malformed, 1001 when it returns more points than the record holds. With
 // options.keepExchangeDir set, the three files are first copied into its "normal" or "seismic" folder.
+// With options.solveFrame set, the input text goes to it instead (no folder, no runner) and its output text
+// is read and judged as the output file would be.
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
     FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner);
 

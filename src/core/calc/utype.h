@@ -12,10 +12,10 @@
 namespace ambo {
 
 // Writes the derived fields of design.uShape and the U-type records of the store; raises its codes in errors.
-// Reads results.forceDigits. The frame solver is the one in options.programFolder.
+// Reads results.forceDigits. Frames are solved by options.solveFrame, else by the solver in options.programFolder.
 void CalculateUType(
     DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
-// The same with the solver started through runner.
+// The same with the solver started through runner (unless options.solveFrame is set).
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
     const CalcOptions& options, const FrameSolverRunner& runner);
 

@@ -114,10 +114,10 @@ const Entry kOtherEntries[] = {
     {AMBO_FIELD(spec, baseFriction), "底版の摩擦係数", Use::LType, {"%4.2lf", 0, 9.99}, {"%4.2lf", 0, 9.99}},
     {AMBO_FIELD(spec, seismicCoefAir), "設計水平震度（空中）", Use::Always, kCoefficient, kCoefficient},
     {AMBO_FIELD(spec, seismicCoefWater), "設計水平震度（水中）", Use::Always, kCoefficient, kCoefficient},
-    {AMBO_FIELD(allowNormal, slidingSafety), "滑働の安全率（常時・浮力無し）", Use::LType, kSliding, kSliding},
-    {AMBO_FIELD(allowNormal, slidingSafetyBuoyant), "滑働の安全率（常時・浮力考慮）", Use::LType, kSliding,
+    {AMBO_FIELD(allowNormal, slidingSafety), "滑動の安全率（常時・浮力無し）", Use::LType, kSliding, kSliding},
+    {AMBO_FIELD(allowNormal, slidingSafetyBuoyant), "滑動の安全率（常時・浮力考慮）", Use::LType, kSliding,
      kSliding},
-    {AMBO_FIELD(allowSeismic, slidingSafety), "滑働の安全率（地震時）", Use::LType, kSliding, kSliding},
+    {AMBO_FIELD(allowSeismic, slidingSafety), "滑動の安全率（地震時）", Use::LType, kSliding, kSliding},
     {AMBO_FIELD(allowNormal, allowBearing), "許容支持力（常時）", Use::LType, kBearingSi, kBearingConventional},
     {AMBO_FIELD(allowSeismic, allowBearing), "許容支持力（地震時）", Use::LType, kBearingSi, kBearingConventional},
     {AMBO_FIELD(spec, youngModulus), "コンクリートのヤング係数", Use::Always, {"%6.2lf", 0.1, 9.99},
@@ -230,11 +230,11 @@ bool Fails(const ShapeRule<Record>& rule, const Record& r)
 }
 
 template <class Record, std::size_t N>
-std::string FirstShapeError(const ShapeRule<Record> (&rules)[N], const Record& r)
+DesignIssue FirstShapeError(const ShapeRule<Record> (&rules)[N], const Record& r)
 {
     for (const ShapeRule<Record>& rule : rules)
         if (Fails(rule, r))
-            return rule.message;
+            return {rule.field, rule.message};
     return {};
 }
 
@@ -354,9 +354,9 @@ const EntryRange& EntryRangeOf(std::string_view field, bool conventional)
 
 std::span<const int> RebarDiameters() { return kDiameters; }
 
-std::string LShapeInputError(const LShapeRecord& shape) { return FirstShapeError(kLShapeRules, shape); }
+DesignIssue LShapeInputError(const LShapeRecord& shape) { return FirstShapeError(kLShapeRules, shape); }
 
-std::string UShapeInputError(const UShapeRecord& shape) { return FirstShapeError(kUShapeRules, shape); }
+DesignIssue UShapeInputError(const UShapeRecord& shape) { return FirstShapeError(kUShapeRules, shape); }
 
 std::vector<DesignIssue> CheckDesign(const DesignData& d)
 {

@@ -37,10 +37,11 @@ std::span<const int> RebarDiameters();
 // Every failing check, in the order the dialogs ask for them; empty when the design may be calculated.
 std::vector<DesignIssue> CheckDesign(const DesignData& design);
 
-// The shape dialog's OK check: the message of the first failing check, in the order the user is asked to fix
-// them; empty when valid. The U-type back water may reach the total height; the inner water only the wall height.
-std::string LShapeInputError(const LShapeRecord& shape);
-std::string UShapeInputError(const UShapeRecord& shape);
+// The shape dialog's OK check: the first failing check, in the order the user is asked to fix them, with the
+// field it is about so that the dialog can put the user there; an empty message when valid. The U-type back
+// water may reach the total height; the inner water only the wall height.
+DesignIssue LShapeInputError(const LShapeRecord& shape);
+DesignIssue UShapeInputError(const UShapeRecord& shape);
 
 InputDialog DialogHolding(std::string_view field);
 

@@ -2,6 +2,7 @@
 // DXF R12 ASCII by hand: header, the tables the entities refer to, one block per dimension, entities.
 #include "core/dxf/dxf_writer.h"
 
+#include "core/dxf/text_placement.h"
 #include "core/text/cp932.h"
 
 #include <algorithm>
@@ -39,7 +40,7 @@ const std::array<LineTypeDef, 8>& LineTypes()
     return types;
 }
 
-const char* const kLayers[] = { "0", "DIM", "TEXT", "SYMBOL" };
+const char* const kLayers[] = { "0", "DIM", "TEXT", "SYMBOL", kDxfLeaderLayer };
 
 std::string Number(double v)
 {
@@ -91,9 +92,6 @@ DxfPoint Add(DxfPoint a, DxfPoint b, double k) { return { a.x + k * b.x, a.y + k
 double Dot(DxfPoint a, DxfPoint b) { return a.x * b.x + a.y * b.y; }
 DxfPoint Sub(DxfPoint a, DxfPoint b) { return { a.x - b.x, a.y - b.y }; }
 
-// Byte width of a text: the figures place texts on the assumption that one byte is one text height wide.
-double TextWidth(const std::string& cp932, double height) { return static_cast<double>(cp932.size()) * height; }
-
 struct Bounds {
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
     double maxX = -minX, maxY = -minX;
@@ -114,7 +112,7 @@ void AddEntityBounds(Bounds& b, const DxfWriter::Entity& e)
     for (const auto& p : e.points)
         b.Add(p);
     if (e.kind == DxfWriter::Entity::Kind::Text && !e.points.empty()) {
-        const double w = TextWidth(e.text, e.height);
+        const double w = DxfTextWidth(e.text, e.height);
         const double r = e.rotation * kPi / 180.0;
         const DxfPoint u { std::cos(r), std::sin(r) }, n { -std::sin(r), std::cos(r) };
         DxfPoint start = e.points[0];
@@ -203,6 +201,18 @@ void TableHead(Out& out, const char* name, int count)
 
 } // namespace
 
+double DxfTextWidth(std::string_view cp932, double height)
+{
+    double width = 0;
+    for (std::size_t i = 0; i < cp932.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp932[i]);
+        const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+        width += lead ? 1.2 : 1.0;
+        i += lead ? 1 : 0;
+    }
+    return width * height;
+}
+
 void DxfWriter::Fail(std::string message)
 {
     if (error_.empty())
@@ -221,6 +231,14 @@ void DxfWriter::Line(double x1, double y1, double x2, double y2)
     e.colour = lineStyleB_;
     e.points = { { x1, y1 }, { x2, y2 } };
     entities_.push_back(std::move(e));
+}
+
+bool DxfWriter::Label(double x, double y, std::string_view text, std::optional<double> height, DxfPoint point)
+{
+    if (!Text(x, y, text, height))
+        return false;
+    entities_.back().leaderTo = point;
+    return true;
 }
 
 bool DxfWriter::Text(double x, double y, std::string_view text, std::optional<double> height)
@@ -345,7 +363,7 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     }
 
     const double h = dimTextHeight_;
-    const double width = TextWidth(*bytes, h);
+    const double width = DxfTextWidth(*bytes, h);
     const double lo = std::min(Dot(q1, u), Dot(q2, u));
     const DxfPoint base = Add(q1, u, -Dot(q1, u)); // the dimension line at along-coordinate 0
     Entity t;
@@ -376,6 +394,16 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     d.dimAngle = angle.value_or(0);
     d.block = static_cast<int>(blocks_.size());
     blocks_.push_back(std::move(block));
+    DimensionText place;
+    place.entity = entities_.size();
+    place.base = base;
+    place.u = u;
+    place.n = n;
+    place.lo = lo;
+    place.hi = std::max(Dot(q1, u), Dot(q2, u));
+    place.gap = dimTextGap_;
+    place.arrowLength = outside ? 2 * std::fabs(arrowLength_) : 0.0;
+    dimensionTexts_.push_back(place);
     entities_.push_back(std::move(d));
     return true;
 }
@@ -571,6 +599,8 @@ bool DxfWriter::SaveFile(const std::string& fileName)
     EndPolyline();
     if (!error_.empty())
         return false;
+    PlaceTexts(entities_, blocks_, dimensionTexts_);
+    dimensionTexts_.clear();
     const std::string data = Serialise();
     // Written beside the target and renamed over it, so a failed write never leaves half a figure.
     const std::filesystem::path target(fileName);

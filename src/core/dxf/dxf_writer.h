@@ -14,8 +14,13 @@ struct DxfPoint {
     double x = 0, y = 0;
 };
 
-// The line types that LineStyleA selects; 7 is the centre line of frame axes.
+// The line types that LineStyleA selects; 7 is the centre line of frames.
 constexpr int kDxfLineStyleCentre = 7;
+constexpr int kDxfLineStyleDashed = 1;
+
+// Width of a text in code page 932 at a height: a single-byte character is one height wide (as the figures place
+// their digits), a double-byte one 1.2 heights (a kanji of a big font, about as wide as it is tall).
+double DxfTextWidth(std::string_view cp932, double height);
 
 // Texts come in as UTF-8 and are written in code page 932. Every operation returns false (and keeps a message in
 // error()) when it cannot be carried out; a failed writer refuses to save.
@@ -30,8 +35,11 @@ public:
     std::uint8_t LineStyleA() const { return lineStyleA_; }
     void SetLineStyleA(std::uint8_t v) { lineStyleA_ = v; }
 
-    // Lower left corner at (x, y); without a height the dimension text height is used.
+    // Lower left corner at (x, y); without a height the dimension text height is used. Before the file is saved a
+    // text that would cross a line or another text moves to the nearest free place (see text_placement.h).
     [[nodiscard]] bool Text(double x, double y, std::string_view text, std::optional<double> height = {});
+    // A text that labels a point: when it has to move off a line or a text, a leader line joins it to the point.
+    [[nodiscard]] bool Label(double x, double y, std::string_view text, std::optional<double> height, DxfPoint point);
     double TextAngle() const { return textAngle_; }
     void SetTextAngle(double degrees) { textAngle_ = degrees; }
     double AuxValue() const { return auxValue_; }
@@ -90,6 +98,15 @@ public:
         int hAlign = 0; // 0 left, 1 centre
         int block = -1; // dimension: index into blocks_
         double dimAngle = 0;
+        std::optional<DxfPoint> leaderTo; // text: the point it labels
+    };
+
+    // Where the text of a dimension may stand: along its dimension line (base + along·u, the line running from
+    // along = lo to hi) on either side of it, gap away. entity is the dimension in the entities.
+    struct DimensionText {
+        std::size_t entity = 0;
+        DxfPoint base, u, n;
+        double lo = 0, hi = 0, gap = 0, arrowLength = 0;
     };
 
 private:
@@ -106,6 +123,7 @@ private:
     std::vector<DxfPoint> area_;
     std::vector<Entity> entities_;
     std::vector<std::vector<Entity>> blocks_;
+    std::vector<DimensionText> dimensionTexts_;
     std::optional<Entity> polyline_;
     std::string error_;
 };

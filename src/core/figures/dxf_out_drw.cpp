@@ -13,6 +13,8 @@ namespace ambo {
 
 int Cp932Length(std::string_view utf8) { return static_cast<int>(ToCp932Lossy(utf8).size()); }
 
+double TextWidth(std::string_view utf8, double height) { return DxfTextWidth(ToCp932Lossy(utf8), height); }
+
 std::string FormatValue(std::string_view pattern, double value)
 {
     int conversions = 0;
@@ -133,39 +135,51 @@ void CDxfOutDrw::DrawText(double x, double y, std::string_view text, double heig
     }
 }
 
-void CDxfOutDrw::DrawAnchoredText(double x, double y, std::string_view text, TextAnchor anchor)
+void CDxfOutDrw::DrawLabel(double x, double y, std::string_view text, DxfPoint point, double height)
+{
+    if (DxfWriter* w = Writer()) {
+        Check(w->Label(x, y, text, height > 0 ? height : textHeight_, point));
+        if (textLog_)
+            textLog_->emplace_back(text);
+    }
+}
+
+DxfPoint CDxfOutDrw::AnchorShift(std::string_view text, TextAnchor anchor) const
 {
     const double h = textHeight_, n = Cp932Length(text);
-    double dx = 0, dy = 0;
     switch (anchor) {
     case TextAnchor::TopLeft:
-        dy = -h;
-        break;
+        return { 0, -h };
     case TextAnchor::TopCentre:
-        dx = -n * h / 2, dy = -h;
-        break;
+        return { -n * h / 2, -h };
     case TextAnchor::TopRight:
-        dx = -n * h, dy = -h;
-        break;
+        return { -n * h, -h };
     case TextAnchor::MiddleLeft:
-        dy = -h / 2;
-        break;
+        return { 0, -h / 2 };
     case TextAnchor::MiddleCentre:
-        dx = -n * h / 2, dy = -h / 2;
-        break;
+        return { -n * h / 2, -h / 2 };
     case TextAnchor::MiddleRight:
-        dx = -n * h, dy = -h / 2;
-        break;
+        return { -n * h, -h / 2 };
     case TextAnchor::BottomLeft:
-        break;
+        return { 0, 0 };
     case TextAnchor::BottomCentre:
-        dx = -n * h / 2;
-        break;
+        return { -n * h / 2, 0 };
     case TextAnchor::BottomRight:
-        dx = -n * h;
-        break;
+        return { -n * h, 0 };
     }
-    DrawText(x + dx, y + dy, text);
+    return { 0, 0 };
+}
+
+void CDxfOutDrw::DrawAnchoredText(double x, double y, std::string_view text, TextAnchor anchor)
+{
+    const DxfPoint d = AnchorShift(text, anchor);
+    DrawText(x + d.x, y + d.y, text);
+}
+
+void CDxfOutDrw::DrawAnchoredLabel(double x, double y, std::string_view text, TextAnchor anchor)
+{
+    const DxfPoint d = AnchorShift(text, anchor);
+    DrawLabel(x + d.x, y + d.y, text, { x, y });
 }
 
 void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, double offset, std::string_view text,

@@ -35,6 +35,8 @@ enum class TextAnchor : int {
 
 // The length of a text in code page 932 bytes (a double-byte character counts as two).
 int Cp932Length(std::string_view utf8);
+// The width of a text at a height, as the writer and the viewer measure it (DxfTextWidth).
+double TextWidth(std::string_view utf8, double height);
 
 // printf of one real with a pattern that holds exactly one conversion (%f, %e or %g with flags, width and
 // precision); any other pattern is refused and "%.3f" is used, so no pattern can read past its argument.
@@ -61,6 +63,11 @@ public:
     void DrawPolyline(const DxfPoint* points, int count, int closed);
     void DrawText(double x, double y, std::string_view text, double height = 0);
     void DrawAnchoredText(double x, double y, std::string_view text, TextAnchor anchor);
+    // A text that labels a point: if it has to move off a line, a leader joins it to the point. A height of 0 or
+    // less is TextHeight.
+    void DrawLabel(double x, double y, std::string_view text, DxfPoint point, double height = 0);
+    // DrawAnchoredText of a text that labels the point (x, y).
+    void DrawAnchoredLabel(double x, double y, std::string_view text, TextAnchor anchor);
     void DrawDimension(double x1, double y1, double x2, double y2, double offset, std::string_view text,
         DimensionSide side, TextPlacement placement = TextPlacement::Centred);
     void DrawValueDimension(double x1, double y1, double x2, double y2, double offset, double value,
@@ -95,6 +102,8 @@ public:
     double SetTextHeight(double v);
 
 private:
+    // Where a text of the default height starts so that its anchor lies at the origin.
+    DxfPoint AnchorShift(std::string_view text, TextAnchor anchor) const;
     // The writer when the figure may still draw, else null (and the failure recorded once).
     DxfWriter* Writer();
     void Check(bool ok);

@@ -5,6 +5,7 @@
 #include "core/calc/wall_rules.h"
 #include "core/figures/dxf_out_drw.h"
 #include "core/numeric/numeric.h"
+#include "core/report/unit_strings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,9 +18,14 @@ constexpr const char* kDimFormat = "%.3f";
 
 bool Conventional(const DesignData& d) { return IsConventional(d); }
 
+UnitStrings Units(const DesignData& d)
+{
+    return FillUnitStrings(Conventional(d) ? UnitSystem::Conventional : UnitSystem::SI);
+}
+
 std::string ForceText(const DesignData& d, double v)
 {
-    return Conventional(d) ? FormatValue("%.3f tf", v) : FormatValue("%.2f kN", v);
+    return (Conventional(d) ? FormatValue("%.3f", v) : FormatValue("%.2f", v)) + " " + Units(d).force.plain;
 }
 std::string PlainText(const DesignData& d, double v)
 {
@@ -102,10 +108,12 @@ void DrawLOutline(CDxfOutDrw& drw, const LShapeRecord& s)
     drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
 }
 
-// A region label: centred on its region by half of the scaled text height, drawn 1.5 times as high.
-void RegionLabel(CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* label, double baseHeight)
+// A region label centred on its region; a region too small for it gets it beside, with a leader.
+void RegionLabel(CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* label)
 {
-    drw.DrawText((x1 + x2) / 2 - baseHeight / 2, (y1 + y2) / 2 - baseHeight / 2, label);
+    const DxfPoint centre { (x1 + x2) / 2, (y1 + y2) / 2 };
+    const double h = drw.TextHeight();
+    drw.DrawLabel(centre.x - TextWidth(label, h) / 2, centre.y - h / 2, label, centre);
 }
 
 void SurchargeArrows(CDxfOutDrw& drw, DxfPoint p, double endX, double h)
@@ -117,44 +125,41 @@ void SurchargeArrows(CDxfOutDrw& drw, DxfPoint p, double endX, double h)
     }
 }
 
+// The two components of a resultant acting at R on a face: Ph from the right, its value beyond the tail; Pv from
+// above, a little off the face so that it does not lie on it, its value right of the tail, outside the concrete.
 void ResultantArrows(CDxfOutDrw& drw, DxfPoint r, double tb, const std::string& th, const std::string& tv, double s)
 {
     drw.DrawArrow(r.x + tb, r.y, r.x, r.y);
-    drw.DrawText(r.x + tb + s, r.y - s, th);
-    drw.DrawArrow(r.x, r.y + tb, r.x, r.y);
-    drw.SetTextAngle(90);
-    drw.DrawText(r.x - s, r.y, tv);
+    drw.DrawLabel(r.x + tb + s, r.y - s, th, { r.x + tb, r.y });
+    const double x = r.x + s;
+    drw.DrawArrow(x, r.y + tb, x, r.y);
+    drw.DrawLabel(x + s, r.y + tb - 2 * s, tv, { x, r.y + tb });
 }
 
-// A water label right of its mark: above the water line, or below it when a second, higher level is labelled
-// too, so that the two labels never overlap.
-void WaterLabel(CDxfOutDrw& drw, double markX, double level, bool belowLine, const char* label)
+// A water label beside its mark, right of it or left of it, above the water line or (a second label of the same
+// level) below it. Its kanji stand as tall as the digits of the dimensions.
+void WaterLabel(
+    CDxfOutDrw& drw, double markX, double level, const char* label, bool toTheLeft = false, bool below = false)
 {
-    const double h = drw.TextHeight();
-    drw.DrawText(markX + h, belowLine ? level - 1.25 * h : level + h / 4, label);
+    const double h = drw.DimTextHeight(), mark = drw.TextHeight();
+    const double x = toTheLeft ? markX - mark - 0.25 * h - TextWidth(label, h) : markX + mark + 0.25 * h;
+    drw.DrawLabel(x, below ? level - 1.25 * h : level + h / 4, label, { markX, level }, h);
 }
 
-// Front water level: its dimension row on the left, its mark and label.
-void FrontWater(CDxfOutDrw& drw, const LGeometry& g, double level, double fromTop, double offset, double markX,
-    bool labelBelow, const char* label)
+// A water level outside the dimension rows: its mark and label.
+void WaterMark(CDxfOutDrw& drw, double markX, double level, bool toTheLeft, const char* label)
 {
-    drw.DrawValueDimension(-g.b3, 0, 0, level, offset, level, kDimFormat, DimensionSide::Left);
-    drw.DrawValueDimension(0, level, 0, g.H1, g.b3 + offset, fromTop, kDimFormat, DimensionSide::Left);
     const double h = drw.TextHeight();
     drw.DrawLevelMark(markX, level, h, h);
-    WaterLabel(drw, markX, level, labelBelow, label);
+    WaterLabel(drw, markX, level, label, toTheLeft);
 }
 
-// Back water level: its dimension row on the right at offset beyond the heel end, its mark and label.
-void BackWater(CDxfOutDrw& drw, const LGeometry& g, DxfPoint surface, double fromTop, double offset, bool labelBelow,
-    const char* label)
+// Where the level marks stand beyond a dimension row at x (its texts on the inner side of its line): clear of the
+// row and of the mark's own water line.
+double MarkBeyondRow(const CDxfOutDrw& drw, double rowX, double direction, int nth)
 {
-    drw.DrawValueDimension(g.xh, 0, surface.x, surface.y, offset, surface.y, kDimFormat, DimensionSide::Right);
-    drw.DrawValueDimension(g.xh, surface.y, g.t, g.H1, offset, fromTop, kDimFormat, DimensionSide::Right);
     const double h = drw.TextHeight();
-    const double markX = surface.x + g.tb / 2;
-    drw.DrawLevelMark(markX, surface.y, h, h);
-    WaterLabel(drw, markX, surface.y, labelBelow, label);
+    return rowX + direction * (1.25 * h + nth * 2.5 * h);
 }
 
 void BodyL(CDxfOutDrw& drw, const DesignData& d)
@@ -163,29 +168,50 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     const LGeometry g(s);
     const auto ref = LRefPoints(s, d.condition);
     const double H = drw.DimTextHeight();
+    const double h = drw.TextHeight();
     DrawLOutline(drw, s);
     drw.DrawValueDimension(-g.b3, 0, 0, g.H1, 3 * g.tb, s.totalHeight, kDimFormat, DimensionSide::Left);
 
+    // Left: the front water rows; the marks and labels outside the outermost row, the text column of which lies
+    // left of its line.
     const bool frontEqual = IsEqual(s.frontWaterNormal, s.frontWaterSeismic);
     const bool frontBoth = s.frontWaterNormal > 0 && s.frontWaterSeismic > 0 && !frontEqual;
-    const double frontMarkX = (frontEqual ? 7 : 12) * H - g.H1;
+    const double leftRow = -g.b3 - 3 * g.tb - drw.DimTextGap() - H;
+    const bool frontClose = frontBoth && std::fabs(s.frontWaterNormal - s.frontWaterSeismic) < 1.5 * h;
+    auto front = [&](double level, double fromTop, double offset, int nth, const char* label) {
+        drw.DrawValueDimension(-g.b3, 0, 0, level, offset, level, kDimFormat, DimensionSide::Left);
+        drw.DrawValueDimension(0, level, 0, g.H1, g.b3 + offset, fromTop, kDimFormat, DimensionSide::Left);
+        WaterMark(drw, MarkBeyondRow(drw, leftRow, -1, nth), level, true, label);
+    };
     if (s.frontWaterNormal > 0)
-        FrontWater(drw, g, s.frontWaterNormal, s.frontWaterFromTopNormal, 2 * g.tb, frontMarkX,
-            frontBoth && s.frontWaterNormal < s.frontWaterSeismic, frontEqual ? "常時･地震時前面水位" : "常時前面水位");
+        front(s.frontWaterNormal, s.frontWaterFromTopNormal, 2 * g.tb, 0,
+            frontEqual ? "常時･地震時前面水位" : "常時前面水位");
     if (s.frontWaterSeismic > 0 && !frontEqual)
-        FrontWater(drw, g, s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontMarkX,
-            frontBoth && s.frontWaterSeismic < s.frontWaterNormal, "地震時前面水位");
+        front(s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontClose ? 1 : 0,
+            "地震時前面水位");
 
+    // Right: the back water rows and the base thickness; the marks and labels beyond the outermost row.
     const bool backEqual = IsEqual(s.backWaterNormal, s.backWaterSeismic);
     const bool backBoth = s.backWaterNormal > 0 && s.backWaterSeismic > 0 && !backEqual;
+    const bool backClose = backBoth && std::fabs(s.backWaterNormal - s.backWaterSeismic) < 1.5 * h;
+    const double seismicRow = 2.5 * g.tb - 3 * H, thicknessRow = 2.5 * g.tb - 6 * H;
+    double rightRow = thicknessRow;
     if (s.backWaterNormal > 0)
-        BackWater(drw, g, ref[8], s.backWaterFromTopNormal, g.tb, backBoth && s.backWaterNormal < s.backWaterSeismic,
-            backEqual ? "背面水位" : "常時背面水位");
+        rightRow = std::max(rightRow, g.tb);
     if (s.backWaterSeismic > 0 && !backEqual)
-        BackWater(drw, g, ref[9], s.backWaterFromTopSeismic, 2.5 * g.tb - 3 * H,
-            backBoth && s.backWaterSeismic < s.backWaterNormal, "地震時背面水位");
+        rightRow = std::max(rightRow, seismicRow);
+    rightRow += g.xh;
+    auto back = [&](DxfPoint surface, double fromTop, double offset, int nth, const char* label) {
+        drw.DrawValueDimension(g.xh, 0, surface.x, surface.y, offset, surface.y, kDimFormat, DimensionSide::Right);
+        drw.DrawValueDimension(g.xh, surface.y, g.t, g.H1, offset, fromTop, kDimFormat, DimensionSide::Right);
+        WaterMark(drw, MarkBeyondRow(drw, rightRow, 1, nth), surface.y, false, label);
+    };
+    if (s.backWaterNormal > 0)
+        back(ref[8], s.backWaterFromTopNormal, g.tb, 0, backEqual ? "背面水位" : "常時背面水位");
+    if (s.backWaterSeismic > 0 && !backEqual)
+        back(ref[9], s.backWaterFromTopSeismic, seismicRow, backClose ? 1 : 0, "地震時背面水位");
 
-    drw.DrawValueDimension(g.xh, 0, g.xh, g.tb, 2.5 * g.tb - 6 * H, s.baseThickness, kDimFormat, DimensionSide::Right);
+    drw.DrawValueDimension(g.xh, 0, g.xh, g.tb, thicknessRow, s.baseThickness, kDimFormat, DimensionSide::Right);
     drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
     const double row = 2 * g.tb - 3 * H;
     drw.DrawValueDimension(-g.b3, 0, 0, 0, row, s.toeLength, kDimFormat, DimensionSide::Below);
@@ -193,11 +219,10 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     drw.DrawValueDimension(g.t, 0, g.xh, 0, row, s.heelLength, kDimFormat, DimensionSide::Below);
 }
 
-void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, double baseHeight, DxfPoint start,
+void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, DxfPoint start,
     bool virtualBackFace, DxfPoint resultant, double ph, double pv)
 {
     const LGeometry g(d.lShape);
-    drw.SetTextHeight(drw.TextHeight() * 1.5);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     DrawLOutline(drw, d.lShape);
@@ -208,23 +233,24 @@ void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, doubl
         SurchargeArrows(drw, start, 2 * g.B, 0.7 * g.tb);
     if (virtualBackFace)
         drw.DrawLine(g.xh, g.tb, g.xh, g.H1);
-    ResultantArrows(drw, resultant, g.tb, ForceText(d, ph), ForceText(d, pv), baseHeight / 2);
+    ResultantArrows(drw, resultant, g.tb, ForceText(d, ph), ForceText(d, pv), drw.TextHeight() / 2);
 }
 
 void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult& st)
 {
     const LGeometry g(d.lShape);
     const double H = drw.DimTextHeight();
-    drw.SetDimTextHeight(H * 1.5);
     const double m = (g.t + g.b2 - g.b3) / 2;
     DrawLOutline(drw, d.lShape);
     drw.DrawValueDimension(-g.b3, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
     drw.DrawValueDimension(g.xh, 0, m, 0, 2 * g.tb, g.B / 2, kDimFormat, DimensionSide::Below);
-    const double row = 2 * g.tb - 3 * H;
-    drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, row, st.d, kDimFormat, DimensionSide::Below);
-    drw.DrawValueDimension(st.d - g.b3, 0, m, 0, row, st.e, kDimFormat, DimensionSide::Below, TextPlacement::AfterEnd);
+    // The resultant from the toe end above the halves; its eccentricity, an offset from the base centre, below them,
+    // where its text finds room beyond the base: lengths, never signed.
+    drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, 2 * g.tb - 3 * H, st.d, kDimFormat, DimensionSide::Below);
+    drw.DrawDimension(
+        m, 0, st.d - g.b3, 0, 2 * g.tb + 3 * H, FormatValue("e = %.3f", std::fabs(st.e)), DimensionSide::Below);
 
-    const double Q = 2 * g.tb + 3 * H;
+    const double Q = 2 * g.tb + 6 * H;
     const double xr = st.x3d >= g.B ? g.xh : st.x3d - g.b3;
     const double ratio = SafeDiv(st.q2, st.q1);
     drw.DrawLine(-g.b3, -Q, xr, -Q);
@@ -239,10 +265,12 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
         if (std::fabs(below) > 1e-9)
             drw.DrawArrow(x, -Q - below, x, -Q);
     }
-    const double h = drw.TextHeight();
-    const std::string q1 = PlainText(d, st.q1), q2 = PlainText(d, st.q2);
-    drw.DrawText(-g.b3 - (Cp932Length(q1) + 0.5) * h, -Q - h, q1);
-    drw.DrawText(xr + h / 2, -Q - h, q2);
+    // The end pressures as tall as the dimensions' digits, so that the figure is no wider than it needs to be.
+    const double h = H;
+    const std::string unit = " " + Units(d).pressure.plain;
+    const std::string q1 = "q1 = " + PlainText(d, st.q1) + unit, q2 = "q2 = " + PlainText(d, st.q2) + unit;
+    drw.DrawLabel(-g.b3 - TextWidth(q1, h) - 0.5 * h, -Q - h, q1, { -g.b3, -Q - g.tb / 2 }, h);
+    drw.DrawLabel(xr + h / 2, -Q - h, q2, { xr, -Q - g.tb * ratio / 2 }, h);
 }
 
 // Case n = 1..4 in the order of kLoadCases.
@@ -254,23 +282,18 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     const LShapeRecord& s = d.lShape;
     const LGeometry g(s);
     const auto ref = LRefPoints(s, d.condition);
-    double base = 0; // the text height as ScaleFigureSizes left it
-
     auto regionFigure = [&](const std::string& name, const std::function<void(CDxfOutDrw&)>& lines) {
         series.Figure(name, [&](CDxfOutDrw& drw) {
-            base = drw.TextHeight();
-            drw.SetTextHeight(base * 1.5);
             DrawLOutline(drw, s);
             lines(drw);
         });
     };
     auto label = [&](CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* text = "1") {
-        RegionLabel(drw, x1, y1, x2, y2, text, base);
+        RegionLabel(drw, x1, y1, x2, y2, text);
     };
 
     series.Figure(FigureFileName("Kutai_L"), [&](CDxfOutDrw& drw) { BodyL(drw, d); });
     series.Figure(FigureFileName("Haimen_Dosya"), [&](CDxfOutDrw& drw) {
-        drw.SetDimTextHeight(drw.DimTextHeight() * 1.25);
         DrawLOutline(drw, s);
         drw.DrawValueDimension(-g.b3, 0, 0, g.H1, 2 * g.tb, s.totalHeight, kDimFormat, DimensionSide::Left);
         drw.DrawValueDimension(-g.b3, 0, g.xh, 0, 2 * g.tb, s.baseWidth, kDimFormat, DimensionSide::Below);
@@ -313,7 +336,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
         const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -332,7 +355,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
         });
     }
 
@@ -350,7 +373,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
         const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, drw.TextHeight(), ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
         });
     }
 
@@ -425,6 +448,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const UShapeRecord& s = d.uShape;
     const UGeometry g(s);
     const auto p = UPoints(s);
+    // Its box on the page is bounded by its height: texts large against the drawing keep them legible there.
     drw.SetDimTextHeight(drw.DimTextHeight() * 1.5);
     drw.SetTextHeight(drw.TextHeight() * 1.5);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
@@ -432,7 +456,8 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
     const double row = 3 * H; // spacing of dimension rows
 
-    drw.DrawPolyline(p.data(), 8, 1);
+    const auto outline = UOutline(s);
+    drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
     drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y, kDxfLineStyleCentre);
     drw.DrawLine(p[9].x, p[9].y, p[10].x, p[10].y, kDxfLineStyleCentre);
     drw.DrawLine(p[10].x, p[10].y, p[11].x, p[11].y, kDxfLineStyleCentre);
@@ -459,33 +484,39 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     // Right: the outer water levels, each its own row, mark and label outside the rows.
     const bool outerEqual = IsEqual(s.frameBackWaterNormal, s.frameBackWaterSeismic);
     const double markX = g.W + 3 * row;
-    auto outer = [&](double level, double frameLevel, double fromTop, double offset) {
+    const bool outerBoth = s.frameBackWaterNormal > 0 && s.frameBackWaterSeismic > 0 && !outerEqual;
+    const bool outerClose = outerBoth && std::fabs(s.backWaterNormal - s.backWaterSeismic) < 1.5 * h;
+    const double seismicMarkX = markX + (outerClose ? 2.5 * h : 0.0);
+    auto outer = [&](double level, double frameLevel, double fromTop, double offset, double x) {
         drw.DrawValueDimension(g.W, g.tb / 2, g.W, level, offset, frameLevel, kDimFormat, DimensionSide::Right);
         drw.DrawValueDimension(g.W, level, g.W, g.A, offset, fromTop, kDimFormat, DimensionSide::Right);
-        drw.DrawLevelMark(markX, level, h, h);
+        drw.DrawLevelMark(x, level, h, h);
     };
-    const bool outerBoth = s.frameBackWaterNormal > 0 && s.frameBackWaterSeismic > 0 && !outerEqual;
     if (s.frameBackWaterNormal > 0) {
-        outer(s.backWaterNormal, s.frameBackWaterNormal, s.backWaterFromTopNormal, row);
-        WaterLabel(drw, markX, s.backWaterNormal, outerBoth && s.backWaterNormal < s.backWaterSeismic, "常時外水位");
+        outer(s.backWaterNormal, s.frameBackWaterNormal, s.backWaterFromTopNormal, row, markX);
+        WaterLabel(drw, markX, s.backWaterNormal, "常時外水位", false,
+            outerBoth && s.backWaterNormal < s.backWaterSeismic);
         if (outerEqual)
-            WaterLabel(drw, markX, s.backWaterNormal, true, "地震時外水位");
+            WaterLabel(drw, markX, s.backWaterNormal, "地震時外水位", false, true);
     }
     if (s.frameBackWaterSeismic > 0 && !outerEqual) {
-        outer(s.backWaterSeismic, s.frameBackWaterSeismic, s.backWaterFromTopSeismic, 2 * row);
-        WaterLabel(
-            drw, markX, s.backWaterSeismic, outerBoth && s.backWaterSeismic <= s.backWaterNormal, "地震時外水位");
+        outer(s.backWaterSeismic, s.frameBackWaterSeismic, s.backWaterFromTopSeismic, 2 * row, seismicMarkX);
+        WaterLabel(drw, seismicMarkX, s.backWaterSeismic, "地震時外水位", false,
+            outerBoth && s.backWaterSeismic <= s.backWaterNormal);
     }
 
     // Inner water: a line across the channel, its mark, label and dimension from the top of the slab.
     const bool innerEqual = IsEqual(s.innerWaterNormal, s.innerWaterSeismic);
     const double innerMarkX = g.t + (g.W - 2 * g.t) * 0.15;
     const bool innerBoth = s.innerWaterNormal > 0 && s.innerWaterSeismic > 0 && !innerEqual;
+    // Two marks of nearly the same level stand side by side rather than on each other.
+    const bool innerClose = innerBoth && std::fabs(s.innerWaterNormal - s.innerWaterSeismic) < 1.5 * h;
     auto inner = [&](double level, double offset, bool labelBelow, const char* text) {
         const double y = level + g.tb;
+        const double x = innerMarkX + (innerClose && level == s.innerWaterSeismic ? 2.5 * h : 0.0);
         drw.DrawLine(g.t, y, g.W - g.t, y);
-        drw.DrawLevelMark(innerMarkX, y, h, h);
-        WaterLabel(drw, innerMarkX, y, labelBelow, text);
+        drw.DrawLevelMark(x, y, h, h);
+        WaterLabel(drw, x, y, text, false, labelBelow);
         drw.DrawValueDimension(g.W - g.t, g.tb, g.W - g.t, y, offset, level, kDimFormat, DimensionSide::Left);
     };
     if (s.innerWaterNormal > 0)
@@ -511,12 +542,17 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         return force == Force::M ? fr.M[slot][i] : force == Force::S ? fr.S[slot][i] : fr.N[slot][i];
     };
     auto count = [&](int slot) { return fr.pointCount[slot]; };
+    const UnitStrings units = Units(d);
+    const std::string unit = " " + (force == Force::M ? units.moment.plain : units.force.plain);
+    auto valueText = [&](double v) { return RoundedText(d, v) + unit; };
     double largest = 0;
     for (int slot = 0; slot < 3; ++slot) {
         for (int i = 0; i < count(slot); ++i)
             largest = std::max(largest, std::fabs(value(slot, i)));
     }
     const double scale = SafeDiv(g.tb, largest);
+    // The diagrams' boxes on the page are bounded by their height: values a little larger keep them legible there.
+    drw.SetTextHeight(drw.TextHeight() * 1.25);
 
     drw.SetArea(g.t / 2 - 3 * g.tb, g.A + g.tb, g.W - g.t / 2 + 3 * g.tb, g.tb / 2 - 2 * g.tb);
     drw.DrawLine(p[8].x, p[8].y, p[9].x, p[9].y);
@@ -547,18 +583,30 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         drw.DrawLine(axis.back().x, axis.back().y, curve.back().x, curve.back().y);
 
         if (slot == 1) {
-            int extreme = 0;
-            for (int i = 1; i < n; ++i) {
-                if (std::fabs(value(slot, i)) > std::fabs(value(slot, extreme)))
-                    extreme = i;
+            // The slab's extreme: the peak between its ends (the centre moment) when the diagram has one, else
+            // the largest value.
+            int top = -1, bottom = -1, biggest = 0;
+            for (int i = 0; i < n; ++i) {
+                if (std::fabs(value(slot, i)) > std::fabs(value(slot, biggest)))
+                    biggest = i;
+                if (i == 0 || i == n - 1)
+                    continue;
+                if (top < 0 || value(slot, i) > value(slot, top))
+                    top = i;
+                if (bottom < 0 || value(slot, i) < value(slot, bottom))
+                    bottom = i;
             }
-            const double x = fr.x[slot][extreme];
-            if (x > 1e-9 && x < fr.x[slot][n - 1] - 1e-9) {
-                const double v = value(slot, extreme);
-                const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
-                drw.DrawAnchoredText(
-                    at.x, at.y, RoundedText(d, v), v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
-            }
+            const double ends[2] = { value(slot, 0), value(slot, n - 1) };
+            int extreme = biggest;
+            if (top > 0 && value(slot, top) > std::max(ends[0], ends[1]) + 1e-9)
+                extreme = top;
+            else if (bottom > 0 && value(slot, bottom) < std::min(ends[0], ends[1]) - 1e-9)
+                extreme = bottom;
+            const double v = value(slot, extreme);
+            const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
+            const double gap = drw.TextHeight() / 4;
+            drw.DrawAnchoredLabel(at.x, v > 0 ? at.y + gap : at.y - gap, valueText(v),
+                v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
@@ -570,7 +618,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             const bool top = i == n - 1;
             const TextAnchor anchor = left ? (top ? TextAnchor::TopRight : TextAnchor::BottomRight)
                                            : (top ? TextAnchor::TopLeft : TextAnchor::BottomLeft);
-            drw.DrawAnchoredText(x, a.y, RoundedText(d, value(slot, i)), anchor);
+            drw.DrawAnchoredLabel(x, a.y, valueText(value(slot, i)), anchor);
         }
     }
 }
@@ -623,6 +671,17 @@ std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord
         { 0, s.frontWaterSeismic }, { s.backWaterNormal > tb ? t : xh, s.backWaterNormal },
         { s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic }, start(c.lStabilityLoadStart),
         start(c.lMemberLoadStart) } };
+}
+
+std::vector<DxfPoint> UOutline(const UShapeRecord& s)
+{
+    const auto p = UPoints(s);
+    const double hh = std::min({ s.haunch, s.baseWidth / 2 - s.wallThickness, s.totalHeight - s.baseThickness });
+    if (!(hh > 1e-9))
+        return { p.begin(), p.begin() + 8 };
+    // The haunches: triangles of legs hh in the two inner corners.
+    return { p[0], p[1], p[2], { p[3].x, p[3].y + hh }, { p[3].x + hh, p[3].y }, { p[4].x - hh, p[4].y },
+        { p[4].x, p[4].y + hh }, p[5], p[6], p[7] };
 }
 
 std::array<DxfPoint, 19> UPoints(const UShapeRecord& s)

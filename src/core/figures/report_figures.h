@@ -42,8 +42,12 @@ FigureSetResult WriteUFigures(
 std::array<DxfPoint, 9> LOutline(const LShapeRecord& s);
 std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord& c);
 std::array<DxfPoint, 19> UPoints(const UShapeRecord& s);
+// The closed outline of the U section: UPoints 0-7 with the haunches in the inner corners when the design has them.
+std::vector<DxfPoint> UOutline(const UShapeRecord& s);
 
-// Multiplies TextHeight, DimTextHeight, DimTextGap, ArrowWidth and ArrowLength by the figure's size factor.
+// Multiplies TextHeight, DimTextHeight, DimTextGap, ArrowWidth and ArrowLength by the figure's size factor. The
+// viewer prints every figure at one text height on paper, so a text enlarged against its drawing only shrinks the
+// drawing around it, unless the figure's box on the page is bounded by its height (the U-type figures).
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design);
 
 } // namespace ambo

@@ -53,7 +53,7 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
 {
     ResultPage page;
     page.title = "安定計算";
-    page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑働   \nF_s          F_s_a",
+    page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑動   \nF_s          F_s_a",
                     IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a",
                     "判定"};
     const double baseWidth = design.lShape.baseWidth;

@@ -16,6 +16,8 @@ inline constexpr const char* kMsgUnitSwitch =
 inline constexpr const char* kMsgStoredResultsCleared =
     "ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
     "入力データを確認し、再計算してください。";
+// The wall types as the user sees them, by `WallType`.
+inline constexpr const char* kWallTypeNames[] = {"Ｌ型翼壁", "Ｕ型翼壁"};
 
 // Entries of the string table by id; an id without an entry gives "".
 std::string StringTableEntry(int id);

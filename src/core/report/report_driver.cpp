@@ -3,8 +3,10 @@
 #include "core/report/report_driver.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
+#include "core/messages/messages.h"
 #include "core/report/execute_lumo.h"
 #include "core/report/lumo_file.h"
 #include "core/report/report_context.h"
@@ -31,6 +33,24 @@ std::string ReportFileName(bool hasDocument, const std::string& documentPath, co
     }
     return "Duzeveza.OUT";
 }
+
+namespace {
+
+// The viewer reads its settings from the report's folder; they also tell it which design the report is of,
+// for the cover, the running header and the PDF's name and title.
+void RecordReportFacts(const std::string& folder, const ReportRequest& request, const DesignData& design)
+{
+    std::ofstream ini(fs::path(folder) / "lumo.ini", std::ios::app | std::ios::binary);
+    ini << "\n[Report]\n";
+    if (request.hasDocument && !request.documentPath.empty()) {
+        std::error_code ec;
+        const fs::path absolute = fs::absolute(request.documentPath, ec);
+        ini << "Design=" << (ec ? fs::path(request.documentPath) : absolute).string() << "\n";
+    }
+    ini << "WallType=" << kWallTypeNames[IsUType(design) ? 1 : 0] << "\n";
+}
+
+}  // namespace
 
 const std::vector<std::string>& ContentsDeclaration()
 {
@@ -99,6 +119,10 @@ ReportOutcome WriteReport(const ReportRequest& request, const DesignData& design
     const fs::path program(request.programFolder);
     CExecuteLumo::CopyFiles((program / "CmnDxf" / "*.dxf").string(), out.folder);
     CExecuteLumo::CopyFiles((program / "lumo.ini").string(), out.folder);
+    // Never into the program's own settings, where the report lands when no folder could be made.
+    if (!folder.empty()) {
+        RecordReportFacts(out.folder, request, design);
+    }
 
     if (request.launchViewer) {
         const LumoLaunch launch = CExecuteLumo(request.programFolder).Launch(out.reportPath);

@@ -172,22 +172,29 @@ TEST(CheckDesign, ShapeChecksKeepTheDialogsOrderAndTolerance)
     LShapeRecord l = ValidDesign(L, SI).lShape;
     l.frontWaterNormal = 3.5 + 1e-9;
     l.backWaterSeismic = -1e-9;
-    EXPECT_EQ(LShapeInputError(l), "");
+    EXPECT_EQ(LShapeInputError(l).message, "");
+    EXPECT_EQ(LShapeInputError(l).field, "");
     l.backWaterSeismic = -1e-8;
-    EXPECT_EQ(LShapeInputError(l), "翼壁全高以内で背面水位（地震時）を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "翼壁全高以内で背面水位（地震時）を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, "lShape.backWaterSeismic");
     l.baseWidth = 1e-9;
-    EXPECT_EQ(LShapeInputError(l), "底版幅を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "底版幅を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, "lShape.baseWidth");
     l.wallThickness = -1e-10;
-    EXPECT_EQ(LShapeInputError(l), "翼壁厚を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).message, "翼壁厚を設定してください。");
+    EXPECT_EQ(LShapeInputError(l).field, "lShape.wallThickness");
 
     UShapeRecord u = ValidDesign(U, SI).uShape;
     u.backWaterNormal = 3.5;  // above the wall height, within the total height
     u.innerWaterNormal = 3.0;
     u.innerWaterSeismic = 99;  // left to the calculate command
-    EXPECT_EQ(UShapeInputError(u), "");
+    EXPECT_EQ(UShapeInputError(u).message, "");
     u.innerWaterNormal = 3.001;
+    EXPECT_EQ(UShapeInputError(u).message, "翼壁壁高以内で内水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).field, "uShape.innerWaterNormal");
     u.backWaterNormal = 3.501;
-    EXPECT_EQ(UShapeInputError(u), "翼壁壁高以内で背面水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).message, "翼壁壁高以内で背面水位を設定してください。");
+    EXPECT_EQ(UShapeInputError(u).field, "uShape.backWaterNormal");
 }
 
 TEST(CheckDesign, NotYetEnteredDimensionsAreNoWrongValues)

@@ -75,7 +75,11 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         const auto out = CalculateCommand(design, results, errors, doc, withRebar);
         EXPECT_EQ(out.status == CalculateOutcome::Status::InvalidInput, c.refused) << c.wallType << ' ' << c.cover;
         EXPECT_EQ(out.Refused(), c.refused);
+        const char* coverField = c.bar == &DesignData::rebarWall      ? "rebarWall.cover"
+                                 : c.bar == &DesignData::rebarBaseTop ? "rebarBaseTop.cover"
+                                                                      : "rebarBaseBottom.cover";
         if (c.refused) {
+            EXPECT_EQ(out.issues.front().field, coverField) << "the field the front end points to";
             EXPECT_EQ(out.dialog, InputDialog::Spec);
             EXPECT_EQ(errors.Codes().size(), 1u) << "nothing ran";
             EXPECT_EQ(out.message.rfind("鉄筋のかぶりが部材厚以上です。", 0), 0u);

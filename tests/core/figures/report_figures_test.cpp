@@ -147,14 +147,14 @@ TEST(ReportFigures, RegionLabelOnlyWhenTheWaterIsAboveTheSlab)
     EXPECT_TRUE(Texts(Read(dir / "Antei_Dosya_Lw2.dxf")).empty());
     EXPECT_EQ(Texts(Read(dir / "Kakatos_Dosya_Lw2.dxf")), std::vector<std::string> { "1" });
     EXPECT_EQ(Texts(Read(dir / "Antei_Kutai.dxf")), (std::vector<std::string> { "1", "2" }));
-    // The label is centred on its region by half the scaled text height and drawn 1.5 times as high.
+    // The label is drawn at the scaled text height and centred on its region, the wall (0.4 × 3.0).
     const DxfDrawing wall = Read(dir / "Tatekabe_Wei.dxf");
     const double h = 0.12 * 0.5 * 3.5;
     for (const auto& e : wall.entities) {
         if (e.kind == DxfRecord::Kind::Text) {
             EXPECT_NEAR(e.points[0].x, 0.2 - h / 2, 1e-9);
             EXPECT_NEAR(e.points[0].y, 2.0 - h / 2, 1e-9);
-            EXPECT_NEAR(e.height, 1.5 * h, 1e-9);
+            EXPECT_NEAR(e.height, h, 1e-9);
         }
     }
 }
@@ -208,10 +208,24 @@ TEST(ReportFigures, TriangularReactionStopsAtTheLoadedWidth)
         }
     }
     EXPECT_EQ(arrows, 10); // the eleventh, at the end of the triangle, has no length
+    // The end pressures named, with their unit; the eccentricity as a length from the base centre.
     const auto texts = Texts(d);
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "90.00"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.00"), texts.end());
-    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.650"), texts.end());
+    for (const char* t : { "q1 = 90.00 kN/m2", "q2 = 0.00 kN/m2", "0.600", "e = 0.650" })
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+}
+
+TEST(ReportFigures, GroundReactionPrintsNoNegativeLength)
+{
+    // The resultant on the heel side of the centre: e = B/2 - d = 1.25 - 1.276 = -0.026.
+    CalcResults r = LResults();
+    r.stability[Normal][With] = { 1.276, 0, -0.026, 0, 2.5, 50.59, 57.23 };
+    const auto dir = FreshFolder("reaction_heel_side");
+    ASSERT_TRUE(WriteLFigures(dir.string(), LDesign(), r).ok());
+    const auto texts = Texts(Read(dir / "Antei_Jiban1.dxf"));
+    for (const char* t : { "1.276", "e = 0.026", "1.250", "q1 = 50.59 kN/m2", "q2 = 57.23 kN/m2" })
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+    for (const auto& t : texts)
+        EXPECT_EQ(t.find('-'), std::string::npos) << t;
 }
 
 std::string Slurp(const fs::path& path)
@@ -220,14 +234,20 @@ std::string Slurp(const fs::path& path)
     return { std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>() };
 }
 
-TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
+// A U-type reference design with its stored results.
+void LoadU(const std::string& name, DesignData& d, CalcResults& r)
 {
     const fs::path ref = fs::path(AMBO_TEST_DATA_DIR) / "reference/utype";
+    std::string error;
+    ASSERT_TRUE(DesignFromJson(Slurp(ref / (name + ".design.json")), d, error)) << error;
+    ASSERT_TRUE(ResultsFromJson(Slurp(ref / (name + ".results.json")), r, error)) << error;
+}
+
+TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
+{
     DesignData d;
     CalcResults r;
-    std::string error;
-    ASSERT_TRUE(DesignFromJson(Slurp(ref / "u02_midwater_inner_cover_SI.design.json"), d, error)) << error;
-    ASSERT_TRUE(ResultsFromJson(Slurp(ref / "u02_midwater_inner_cover_SI.results.json"), r, error)) << error;
+    ASSERT_NO_FATAL_FAILURE(LoadU("u02_midwater_inner_cover_SI", d, r));
     d.uShape.frameSpan = 3.0;
     d.uShape.frameHeight = 2.75;
     const auto dir = FreshFolder("u_series");
@@ -246,8 +266,34 @@ TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 
     const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
-    EXPECT_EQ(std::count(moments.begin(), moments.end(), "-55.22"), 2); // the feet of both walls
-    EXPECT_EQ(std::count(moments.begin(), moments.end(), "0.00"), 2); // the tops
+    EXPECT_EQ(std::count(moments.begin(), moments.end(), "-55.22 kN･m"), 2); // the feet of both walls
+    EXPECT_EQ(std::count(moments.begin(), moments.end(), "0.00 kN･m"), 2); // the tops
+    EXPECT_EQ(moments.size(), 5u); // and the slab's extreme
+    const auto shears = Texts(Read(dir / "Danmen_S.dxf"));
+    for (const auto& t : shears)
+        EXPECT_TRUE(t.ends_with(" kN")) << t;
+}
+
+TEST(ReportFigures, TheUBodyDrawsItsHaunches)
+{
+    DesignData d;
+    d.general.wallType = static_cast<std::int32_t>(WallType::U);
+    auto& s = d.uShape;
+    s.totalHeight = 3.0;
+    s.baseThickness = 0.5;
+    s.baseWidth = 3.4;
+    s.wallThickness = 0.4;
+    s.haunch = 0.15;
+    const auto outline = UOutline(s);
+    ASSERT_EQ(outline.size(), 10u);
+    // The inner corners cut by 0.15 both ways: (0.4, 0.65)-(0.55, 0.5) and (2.85, 0.5)-(3.0, 0.65).
+    EXPECT_NEAR(outline[3].x, 0.4, 1e-12);
+    EXPECT_NEAR(outline[3].y, 0.65, 1e-12);
+    EXPECT_NEAR(outline[4].x, 0.55, 1e-12);
+    EXPECT_NEAR(outline[5].x, 2.85, 1e-12);
+    EXPECT_NEAR(outline[6].y, 0.65, 1e-12);
+    s.haunch = 0;
+    EXPECT_EQ(UOutline(s).size(), 8u);
 }
 
 TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
@@ -274,16 +320,30 @@ TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
     const DxfDrawing diagram = Read(dir / "Danmen_M.dxf");
     bool found = false;
     for (const auto& e : diagram.entities) {
-        if (e.kind == DxfRecord::Kind::Text && e.text == "20.00") {
+        if (e.kind == DxfRecord::Kind::Text && e.text == "20.00 kN･m") {
             found = true;
-            // BottomCentre at the diagram point: the slab axis 0.25 up by the largest ordinate, the slab thickness.
-            EXPECT_NEAR(e.points[0].x, 0.2 + 1.5 - 5 * 0.12 / 2, 1e-9);
-            EXPECT_NEAR(e.points[0].y, 0.25 + 0.5, 1e-9);
+            // Centred a quarter text height (0.12 × 1.25) over the diagram point: the slab axis 0.25 up by the
+            // largest ordinate, the slab thickness.
+            EXPECT_NEAR(e.points[0].x, 0.2 + 1.5 - 10 * 0.15 / 2, 1e-9);
+            EXPECT_NEAR(e.points[0].y, 0.25 + 0.5 + 0.15 / 4, 1e-9);
         }
     }
     EXPECT_TRUE(found);
     const auto texts = Texts(diagram);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-10.00"), 2);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "-10.00 kN･m"), 2);
+}
+
+TEST(ReportFigures, TheSlabsCentreMomentIsLabelledWhereItsDiagramPeaks)
+{
+    // The slab of u13 in the normal condition: -7.100 at its ends, -6.135 next to them, -2.101 at its centre.
+    DesignData d;
+    CalcResults r;
+    ASSERT_NO_FATAL_FAILURE(LoadU("u13_conv_top_water_inertia", d, r));
+    const auto dir = FreshFolder("slab_centre");
+    ASSERT_TRUE(WriteUFigures(dir.string(), d, r).ok());
+    const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
+    EXPECT_NE(std::find(moments.begin(), moments.end(), "-2.101 tf･m"), moments.end());
+    EXPECT_EQ(std::find(moments.begin(), moments.end(), "-6.135 tf･m"), moments.end());
 }
 
 TEST(ReportFigures, AFailedFigureIsReportedAndTheSeriesGoesOn)

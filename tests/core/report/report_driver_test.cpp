@@ -137,7 +137,8 @@ TEST(WriteReport, WritesTheContentsDeclarationAndCopiesTheViewerSettings)
     EXPECT_EQ(fs::path(out.folder).filename().string().rfind("Nex", 0), 0u);
     EXPECT_EQ(out.reportPath, out.folder + "/wall1.out");
     EXPECT_TRUE(fs::exists(out.folder + "/DuzevezaUFrm.dxf"));
-    EXPECT_EQ(testing::ReadFileBytes(out.folder + "/lumo.ini"), "[Font]\n");
+    // The copy of the viewer's settings, and which design and wall type the report is of.
+    EXPECT_EQ(testing::ReadFileBytes(out.folder + "/lumo.ini"), "[Font]\n\n[Report]\nDesign=/data/wall1.amb\nWallType=Ｌ型翼壁\n");
     EXPECT_FALSE(out.viewerStarted);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_NE(out.messages[0].find("の位置にLumoの実行ﾌｧｲﾙが見つかりません。"), std::string::npos);
