@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// A design's failing checks and a refused calculation, one line each.
+// Opening a subcommand's design file with its note; a design's failing checks and a refusal, one line each.
 #include "design_issues.h"
 
 namespace ambo::cli {
