@@ -49,10 +49,8 @@ int RunCalc(const CalcRequest& request)
 {
     Session s;
     std::string error;
-    if (OpenDesignFile(request.input, s.design, *s.results, s.doc, error) != OpenStatus::Opened) {
-        std::cerr << error << '\n';
+    if (!OpenInput(request.input, s.design, *s.results, s.doc, std::cerr))
         return kExitBadInput;
-    }
 
     if (!request.keepExchange.empty() && !PrepareFolder(request.keepExchange, error)) {
         std::cerr << error << '\n';

@@ -25,8 +25,11 @@ void AddConvertCommand(CLI::App& app, int& exitCode)
         DocumentState doc;
         auto results = std::make_unique<CalcResults>();
         std::string error;
-        if (OpenDesignFile(request->input, design, *results, doc, error) != OpenStatus::Opened ||
-            !SaveDesignFile(request->output, design, *results, doc, error)) {
+        if (!OpenInput(request->input, design, *results, doc, std::cerr)) {
+            exitCode = kExitBadInput;
+            return;
+        }
+        if (!SaveDesignFile(request->output, design, *results, doc, error)) {
             std::cerr << error << '\n';
             exitCode = kExitBadInput;
             return;

@@ -32,10 +32,8 @@ int RunReport(const ReportCommandRequest& request)
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
     std::string error;
-    if (OpenDesignFile(request.input, design, *results, doc, error) != OpenStatus::Opened) {
-        std::cerr << error << '\n';
+    if (!OpenInput(request.input, design, *results, doc, std::cerr))
         return kExitBadInput;
-    }
     // A stored calculation of inputs that fail the checks is not reported either.
     if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
         PrintRefusal(refusal, std::cerr);

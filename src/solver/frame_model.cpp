@@ -2,11 +2,10 @@
 // Readers of trabex's control and input files: strict, line by line, with messages that name the line.
 #include "solver/frame_model.h"
 
-#include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <sstream>
+#include <string_view>
 
 namespace trabex {
 namespace {
@@ -34,31 +33,80 @@ std::vector<Line> SplitLines(const std::string& text)
     return lines;
 }
 
+// Plain decimal only: an optional sign, digits with at most one point, an optional exponent. Hexadecimal,
+// "inf", "nan" and a NUL byte inside a token are refused, whatever the C library would make of them.
+bool IsPlainDecimal(std::string_view token, bool integer)
+{
+    std::size_t i = 0;
+    auto digits = [&] {
+        const std::size_t start = i;
+        while (i < token.size() && token[i] >= '0' && token[i] <= '9')
+            ++i;
+        return i - start;
+    };
+    if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+        ++i;
+    std::size_t mantissa = digits();
+    if (!integer && i < token.size() && token[i] == '.') {
+        ++i;
+        mantissa += digits();
+    }
+    if (mantissa == 0)
+        return false;
+    if (!integer && i < token.size() && (token[i] == 'e' || token[i] == 'E')) {
+        ++i;
+        if (i < token.size() && (token[i] == '+' || token[i] == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == token.size();
+}
+
+// from_chars takes no leading plus.
+std::string_view WithoutPlus(std::string_view token) { return token.starts_with('+') ? token.substr(1) : token; }
+
 bool ToInt(const std::string& token, int& value)
 {
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(token.c_str(), &end, 10);
-    if (errno != 0 || end == token.c_str() || *end != '\0' || v < -1000000000L || v > 1000000000L)
+    if (!IsPlainDecimal(token, true))
+        return false;
+    const std::string_view s = WithoutPlus(token);
+    long v = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc {} || end != s.data() + s.size() || v < -1000000000L || v > 1000000000L)
         return false;
     value = static_cast<int>(v);
     return true;
 }
 
-// "." is the decimal point whatever LC_NUMERIC says: the frame is also solved inside the desktop program,
-// which takes its locale from the environment.
 bool ToReal(const std::string& token, double& value)
 {
-    const char* first = token.data();
-    const char* const last = first + token.size();
-    if (last - first > 1 && *first == '+' && first[1] != '-' && first[1] != '+')
-        ++first;
+    if (!IsPlainDecimal(token, false))
+        return false;
+    const std::string_view s = WithoutPlus(token);
     double v = 0;
-    const auto [end, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || end != last || !std::isfinite(v))
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (ec != std::errc {} || end != s.data() + s.size() || !std::isfinite(v))
         return false;
     value = v;
     return true;
+}
+
+// A token as the message shows it: control bytes (a NUL, say) written as \xNN so that they can be seen.
+std::string Shown(const std::string& token)
+{
+    std::string shown;
+    for (const char c : token) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            constexpr char kHex[] = "0123456789abcdef";
+            shown += "\\x";
+            shown += kHex[(c >> 4) & 0xf];
+            shown += kHex[c & 0xf];
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
 }
 
 class Reader {
@@ -89,7 +137,7 @@ public:
     {
         if (ToInt(line.tokens[i], value))
             return true;
-        Fail(line, std::string(what) + " is not an integer: \"" + line.tokens[i] + "\"");
+        Fail(line, std::string(what) + " is not an integer: \"" + Shown(line.tokens[i]) + "\"");
         return false;
     }
 
@@ -97,7 +145,7 @@ public:
     {
         if (ToReal(line.tokens[i], value))
             return true;
-        Fail(line, std::string(what) + " is not a finite number: \"" + line.tokens[i] + "\"");
+        Fail(line, std::string(what) + " is not a finite number: \"" + Shown(line.tokens[i]) + "\"");
         return false;
     }
 

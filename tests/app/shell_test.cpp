@@ -9,6 +9,8 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
+#include "core/datafile/data_file.h"
+#include "core/design/design_defaults.h"
 #include "core/store/stores.h"
 #include "test_frame.h"
 
@@ -24,6 +26,8 @@
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace ambo;
 using namespace ambo::app;
@@ -57,6 +61,7 @@ private slots:
     void calculatedDesignSurvivesSaveAndOpen();
     void reportCommandRunsOnlyWhenCalculated();
     void foreignFileIsRefused();
+    void storedResultsThatCannotBeUsedAreDroppedWithANote();
     void aboutText();
     void manualIsOfferedWhenItExistsAndPdfsCanBeOpened();
     void unreadableRecentFileIsReportedBeforeTheSaveQuestion();
@@ -350,6 +355,27 @@ void ShellTest::foreignFileIsRefused()
     QVERIFY(!s.frame->OpenDocumentFile(path));
     QCOMPARE(s.prompts.shown.last(), QStringLiteral("ファイル形式が異なります。データを読み込みません。"));
     QVERIFY(s.settings.RecentFiles().isEmpty());
+}
+
+void ShellTest::storedResultsThatCannotBeUsedAreDroppedWithANote()
+{
+    Shell s;
+    DesignData design;
+    ResetDesignDefaults(design);
+    auto results = std::make_unique<CalcResults>();
+    results->frameResults[Normal].pointCount[1] = 100000;
+    const QString path = s.dir.filePath(QStringLiteral("fuzzed.amb"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(DataFileBytes(design, 1, *results)));
+    f.close();
+    QVERIFY(s.frame->OpenDocumentFile(path));
+    QCOMPARE(s.prompts.shown.last(),
+             QStringLiteral("ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
+                            "入力データを確認し、再計算してください。"));
+    QCOMPARE(s.frame->CalcPaneText(), QStringLiteral("未計算"));
+    QVERIFY(!s.frame->Action(kCmdReport)->isEnabled());
+    QCOMPARE(s.settings.RecentFiles().size(), 1);
 }
 
 void ShellTest::aboutText() { QCOMPARE(AboutText(2, 23), QStringLiteral("Ambo  Ver2.23")); }

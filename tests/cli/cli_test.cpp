@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli run as a user runs it: exit codes, what goes to standard output and error, the files it writes.
+#include "core/datafile/data_file.h"
 #include "core/platform/atomic_file.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <memory>
 #include <sys/wait.h>
 
 namespace ambo {
@@ -303,6 +305,28 @@ TEST_F(CliTest, ForeignDataFileIsRefused)
     const CliRun r = Cli("calc '" + other.string() + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "ファイル形式が異なります。データを読み込みません。\n");
+}
+
+// A stored point count of 100000 once made the report read far past the frame arrays and crash.
+TEST_F(CliTest, ReportOfAFileWhoseStoredResultsCannotBeUsedRecalculates)
+{
+    const fs::path saved = dir / "u.amb", out = dir / "report";
+    ASSERT_EQ(Cli("calc --save '" + saved.string() + "' '" + (examples / "example_utype.json").string() + "'").status,
+              0);
+    DesignData design;
+    std::int32_t calculated = 0;
+    auto results = std::make_unique<CalcResults>();
+    ASSERT_EQ(ParseDataFile(Read(saved), design, calculated, *results), DataFileStatus::Ok);
+    ASSERT_EQ(calculated, 1);
+    results->frameResults[Normal].pointCount[1] = 100000;
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(saved.string(), DataFileBytes(design, 1, *results), error)) << error;
+
+    const CliRun r = Cli("report '" + saved.string() + "' --out '" + out.string() + "'");
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, saved.string() + ": ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。"
+                                      "\n\n入力データを確認し、再計算してください。\n");
+    EXPECT_TRUE(fs::exists(r.out.substr(0, r.out.size() - 1))) << r.out;
 }
 
 TEST_F(CliTest, ReportWritesTheReportAndItsPdfThroughTheViewer)

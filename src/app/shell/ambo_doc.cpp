@@ -32,11 +32,8 @@ bool CAmboDoc::OnOpenDocument(const QString& path, QString& error)
     Stores& stores = TheStores();
     const OpenStatus status = OpenDesignFile(absolute, stores.design, stores.results, state, message);
     emit stateChanged();
-    if (status != OpenStatus::Opened) {
-        error = QString::fromStdString(message);
-        return false;
-    }
-    return true;
+    error = QString::fromStdString(message);
+    return status == OpenStatus::Opened;
 }
 
 bool CAmboDoc::OnSaveDocument(const QString& path, QString& error)

@@ -23,6 +23,7 @@ public:
     QString Title() const;
 
     void OnNewDocument();
+    // False with the reason in error; true with a note to show in error (stored results cleared), or none.
     bool OnOpenDocument(const QString& path, QString& error);
     bool OnSaveDocument(const QString& path, QString& error);
 

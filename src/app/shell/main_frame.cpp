@@ -264,6 +264,8 @@ bool CMainFrame::OpenDocumentFile(const QString& path)
         return false;
     }
     NoteFileUsed(path);
+    if (!error.isEmpty())
+        prompts->Warn(this, error);
     // A stored design opens whatever its values; the user learns at once which of them the dialogs would refuse.
     constexpr std::size_t kShownIssues = 10;
     if (const auto issues = WrongValues(CheckDesign(TheStores().design)); !issues.empty())

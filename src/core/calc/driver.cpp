@@ -6,6 +6,7 @@
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/calc/utype.h"
+#include "core/store/result_checks.h"
 
 namespace ambo {
 
@@ -23,6 +24,13 @@ void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors
         CalculateUType(design, table, results, errors, options);
     else
         CalculateLType(design, table, results);
+
+    // Nothing downstream may show, judge or save a NaN or an infinity: such a store is not kept at all, so that
+    // no stale record of it can reach a later run's pages.
+    if (!AllResultsFinite(results)) {
+        errors.Add(kErrorNonFiniteResult);
+        ClearResults(results);
+    }
 }
 
 }  // namespace ambo

@@ -12,7 +12,8 @@ namespace ambo {
 inline constexpr const char* kRebarFileName = "使用鉄筋.dat";
 
 // Clears the error list and sets the start marker, reads the rebar table from the program folder (code 9001
-// when missing; the run goes on with zero areas), sets forceDigits and runs the path of the wall type.
+// when missing; the run goes on with zero areas), sets forceDigits and runs the path of the wall type. A store
+// left holding a value that is not finite raises 8003 and is cleared.
 void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
 
 }  // namespace ambo

@@ -4,6 +4,7 @@
 
 #include "core/design/design_defaults.h"
 #include "core/store/record_fields.h"
+#include "core/store/result_checks.h"
 
 #include <bit>
 #include <cstring>
@@ -354,6 +355,12 @@ DataFileStatus ParseDataFile(std::string_view bytes, DesignData& design, std::in
         return DataFileStatus::Truncated;
 
     design = d;
+    if (!ResultsTrusted(*r)) {
+        ClearResults(*r);
+        calculated = 0;
+        results = *r;
+        return DataFileStatus::ResultsCleared;
+    }
     calculated = flag;
     results = *r;
     return DataFileStatus::Ok;

@@ -20,11 +20,14 @@ enum class DataFileStatus {
     Ok,
     ForeignTag,  // not "AmboProject": nothing read
     Truncated,   // the file ends before its layout does
+    // Read, but the stored results were not fit to show (a point count outside its array, or a value that is
+    // not finite): the whole store is zero and calculated is 0.
+    ResultsCleared,
 };
 
-// Reads a file of any version. Only on Ok are the outputs written: fields an older file lacks take their
-// new-design values or the fixed values for old files; result members it lacks become zero; the records that
-// are never saved keep their values.
+// Reads a file of any version. Only on Ok and ResultsCleared are the outputs written: fields an older file
+// lacks take their new-design values or the fixed values for old files; result members it lacks become zero;
+// the records that are never saved keep their values. Input values are taken as they stand, whatever they are.
 DataFileStatus ParseDataFile(std::string_view bytes, DesignData& design, std::int32_t& calculated,
                              CalcResults& results);
 

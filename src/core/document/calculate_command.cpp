@@ -7,6 +7,8 @@
 #include "core/messages/messages.h"
 #include "core/numeric/numeric.h"
 
+#include <algorithm>
+
 namespace ambo {
 
 CalculateOutcome RefusalOf(const DesignData& design)
@@ -35,8 +37,13 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
 
     RunCalculation(design, results, errors, options);
 
-    if (errors.Failed())
+    if (errors.Failed()) {
+        // The driver cleared a store that held a value that is not finite: there are no results any more.
+        const auto& codes = errors.Codes();
+        if (std::find(codes.begin(), codes.end(), kErrorNonFiniteResult) != codes.end() && doc.calculated != 0)
+            MarkInputsChanged(doc);
         return {CalculateOutcome::Status::Failed, ErrorMessage(errors), {}, {}};
+    }
 
     if (doc.calculated == 0)
         doc.modified = true;

@@ -18,7 +18,7 @@ struct CalculateOutcome {
     enum class Status {
         MissingHeight,  // nothing calculated; the front end sends the user to the shape inputs
         InvalidInput,   // nothing calculated; the front end sends the user to the dialog of the first issue
-        Failed,         // the run raised error codes; calculated is untouched
+        Failed,         // the run raised error codes; calculated is untouched unless the store was cleared (8003)
         Done,
     };
     Status status = Status::Done;

@@ -21,7 +21,7 @@ DesignFormat DesignFormatOf(const std::string& path);
 
 // Reads a design file. A JSON design opens as not calculated and unmodified, leaving the results as they
 // are; a file of another extension is refused as Unreadable. error holds the message for every status but
-// Opened; the design changes only as OpenDocument says.
+// Opened, and for Opened the note of OpenDocument (or nothing); the design changes only as OpenDocument says.
 OpenStatus OpenDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                           std::string& error);
 // Writes a design file atomically; a JSON design holds the inputs only. Another extension is refused.

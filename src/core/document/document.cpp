@@ -23,8 +23,10 @@ OpenStatus OpenDocument(const std::string& path, DesignData& design, CalcResults
         return OpenStatus::Unreadable;
     doc.calculated = 0;
     std::int32_t calculated = 0;
-    switch (ParseDataFile(bytes, design, calculated, results)) {
+    switch (const DataFileStatus status = ParseDataFile(bytes, design, calculated, results)) {
     case DataFileStatus::Ok:
+    case DataFileStatus::ResultsCleared:
+        error = status == DataFileStatus::ResultsCleared ? kMsgStoredResultsCleared : "";
         doc.calculated = calculated;
         doc.modified = false;
         doc.path = path;

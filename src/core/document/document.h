@@ -20,7 +20,8 @@ enum class OpenStatus {
     Damaged,     // the file ends early: the document is a new one, as parts of it may have been read
 };
 
-// Reads a data file into the stores; error holds the message for every status but Opened.
+// Reads a data file into the stores. For every status but Opened, error holds the message; for Opened it holds
+// a note the front end shows before going on (stored results that were cleared), or is empty.
 OpenStatus OpenDocument(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                         std::string& error);
 // Writes the data file atomically: a failed save leaves the previous file as it was.

@@ -541,7 +541,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     auto value = [&](int slot, int i) {
         return force == Force::M ? fr.M[slot][i] : force == Force::S ? fr.S[slot][i] : fr.N[slot][i];
     };
-    auto count = [&](int slot) { return std::clamp(fr.pointCount[slot], 0, kFramePointCapacity); };
+    auto count = [&](int slot) { return fr.pointCount[slot]; };
     const UnitStrings units = Units(d);
     const std::string unit = " " + (force == Force::M ? units.moment.plain : units.force.plain);
     auto valueText = [&](double v) { return RoundedText(d, v) + unit; };

@@ -7,14 +7,14 @@
 
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace ambo::json_detail {
 
 using ordered_json = nlohmann::ordered_json;
 
-// Non-finite reals, which a data file may hold, are written as strings so that they survive a round trip.
+// Non-finite reals, which a damaged data file may hold, are written as strings that show what they were;
+// ReadReal refuses them.
 inline ordered_json RealValue(double v)
 {
     if (std::isnan(v))
@@ -31,6 +31,8 @@ inline std::string TypeError(const std::string& key, const char* expected)
 
 inline std::string UnknownKey(const std::string& key) { return "不明なキー \"" + key + "\" です。"; }
 
+// Finite numbers only: the strings "NaN" and "Infinity" that RealValue writes are refused by name (the parser
+// itself refuses numbers too large for a double).
 template <class Json> bool ReadReal(const Json& j, double& out, const std::string& key, std::string& error)
 {
     if (j.is_number()) {
@@ -39,13 +41,9 @@ template <class Json> bool ReadReal(const Json& j, double& out, const std::strin
     }
     if (j.is_string()) {
         const auto& s = j.template get_ref<const std::string&>();
-        if (s == "NaN") {
-            out = std::numeric_limits<double>::quiet_NaN();
-            return true;
-        }
-        if (s == "Infinity" || s == "-Infinity") {
-            out = s[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-            return true;
+        if (s == "NaN" || s == "Infinity" || s == "-Infinity") {
+            error = "キー \"" + key + "\" の値 \"" + s + "\" は数値として使えません。有限の数値でなければなりません。";
+            return false;
         }
     }
     error = TypeError(key, "数値");

@@ -4,9 +4,11 @@
 
 #include "core/json/json_values.h"
 #include "core/store/record_fields.h"
+#include "core/store/result_checks.h"
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -44,7 +46,11 @@ template <class T, std::size_t N> ordered_json ToJson(const std::array<T, N>& va
     return j;
 }
 
-int UsedPoints(const FrameResultRecord& r, int slot) { return std::clamp(r.pointCount[slot], 0, kFramePointCapacity); }
+int UsedPoints(const FrameResultRecord& r, int slot)
+{
+    assert(PointCountFits(r.pointCount[slot]));
+    return r.pointCount[slot];
+}
 
 ordered_json ToJson(const FrameResultRecord& r)
 {
@@ -132,6 +138,12 @@ bool FromJson(const Json& j, FrameResultRecord& r, const std::string& key, std::
         if (name == "pointCount") {
             if (!FromJson(value, out.pointCount, fieldKey, error))
                 return false;
+            const std::string range = "0 から " + std::to_string(kFramePointCapacity) + " までの整数";
+            for (int i = 0; i < kFrameMemberSlots; ++i)
+                if (!PointCountFits(out.pointCount[i])) {
+                    error = json_detail::TypeError(fieldKey + "[" + std::to_string(i) + "]", range.c_str());
+                    return false;
+                }
             continue;
         }
         double(*table)[kFramePointCapacity] = name == "x" ? out.x

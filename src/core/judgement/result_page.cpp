@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <limits>
 
 namespace ambo {
 namespace {
@@ -60,9 +61,12 @@ std::vector<std::string> Lines(const std::string& text)
 
 std::string FormatFixed(double value, int width, int precision)
 {
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, precision);
-    std::string text(buffer, result.ptr);
+    // Room for the largest double in fixed notation: sign, 309 digits, point and the decimals.
+    precision = std::max(precision, 0);
+    std::string text(std::numeric_limits<double>::max_exponent10 + 3 + static_cast<std::size_t>(precision), '\0');
+    const auto [end, ec] =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
+    text.resize(ec == std::errc{} ? static_cast<std::size_t>(end - text.data()) : 0);
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

@@ -13,6 +13,9 @@ inline constexpr const char* kMsgCoverTooLarge =
 inline constexpr const char* kMsgForeignFile = "ファイル形式が異なります。データを読み込みません。";
 inline constexpr const char* kMsgUnitSwitch =
     "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。";
+inline constexpr const char* kMsgStoredResultsCleared =
+    "ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
+    "入力データを確認し、再計算してください。";
 // The wall types as the user sees them, by `WallType`.
 inline constexpr const char* kWallTypeNames[] = {"Ｌ型翼壁", "Ｕ型翼壁"};
 

@@ -15,6 +15,7 @@ constexpr ErrorText kErrorTexts[] = {
     {kErrorCapacityExceeded, "データが配列最大数を超えてしまった。"},
     {kErrorFrameInput, "フレーム計算の入力ファイルを作成できません。"},
     {kErrorFrameSolver, "フレーム計算プログラムの実行に失敗しました。"},
+    {kErrorNonFiniteResult, "計算結果に数値でない値が含まれています。"},
     {kErrorRebarFile, "使用鉄筋ファイルが見つかりません。"},
 };
 

@@ -12,6 +12,7 @@ enum ErrorCode : int {
     kErrorCapacityExceeded = 1001,
     kErrorFrameInput = 8001,
     kErrorFrameSolver = 8002,
+    kErrorNonFiniteResult = 8003,
     kErrorRebarFile = 9001,
 };
 

@@ -73,11 +73,11 @@ TEST(FrameInProcess, RefusalsAreTheSameOnBothPaths)
     };
     const Case cases[] = {
         {"no height", [](DesignData& d) { d.uShape.totalHeight = 0; }, CalculateOutcome::Status::MissingHeight, 0},
-        // The solver takes no member without stiffness.
-        {"zero Young's modulus", [](DesignData& d) { d.spec.youngModulus = 0; }, CalculateOutcome::Status::Failed, 2},
-        // The stiffness overflows to infinity in the input text, which the solver does not read as a number.
+        // Refused by the design checks before any frame is solved.
+        {"zero Young's modulus", [](DesignData& d) { d.spec.youngModulus = 0; },
+         CalculateOutcome::Status::InvalidInput, 0},
         {"Young's modulus beyond a double", [](DesignData& d) { d.spec.youngModulus = 1e305; },
-         CalculateOutcome::Status::Failed, 2},
+         CalculateOutcome::Status::InvalidInput, 0},
     };
     DesignData reference;
     ASSERT_TRUE(testing::LoadReferenceDesign("utype", testing::ReferenceNames("utype", ".design.json").front(),

@@ -13,6 +13,7 @@
 
 #include "reference_design.h"
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -68,6 +69,9 @@ void FillResults(CalcResults& r)
         else
             v = static_cast<std::int32_t>(i);
     });
+    for (auto& frame : r.frameResults)
+        for (int k = 0; k < kFrameMemberSlots; ++k)
+            frame.pointCount[k] = kFramePointCapacity - k;
 }
 
 DesignData OddDesign()
@@ -257,6 +261,55 @@ TEST(DataFile, EveryTruncationIsRefused)
     EXPECT_EQ(out->bodyWeight.xg, 0);
 }
 
+// A store no reader could use: a point count outside the 50-element arrays (a report once read past them), or a
+// value that is not finite. The inputs are read all the same.
+TEST(DataFile, StoredResultsNoReaderCouldUseAreCleared)
+{
+    struct Case {
+        const char* what;
+        void (*damage)(CalcResults&);
+    };
+    const Case cases[] = {
+        {"count 51", [](CalcResults& r) { r.frameResults[Normal].pointCount[1] = 51; }},
+        {"count 100000", [](CalcResults& r) { r.frameResults[Seismic].pointCount[1] = 100000; }},
+        {"count -1", [](CalcResults& r) { r.frameResults[Normal].pointCount[3] = -1; }},
+        {"NaN", [](CalcResults& r) { r.stability[Seismic][Without].Fs = std::nan(""); }},
+        {"infinity", [](CalcResults& r) { r.frameResults[Seismic].M[1][49] = -HUGE_VAL; }},
+    };
+    const DesignData design = OddDesign();
+    auto zero = std::make_unique<CalcResults>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto stored = std::make_unique<CalcResults>();
+        FillResults(*stored);
+        c.damage(*stored);
+        DesignData d;
+        std::int32_t calculated = 5;
+        auto r = std::make_unique<CalcResults>();
+        r->forceDigits = 3;
+        ASSERT_EQ(ParseDataFile(DataFileBytes(design, 1, *stored), d, calculated, *r),
+                  DataFileStatus::ResultsCleared);
+        EXPECT_EQ(calculated, 0);
+        EXPECT_EQ(r->forceDigits, 3);
+        EXPECT_EQ(DataFileBytes(d, 0, *r), DataFileBytes(design, 0, *zero)) << "the inputs read, no result kept";
+    }
+}
+
+TEST(DataFile, InputsAreReadWhateverTheirValues)
+{
+    DesignData design = OddDesign();
+    design.uShape.totalHeight = std::nan("");
+    design.lShape.wallHeight = 1e300;
+    design.spec.cohesion = HUGE_VAL;
+    design.rebarWall.pitch = -250;
+    auto r = std::make_unique<CalcResults>();
+    const std::string bytes = DataFileBytes(design, 0, *r);
+    DesignData d;
+    std::int32_t calculated = 5;
+    ASSERT_EQ(ParseDataFile(bytes, d, calculated, *r), DataFileStatus::Ok);
+    EXPECT_EQ(DataFileBytes(d, calculated, *r), bytes);
+}
+
 struct DocumentFileTest : ::testing::Test {
     fs::path dir;
     DesignData design;
@@ -305,6 +358,22 @@ TEST_F(DocumentFileTest, SaveAndOpen)
     EXPECT_EQ(openedDoc.path, file.string());
     EXPECT_EQ(DesignToJson(opened), DesignToJson(design));
     EXPECT_EQ(fs::directory_iterator(dir)->path(), file) << "no temporary file left";
+}
+
+TEST_F(DocumentFileTest, StoredResultsThatCannotBeUsedOpenWithANote)
+{
+    const fs::path file = dir / "fuzzed.amb";
+    results->frameResults[Normal].pointCount[1] = 100000;
+    Write(file, DataFileBytes(OddDesign(), 1, *results));
+    doc = {1, true, "mine.amb"};
+    std::string error;
+    ASSERT_EQ(OpenDocument(file.string(), design, *results, doc, error), OpenStatus::Opened);
+    EXPECT_EQ(error, "ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。\n\n"
+                     "入力データを確認し、再計算してください。");
+    EXPECT_EQ(doc.calculated, 0);
+    EXPECT_EQ(doc.path, file.string());
+    EXPECT_EQ(results->frameResults[Normal].pointCount[1], 0);
+    EXPECT_EQ(DesignToJson(design), DesignToJson(OddDesign()));
 }
 
 TEST_F(DocumentFileTest, ForeignFileLeavesTheDesign)

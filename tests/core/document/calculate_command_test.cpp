@@ -2,11 +2,15 @@
 // The calculate command: refusal without a height, the error message, the completion and the document flags.
 #include "core/document/calculate_command.h"
 
+#include "core/calc/driver.h"
 #include "core/design/design_defaults.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 
 namespace ambo {
 namespace {
@@ -146,6 +150,30 @@ TEST_F(CalculateCommandTest, MissingRebarFileThenRestored)
     out = CalculateCommand(design, results, errors, doc, withRebar);
     EXPECT_EQ(out.status, CalculateOutcome::Status::Done);
     EXPECT_FALSE(errors.Failed()) << "the codes of the failed run are gone";
+}
+
+// A rebar table whose areas overflow the section stresses: the run clears its results, so a document that was
+// calculated is no longer.
+TEST_F(CalculateCommandTest, NonFiniteResultsLeaveTheDocumentNotCalculated)
+{
+    ASSERT_EQ(CalculateCommand(design, results, errors, doc, withRebar).status, CalculateOutcome::Status::Done);
+    doc.modified = false;
+
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / "ambo-huge-rebar-areas";
+    fs::create_directories(folder);
+    std::ifstream in(fs::path(AMBO_PROGRAM_DIR) / kRebarFileName, std::ios::binary);
+    std::ostringstream table;
+    table << in.rdbuf();
+    std::ofstream(folder / kRebarFileName, std::ios::binary)
+        << std::regex_replace(table.str(), std::regex(R"(,\d+\.\d+)"), ",1e300");
+    const auto out = CalculateCommand(design, results, errors, doc, {folder.string(), {}});
+    fs::remove_all(folder);
+
+    EXPECT_EQ(out.status, CalculateOutcome::Status::Failed);
+    EXPECT_EQ(out.message, "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
+    EXPECT_EQ(doc.calculated, 0);
+    EXPECT_TRUE(doc.modified);
 }
 
 }  // namespace

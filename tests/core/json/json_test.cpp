@@ -105,6 +105,9 @@ TEST(DesignJson, RefusesUnknownKeysAndWrongTypesNamingTheKey)
         {R"({"spec": {"reservedText2": 0}})", "\"spec.reservedText2\""},
         {R"([1, 2])", "オブジェクト"},
         {R"({"general": )", "JSON"},
+        {R"({"uShape": {"totalHeight": "NaN"}})", "\"uShape.totalHeight\" の値 \"NaN\" は数値として使えません"},
+        {R"({"spec": {"cohesion": "Infinity"}})", "\"spec.cohesion\" の値 \"Infinity\""},
+        {R"({"spec": {"cohesion": "-Infinity"}})", "\"spec.cohesion\" の値 \"-Infinity\""},
     };
     for (const auto& c : cases) {
         DesignData d;
@@ -125,13 +128,13 @@ TEST(DesignJson, EveryBitSurvivesARoundTrip)
                                1e-310,
                                std::nextafter(1.0, 2.0),
                                -123456.789e200,
-                               std::numeric_limits<double>::infinity(),
-                               -std::numeric_limits<double>::infinity(),
-                               std::numeric_limits<double>::quiet_NaN()};
+                               std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::denorm_min(),
+                               -std::numeric_limits<double>::min()};
     int i = 0;
     auto fill = [&](auto& v) {
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
-            v = specials[i % 8] * (i % 8 == 7 ? 1 : (1 + i));
+            v = specials[i % 8] * (i % 8 == 5 ? 1 : (1 + i));
         else
             v = -1000 * i;
         ++i;
@@ -229,6 +232,8 @@ TEST(ResultsJson, RefusesWhatIsNotInTheStore)
         {R"({"stability": [[{"Fs": 1}, {}], [{}, {"q3": 1}]]})", "\"stability[1][1].q3\""},
         {R"({"wallNomogram": [[{"pitch": 2.5}, {}], [{}, {}]]})", "\"wallNomogram[0][0].pitch\""},
         {R"({"frameResults": [{"x": [[1], [2], [3], [4], [5]]}, {}]})", "\"frameResults[0].x\""},
+        {R"({"stability": [[{"Fs": "NaN"}, {}], [{}, {}]]})", "\"stability[0][0].Fs\" の値 \"NaN\""},
+        {R"({"frameResults": [{}, {"pointCount": [2, 51, 2, 0]}]})", "\"frameResults[1].pointCount[1]\""},
     };
     for (const auto& c : cases) {
         CalcResults r;

@@ -127,14 +127,11 @@ TEST(Verdicts, ANegativeRebarPitchInAJsonDesignIsNeverJudgedOk)
     CalcOptions options;
     options.programFolder = AMBO_PROGRAM_DIR;
     RunCalculation(design, *results, errors, options);
+    // The run fails (8003) and keeps none of its values, so no page has a value that is not finite to judge.
+    EXPECT_TRUE(errors.Failed());
     int nonFinite = 0;
     ExpectNoNonFiniteCellPasses(design, *results, nonFinite);
-    const ResultPage stresses = ResultPages(design, *results)[1];
-    for (const ResultRow& row : stresses.rows) {
-        if (row.label == "たて壁") {
-            EXPECT_EQ(row.verdict.text, "OUT") << row.group << ": " << row.cells[0].text << " " << row.cells[1].text;
-        }
-    }
+    EXPECT_EQ(nonFinite, 0);
 }
 
 }  // namespace

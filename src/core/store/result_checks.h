@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+// What every reader of the result store relies on: counts within their arrays and only finite values.
+#pragma once
+
+#include "core/store/calc_results.h"
+
+namespace ambo {
+
+// A frame member's point count lies in 0..kFramePointCapacity.
+constexpr bool PointCountFits(std::int32_t n) { return n >= 0 && n <= kFramePointCapacity; }
+// Every frame member's point count fits.
+bool PointCountsFit(const CalcResults& results);
+// No value of the store is NaN or infinite.
+bool AllResultsFinite(const CalcResults& results);
+// Both of the above: a store from a file or another program may be shown and reported.
+bool ResultsTrusted(const CalcResults& results);
+// Zero every record of the store; forceDigits stays.
+void ClearResults(CalcResults& results);
+
+}  // namespace ambo
