@@ -89,9 +89,14 @@ void Drawing::ComputeExtents() {
   extents = r;
 }
 
+double Drawing::ScaleIn(const QRectF& box) const {
+  if (extents.width() <= 0 || extents.height() <= 0) return 0.0;
+  return std::min(box.width() / extents.width(), box.height() / extents.height());
+}
+
 QRectF Drawing::PlacedRect(const QRectF& box) const {
   if (extents.width() <= 0 || extents.height() <= 0) return box;
-  const double scale = std::min(box.width() / extents.width(), box.height() / extents.height());
+  const double scale = ScaleIn(box);
   const double w = extents.width() * scale;
   const double h = extents.height() * scale;
   return QRectF(box.left() + (box.width() - w) / 2, box.top() + (box.height() - h) / 2, w, h);

@@ -52,6 +52,8 @@ class Drawing {
   void Paint(QPainter& painter, const QRectF& box, const QString& family) const;
   // Where the drawing lands inside the box.
   QRectF PlacedRect(const QRectF& box) const;
+  // Page units per drawing unit when the drawing is fitted into the box; 0 when it has no extent.
+  double ScaleIn(const QRectF& box) const;
 };
 
 }  // namespace lumo

@@ -7,6 +7,7 @@
 
 #include "core/report/markup_reader.h"
 #include "core/text/cp932.h"
+#include "viewer/drawing.h"
 #include "viewer/page_layout.h"
 #include "viewer/typesetter.h"
 #include "viewer_test_support.h"
@@ -411,8 +412,11 @@ class ViewerLayoutTest : public QObject {
   }
 
   // Our reports of every reference design, with their figures: no blank page, nothing introducing left
-  // at the foot of a page, no short table split, no text squeezed, nothing off the paper.
+  // at the foot of a page, no short table split, no text squeezed, nothing off the paper, and every text of
+  // every figure printed between 2 and 3.5 mm high.
   void referenceDesignReportsPaginateCleanly() {
+    constexpr double kTextMinMm = 2.0;
+    constexpr double kTextMaxMm = 3.5;
     QTemporaryDir dir;
     const QStringList reports = test::WriteReferenceReports(dir.path());
     QCOMPARE(reports.size(), test::ReferenceReports().size());
@@ -424,11 +428,28 @@ class ViewerLayoutTest : public QObject {
       const ReportLayout layout = test::LayoutFile(path);
       const size_t front = static_cast<size_t>(layout.coverPages + layout.contentsPages);
       QVERIFY2(layout.pages.size() > front + 10, qPrintable(path));
+      double lowestMm = 1e9;
+      double highestMm = 0;
+      int figures = 0;
       QVERIFY2(layout.smallestTextScale >= kMinTextScale, qPrintable(path));
       for (size_t i = 0; i < layout.pages.size(); ++i) {
         const Page& page = layout.pages[i];
         const QString where = QStringLiteral("%1 page %2").arg(path).arg(i + 1);
         QVERIFY2(paper.contains(ContentBounds(layout, page)), qPrintable(where));
+        for (const FigureItem& f : page.figures) {
+          QVERIFY2(f.drawing, qPrintable(where + QStringLiteral(": ") + f.fileName + QStringLiteral(" ") + f.problem));
+          const double scale = f.drawing->ScaleIn(f.box);
+          figures += f.drawing->texts.empty() ? 0 : 1;
+          for (const Drawing::Text& t : f.drawing->texts) {
+            const double mm = t.height * scale / kUnitsPerMm;
+            lowestMm = std::min(lowestMm, mm);
+            highestMm = std::max(highestMm, mm);
+            QVERIFY2(mm >= kTextMinMm && mm <= kTextMaxMm,
+                     qPrintable(QStringLiteral("%1: %2 prints \"%3\" %4 mm high")
+                                    .arg(where, f.fileName, t.text)
+                                    .arg(mm, 0, 'f', 2)));
+          }
+        }
         if (i < front) continue;
         QVERIFY2(!page.blocks.empty(), qPrintable(where + QStringLiteral(" is blank")));
         if (i + 1 == layout.pages.size()) continue;
@@ -436,6 +457,9 @@ class ViewerLayoutTest : public QObject {
         QVERIFY2(last.kind != ambo::markup::BlockKind::Heading && !KeepsWithNext(doc, page.blocks.back().block),
                  qPrintable(where + QStringLiteral(" ends with ") + QString::fromStdString(last.text)));
       }
+      QVERIFY2(highestMm > 0, qPrintable(path + QStringLiteral(" has no figure text")));
+      qInfo("%s: texts of %d figures %.2f-%.2f mm", qPrintable(QFileInfo(path).fileName()), figures, lowestMm,
+            highestMm);
       for (size_t b = 0; b < doc.blocks.size(); ++b) {
         if (doc.blocks[b].kind != ambo::markup::BlockKind::Table) continue;
         const size_t rows = doc.blocks[b].table->rows.size();
