@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The manual's input tables against the ranges the input fields accept, so that the manual cannot drift.
+// The manual's input tables against the core's table of dialog entries, so that the manual cannot drift.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -9,52 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "core/design/design_check.h"
 #include "core/numeric/number_text.h"
 #include "core/report/markup_reader.h"
 #include "core/text/cp932.h"
 
 namespace ambo {
 namespace {
-
-struct Range {
-    double siMin, siMax, convMin, convMax;
-};
-
-// The ranges of the input fields of the shape, specifications and conditions dialogs, by the manual's item name.
-// TODO: take these from the core's range table once it exists, instead of restating the dialogs' limits here.
-const std::map<std::string, Range>& FieldRanges()
-{
-    static const std::map<std::string, Range> ranges = [] {
-        std::map<std::string, Range> r;
-        const Range length{0, 99.999, 0, 99.999};
-        for (const char* item : {"全高（計算値）", "壁高", "底版高", "底版幅（計算値）", "底版幅", "たて壁厚", "かかと長",
-                                 "つま先長", "ハンチ", "土被り", "前面水深(常時)", "前面水深(地震時)", "背面水深(常時)",
-                                 "背面水深(地震時)", "背面水位(常時)", "背面水位(地震時)", "内水位(常時)",
-                                 "内水位(地震時)"})
-            r[item] = length;
-        const Range weight{0, 999.99, 0, 99.999};
-        for (const char* item : {"上載荷重(常時)", "上載荷重(地震時)", "鉄筋コンクリート", "土（湿潤）", "土（飽和）", "水",
-                                 "粘着力"})
-            r[item] = weight;
-        for (const char* item : {"鉄筋の間隔", "鉄筋のかぶり"})
-            r[item] = {0, 999, 0, 999};
-        for (const char* item : {"静止土圧係数", "設計水平震度(空中)", "設計水平震度(水中)", "許容せん断応力度"})
-            r[item] = {0, 99.99, 0, 99.99};
-        r["内部摩擦角"] = {0, 99, 0, 99};
-        r["底版の摩擦係数"] = {0, 9.99, 0, 9.99};
-        for (const char* item : {"滑動安全率(常時 浮力無し)", "滑動安全率(常時 浮力考慮)", "滑動安全率(地震時)"})
-            r[item] = {0, 9.9, 0, 9.9};
-        for (const char* item : {"許容支持力(常時)", "許容支持力(地震時)"})
-            r[item] = {0, 9999.9, 0, 999.9};
-        r["ヤング係数"] = {0.1, 9.99, 0.1, 9.99};
-        r["許容曲げ圧縮応力度"] = {0, 999.9, 0, 999.9};
-        r["許容引張応力度"] = {0, 9999.9, 0, 9999.9};
-        for (const char* item : {"せん断照査位置(たて壁付根から)", "せん断照査位置(底版付根から)"})
-            r[item] = {0, 9.999, 0, 9.999};
-        return r;
-    }();
-    return ranges;
-}
 
 std::string ManualSource()
 {
@@ -93,8 +54,7 @@ std::vector<ManualRow> RangeRows(const markup::Document& manual)
     return rows;
 }
 
-// "0 ～ 99.999" -> 0 and 99.999.
-// "min ～ max", with "." as the decimal point whatever the locale the tests run under.
+// "0 ～ 99.999" -> 0 and 99.999, with "." as the decimal point whatever the locale the tests run under.
 bool ParseRange(const std::string& text, double& min, double& max)
 {
     const auto trimmed = [](std::string_view t) {
@@ -107,26 +67,33 @@ bool ParseRange(const std::string& text, double& min, double& max)
            ParseWholeReal(trimmed(std::string_view(text).substr(at + tilde.size())), max);
 }
 
-TEST(ManualTest, EveryInputFieldAppearsWithItsRangeInBothUnitSystems)
+// A manual row names its entry as the range messages do; entries of one label (the shape grids of both wall
+// types) share their range.
+TEST(ManualTest, EveryEntryAppearsWithItsRangeInBothUnitSystems)
 {
     const std::vector<ManualRow> rows = RangeRows(markup::ParseDocument(ManualSource()));
     ASSERT_FALSE(rows.empty()) << "no input table found in " << AMBO_MANUAL_SOURCE;
+    const std::vector<InputEntry> entries = InputEntries();
     std::map<std::string, int> seen;
     for (const ManualRow& row : rows) {
         SCOPED_TRACE(row.item);
-        const auto expected = FieldRanges().find(row.item);
-        ASSERT_NE(expected, FieldRanges().end()) << "the manual lists a field the program does not have";
-        double min = 0, max = 0;
-        ASSERT_TRUE(ParseRange(row.siRange, min, max)) << row.siRange;
-        EXPECT_DOUBLE_EQ(min, expected->second.siMin);
-        EXPECT_DOUBLE_EQ(max, expected->second.siMax);
-        ASSERT_TRUE(ParseRange(row.convRange, min, max)) << row.convRange;
-        EXPECT_DOUBLE_EQ(min, expected->second.convMin);
-        EXPECT_DOUBLE_EQ(max, expected->second.convMax);
-        ++seen[row.item];
+        double siMin = 0, siMax = 0, convMin = 0, convMax = 0;
+        ASSERT_TRUE(ParseRange(row.siRange, siMin, siMax)) << row.siRange;
+        ASSERT_TRUE(ParseRange(row.convRange, convMin, convMax)) << row.convRange;
+        for (const InputEntry& e : entries) {
+            if (row.item != e.label)
+                continue;
+            SCOPED_TRACE(e.field);
+            EXPECT_DOUBLE_EQ(siMin, e.si.min);
+            EXPECT_DOUBLE_EQ(siMax, e.si.max);
+            EXPECT_DOUBLE_EQ(convMin, e.conventional.min);
+            EXPECT_DOUBLE_EQ(convMax, e.conventional.max);
+            ++seen[row.item];
+        }
+        EXPECT_GT(seen[row.item], 0) << "the manual lists an entry the program does not have";
     }
-    for (const auto& [item, range] : FieldRanges())
-        EXPECT_GT(seen[item], 0) << item << " is missing from the manual's input tables";
+    for (const InputEntry& e : entries)
+        EXPECT_GT(seen[e.label], 0) << e.field << " (" << e.label << ") is missing from the manual's input tables";
 }
 
 TEST(ManualTest, SourceIsWrittenInCodePage932)

@@ -137,6 +137,8 @@ const Entry kOtherEntries[] = {
      kOffset},
 };
 
+const std::span<const Entry> kEntryTables[] = {kShapeEntries, kOtherEntries};
+
 constexpr std::array kDiameters = {13, 16, 19, 22, 25, 29, 32};
 constexpr std::array kTwoChoices = {0, 1};
 constexpr std::array kThreeChoices = {0, 1, 2};
@@ -343,13 +345,21 @@ void AddNonFiniteIssues(const char* recordName, const Record& record, std::vecto
 
 const EntryRange& EntryRangeOf(std::string_view field, bool conventional)
 {
-    const std::span<const Entry> tables[] = {kShapeEntries, kOtherEntries};
-    for (const std::span<const Entry> entries : tables)
+    for (const std::span<const Entry> entries : kEntryTables)
         for (const Entry& e : entries)
             if (field == e.field)
                 return conventional ? e.conventional : e.si;
     assert(!"a field without an entry");
     std::abort();
+}
+
+std::vector<InputEntry> InputEntries()
+{
+    std::vector<InputEntry> result;
+    for (const std::span<const Entry> entries : kEntryTables)
+        for (const Entry& e : entries)
+            result.push_back({e.field, e.label, e.si, e.conventional});
+    return result;
 }
 
 std::span<const int> RebarDiameters() { return kDiameters; }

@@ -31,6 +31,16 @@ struct EntryRange {
 // unit system. Asking for a field without an entry is a programming error.
 const EntryRange& EntryRangeOf(std::string_view field, bool conventional);
 
+// A dialog entry as its range messages name it, with its range in each unit system.
+struct InputEntry {
+    const char* field;
+    const char* label;
+    EntryRange si, conventional;
+};
+
+// Every entry with a range, in the order of the dialogs.
+std::vector<InputEntry> InputEntries();
+
 // The bar diameters (mm) the rebar lists offer, in list order.
 std::span<const int> RebarDiameters();
 
