@@ -12,6 +12,8 @@ packages=(
   libqpdf-dev qpdf mupdf-tools
   xvfb xauth imagemagick poppler-utils
   python3-ezdxf python3-matplotlib
+  locales
+  clang libfuzzer-14-dev
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev file librsvg2-bin
 )
 
@@ -26,4 +28,20 @@ if ((${#missing[@]})); then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The suite also runs under our users' locale and under one that writes "," as the decimal point.
+wanted_locales=(ja_JP.UTF-8 de_DE.UTF-8)
+need_gen=0
+for l in "${wanted_locales[@]}"; do
+  locale -a 2>/dev/null | grep -qix "${l/UTF-8/utf8}" || need_gen=1
+done
+if ((need_gen)); then
+  SUDO=""
+  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+  for l in "${wanted_locales[@]}"; do
+    $SUDO sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+    grep -q "^${l} UTF-8" /etc/locale.gen || echo "${l} UTF-8" | $SUDO tee -a /etc/locale.gen >/dev/null
+  done
+  $SUDO locale-gen >/dev/null
 fi

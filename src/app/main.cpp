@@ -7,13 +7,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QIcon>
-#include <clocale>
 
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    // Numbers are read and written with "." whatever the user's locale.
-    std::setlocale(LC_NUMERIC, "C");
     QApplication::setOrganizationName(QStringLiteral("Velk"));
     QApplication::setApplicationName(QStringLiteral("Ambo"));
     ambo::app::InstallQtJapanese();

@@ -33,7 +33,6 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <clocale>
 
 namespace {
 
@@ -58,7 +57,6 @@ bool Save(QWidget& widget, const QString& path)
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     const QStringList args = QApplication::arguments();
     if (args.size() != 4) {
         QTextStream(stderr) << "usage: ambo-screenshots DESIGN.design.json DESIGN.results.json OUTDIR" << Qt::endl;

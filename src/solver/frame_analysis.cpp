@@ -5,7 +5,8 @@
 #include <Eigen/Dense>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
+#include <string>
 
 namespace trabex {
 namespace {
@@ -144,6 +145,14 @@ void PieceBefore(const Piece& p, double x, double& force, double& moment)
 // Round-off below the last printed decimal would otherwise print as "-0.000000".
 double Clean(double v) { return std::fabs(v) < 5e-7 ? 0.0 : v; }
 
+// printf's "%.6f" whatever the locale; a non-finite value prints as printf would.
+void AppendFixed6(std::string& out, double v)
+{
+    char buffer[400]; // a double's widest fixed form: 309 integer digits, the point and 6 decimals
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6);
+    out.append(buffer, result.ptr);
+}
+
 } // namespace
 
 bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, std::string& error)
@@ -238,15 +247,16 @@ bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, s
 std::string FormatFrameOutput(const std::vector<MemberResult>& results)
 {
     std::string out;
-    char line[1600]; // room for four %.6f values of any finite magnitude
     for (std::size_t i = 0; i < results.size(); ++i) {
-        std::snprintf(line, sizeof line, "%zu %zu\n", i + 1, results[i].points.size());
-        out += line;
+        out += std::to_string(i + 1) + " " + std::to_string(results[i].points.size()) + "\n";
         int number = 1;
         for (const StationResult& r : results[i].points) {
-            std::snprintf(
-                line, sizeof line, "%d %.6f %.6f %.6f %.6f\n", number++, r.x, Clean(r.N), Clean(r.S), Clean(r.M));
-            out += line;
+            out += std::to_string(number++);
+            for (double v : { r.x, Clean(r.N), Clean(r.S), Clean(r.M) }) {
+                out += ' ';
+                AppendFixed6(out, v);
+            }
+            out += '\n';
         }
     }
     return out;

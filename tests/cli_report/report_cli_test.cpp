@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli report run as a user runs it: the report path on standard output and the files beside it.
 #include <gtest/gtest.h>
+#include <locale.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 namespace ambo {
@@ -37,10 +40,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    CliRun Cli(const std::string& args) const
+    // environment: assignments put before the command, e.g. "LC_ALL=C.UTF-8 ".
+    CliRun Cli(const std::string& args, const std::string& environment = "") const
     {
         const fs::path cli = fs::path(AMBO_PROGRAM_DIR) / "ambo-cli";
-        const std::string command = "'" + cli.string() + "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
+        const std::string command = environment + "'" + cli.string() + "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
                                     (dir_ / "stderr").string() + "'";
         CliRun r;
         const int raw = std::system(command.c_str());
@@ -89,6 +93,58 @@ TEST_F(ReportCli, AnUnreadableDesignWritesNothing)
     EXPECT_TRUE(r.out.empty());
     EXPECT_FALSE(r.err.empty());
     EXPECT_FALSE(fs::exists(dir_ / "out"));
+}
+
+// Our users' locale and one that writes "," as the decimal point must not change a byte of the report or its
+// figures, nor a word or the page count of the PDF the viewer (a Qt program, so under the user's locale) makes.
+TEST_F(ReportCli, ReportAndPdfAreTheSameUnderEveryLocale)
+{
+    struct Written {
+        std::map<std::string, std::string> files;  // name in the report folder -> bytes
+        std::string pdfText;
+        std::string pages;
+    };
+    const auto write = [&](const std::string& locale) {
+        Written w;
+        const fs::path out = dir_ / locale, pdf = dir_ / (locale + ".pdf");
+        const CliRun r = Cli("report '" + Example("example_ltype.json").string() + "' --out '" + out.string() +
+                                 "' --pdf '" + pdf.string() + "'",
+                             "LC_ALL=" + locale + " ");
+        EXPECT_EQ(r.status, 0) << locale << ": " << r.err;
+        for (const fs::directory_entry& e : fs::directory_iterator(out))
+            w.files[e.path().filename().string()] = Read(e.path());
+        const std::string text = (dir_ / (locale + ".txt")).string(), info = (dir_ / (locale + ".info")).string();
+        EXPECT_EQ(std::system(("LC_ALL=C.UTF-8 pdftotext -enc UTF-8 -layout '" + pdf.string() + "' '" + text + "'")
+                                  .c_str()),
+                  0);
+        EXPECT_EQ(std::system(("LC_ALL=C.UTF-8 pdfinfo '" + pdf.string() + "' >'" + info + "'").c_str()), 0);
+        w.pdfText = Read(text);
+        std::smatch pages;
+        const std::string infoText = Read(info);
+        if (std::regex_search(infoText, pages, std::regex("Pages: *([0-9]+)")))
+            w.pages = pages[1];
+        return w;
+    };
+
+    const Written c = write("C.UTF-8");
+    ASSERT_FALSE(c.files.empty());
+    ASSERT_FALSE(c.pages.empty());
+    ASSERT_NE(c.pdfText.find("前面水位 1.000 m"), std::string::npos);
+    for (const std::string locale : {"ja_JP.UTF-8", "de_DE.UTF-8"}) {
+        locale_t installed = newlocale(LC_ALL_MASK, locale.c_str(), static_cast<locale_t>(0));
+        if (!installed) {
+            ADD_FAILURE() << "locale " << locale << " is not installed (tools/setup.sh generates it)";
+            continue;
+        }
+        freelocale(installed);
+        const Written w = write(locale);
+        EXPECT_EQ(w.pages, c.pages) << locale;
+        EXPECT_TRUE(w.pdfText == c.pdfText) << locale << ": the PDF's text differs";
+        EXPECT_EQ(w.pdfText.find("DXF ファイルを読めません"), std::string::npos) << locale;
+        ASSERT_EQ(w.files.size(), c.files.size()) << locale;
+        for (const auto& [name, bytes] : c.files)
+            EXPECT_TRUE(w.files.at(name) == bytes) << locale << ": " << name << " differs";
+    }
 }
 
 }  // namespace

@@ -2,14 +2,15 @@
 // The manual's input tables against the core's table of dialog entries, so that the manual cannot drift.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/design/design_check.h"
+#include "core/numeric/number_text.h"
 #include "core/report/markup_reader.h"
 #include "core/text/cp932.h"
 
@@ -53,11 +54,17 @@ std::vector<ManualRow> RangeRows(const markup::Document& manual)
     return rows;
 }
 
-// "0 ～ 99.999" -> 0 and 99.999.
+// "0 ～ 99.999" -> 0 and 99.999, with "." as the decimal point whatever the locale the tests run under.
 bool ParseRange(const std::string& text, double& min, double& max)
 {
-    char tail = 0;
-    return std::sscanf(text.c_str(), "%lf ～ %lf%c", &min, &max, &tail) == 2;
+    const auto trimmed = [](std::string_view t) {
+        const std::size_t first = t.find_first_not_of(' ');
+        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+    };
+    const std::string_view tilde = "～";
+    const std::size_t at = text.find(tilde);
+    return at != std::string::npos && ParseWholeReal(trimmed(std::string_view(text).substr(0, at)), min) &&
+           ParseWholeReal(trimmed(std::string_view(text).substr(at + tilde.size())), max);
 }
 
 // A manual row names its entry as the range messages do; entries of one label (the shape grids of both wall

@@ -6,6 +6,7 @@
 #include "app/controls/grid_edit.h"
 #include "app/controls/grid_format.h"
 #include "app/controls/grid_model.h"
+#include "app/controls/num_format.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -165,7 +166,7 @@ bool CGrid::CommitCellText(int col, int row, const QString& text)
         return false;
     const int type = GridValueType(c->format);
     if (type == 2 || type == 3)
-        return SetCellValue(col, row, std::strtod(text.toLatin1().constData(), nullptr));
+        return SetCellValue(col, row, LeadingReal(text));
     return SetCellText(col, row, text);
 }
 
@@ -174,7 +175,7 @@ double CGrid::GetCellDouble(int col, int row) const
     const GridCell* c = Cell(col, row);
     if (!c || GridValueType(c->format) == 1)
         return 0;
-    return std::strtod(GetCellText(col, row).toLatin1().constData(), nullptr);
+    return LeadingReal(GetCellText(col, row));
 }
 
 bool CGrid::SetCellAlign(int col, int row, int align)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Parsing, formatting and the typing filter of the grid's cell formats.
 #include "app/controls/grid_format.h"
+#include "core/numeric/number_text.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,7 +64,7 @@ std::optional<QString> FormatCellValue(const QString& format, double value)
 {
     const QString fmt = format.isEmpty() ? QStringLiteral("s") : format;
     const QChar last = fmt.back();
-    char buffer[512];
+    std::string formatted;
     if (last == QLatin1Char('d') || last == QLatin1Char('f')) {
         if (fmt.at(0) == QLatin1Char('+') && !(value >= 0))
             return std::nullopt;
@@ -72,17 +73,17 @@ std::optional<QString> FormatCellValue(const QString& format, double value)
         if (last == QLatin1Char('f')) {
             const double moved = value >= 0 ? value + 1e-10 : value - 1e-10;
             const int decimals = g.decimals < 0 ? 6 : std::min(g.decimals, 20);
-            std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, moved);
+            formatted = FormatC("%*.*f", width, decimals, moved);
         } else {
             const double t = std::trunc(value);
             const long long v = t > 9e18 ? 9000000000000000000LL : (t < -9e18 ? -9000000000000000000LL
                                                                                 : static_cast<long long>(t));
-            std::snprintf(buffer, sizeof buffer, "%*lld", width, v);
+            formatted = FormatC("%*lld", width, v);
         }
     } else {
-        std::snprintf(buffer, sizeof buffer, "%f", value);
+        formatted = FormatC("%f", value);
     }
-    QString text = QString::fromLatin1(buffer);
+    QString text = QString::fromStdString(formatted);
     qsizetype i = 0;
     while (i < text.size() && text.at(i) == QLatin1Char(' '))
         ++i;

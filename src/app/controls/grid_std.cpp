@@ -3,6 +3,8 @@
 #include "app/controls/grid_std.h"
 
 #include "app/controls/grid_format.h"
+#include "app/controls/num_format.h"
+#include "core/numeric/number_text.h"
 
 #include <QLayout>
 #include <QScrollBar>
@@ -171,13 +173,13 @@ bool CGridStd::IsCellInRange(int col, int row, int type) const
     const bool hasRange = GetRowRange(row, low, high) || GetColumnRange(col, low, high);
     if (!hasRange || type == 0)
         return !ChecksRanges();
-    const QByteArray text = GetCellText(col, row).toLatin1();
+    const QString text = GetCellText(col, row);
     if (type == 2) {
-        const long v = std::strtol(text.constData(), nullptr, 10);
+        const long v = LeadingInt(text);
         return static_cast<long>(std::trunc(low)) <= v && v <= static_cast<long>(std::trunc(high));
     }
     if (type == 3) {
-        const double v = std::strtod(text.constData(), nullptr);
+        const double v = LeadingReal(text);
         return low - 1e-8 < v && v < high + 1e-8;
     }
     return true;
@@ -200,23 +202,20 @@ std::optional<QString> CGridStd::GetStatusText() const
     if (!ChecksRanges() || !(GetRowRange(cur.y(), low, high) || GetColumnRange(cur.x(), low, high)))
         return QString();
     const QString& format = cell->format;
-    char buffer[256];
     switch (GridValueType(format)) {
     case 1: {
         const GridFormat g = ParseGridFormat(format);
-        std::snprintf(buffer, sizeof buffer, " 最大半角%d 文字以内で入力してください。", g.maxChars);
-        return QString::fromUtf8(buffer);
+        return QString::fromStdString(FormatC(" 最大半角%d 文字以内で入力してください。", g.maxChars));
     }
     case 2:
-        std::snprintf(buffer, sizeof buffer, " %.0f ～ %.0f までの範囲で入力してください。", low, high);
-        return QString::fromUtf8(buffer);
+        return QString::fromStdString(FormatC(" %.0f ～ %.0f までの範囲で入力してください。", low, high));
     case 3: {
         const qsizetype f = format.lastIndexOf(QLatin1Char('f'));
         int digits = 0;
         if (f > 0 && format.at(f - 1).isDigit())
             digits = format.at(f - 1).unicode() - '0';
-        std::snprintf(buffer, sizeof buffer, " %.*f ～ %.*f までの範囲で入力してください。", digits, low, digits, high);
-        return QString::fromUtf8(buffer);
+        return QString::fromStdString(
+            FormatC(" %.*f ～ %.*f までの範囲で入力してください。", digits, low, digits, high));
     }
     default: return QString();
     }

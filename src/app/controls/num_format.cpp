@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Checked printf-style formatting and C-library style reading of the entry fields' numbers.
+// Checked printf-style formatting and C-library style reading of the entry fields' numbers, both with "."
+// whatever the locale.
 #include "app/controls/num_format.h"
 
+#include "core/numeric/number_text.h"
+
 #include <QRegularExpression>
-#include <cstdio>
-#include <cstdlib>
 
 namespace ambo::app {
 
@@ -26,18 +27,14 @@ QString FormatInt(const QString& format, int value)
 {
     if (!IsIntFormat(format))
         return {};
-    char buffer[128];
-    std::snprintf(buffer, sizeof buffer, format.toLatin1().constData(), value);
-    return QString::fromLatin1(buffer);
+    return QString::fromStdString(FormatC(format.toLatin1().constData(), value));
 }
 
 QString FormatReal(const QString& format, double value)
 {
     if (!IsRealFormat(format))
         return {};
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, format.toLatin1().constData(), value);
-    return QString::fromLatin1(buffer);
+    return QString::fromStdString(FormatC(format.toLatin1().constData(), value));
 }
 
 QString TrimLeading(const QString& text)
@@ -48,21 +45,8 @@ QString TrimLeading(const QString& text)
     return text.mid(i);
 }
 
-int LeadingInt(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    const long v = std::strtol(bytes.constData(), nullptr, 10);
-    if (v > 2147483647L)
-        return 2147483647;
-    if (v < -2147483647L - 1)
-        return -2147483647 - 1;
-    return static_cast<int>(v);
-}
+int LeadingInt(const QString& text) { return ambo::LeadingInt(text.toStdString()); }
 
-double LeadingReal(const QString& text)
-{
-    const QByteArray bytes = text.toLatin1();
-    return std::strtod(bytes.constData(), nullptr);
-}
+double LeadingReal(const QString& text) { return ambo::LeadingReal(text.toStdString()); }
 
 }  // namespace ambo::app

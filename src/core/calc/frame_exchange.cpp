@@ -3,11 +3,11 @@
 #include "core/calc/frame_exchange.h"
 
 #include "core/store/calc_errors.h"
+#include "core/numeric/number_text.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
 #include "solver/frame_solve.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -24,13 +24,10 @@ namespace fs = std::filesystem;
 
 [[gnu::format(printf, 2, 3)]] void Append(std::string& out, const char* format, ...)
 {
-    char buffer[512];
     va_list args;
     va_start(args, format);
-    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    out += VFormatC(format, args);
     va_end(args);
-    if (n > 0)
-        out.append(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
 void Transverse(std::vector<std::string>& records, int member, double p1, double p2, double x1, double len)
@@ -57,10 +54,8 @@ bool Fields(const std::string& line, std::size_t count, std::vector<double>& val
     std::istringstream in(line);
     std::string token;
     while (in >> token) {
-        errno = 0;
-        char* end = nullptr;
-        const double v = std::strtod(token.c_str(), &end);
-        if (errno == ERANGE || end == token.c_str() || *end != '\0' || !std::isfinite(v))
+        double v = 0;
+        if (!ParseWholeReal(token, v))
             return false;
         values.push_back(v);
     }

@@ -2,11 +2,11 @@
 // Reading the rebar file into the bar-area table and the steel area per metre.
 #include "core/calc/rebar_table.h"
 
-#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 
+#include "core/numeric/number_text.h"
 #include "core/numeric/numeric.h"
 
 namespace ambo {
@@ -45,35 +45,6 @@ bool ReadBufferedLine(std::FILE* file, std::string& line)
     return !line.empty();
 }
 
-std::string_view SkipSpaces(std::string_view s)
-{
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
-        s.remove_prefix(1);
-    return s;
-}
-
-// Leading decimal integer, 0 when there is none (the C library's atoi, without locale).
-int ParseInt(std::string_view s)
-{
-    s = SkipSpaces(s);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    int value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value);
-    return value;
-}
-
-// Leading decimal real, 0 when there is none (atof, but independent of the process locale).
-double ParseReal(std::string_view s)
-{
-    s = SkipSpaces(s);
-    if (!s.empty() && s.front() == '+')
-        s.remove_prefix(1);
-    double value = 0;
-    std::from_chars(s.data(), s.data() + s.size(), value, std::chars_format::general);
-    return value;
-}
-
 }  // namespace
 
 int ReadRebarTable(const std::string& path, RebarTable& table)
@@ -99,8 +70,8 @@ int ReadRebarTable(const std::string& path, RebarTable& table)
             continue;
         if (table.count >= kRebarTableCapacity)
             continue;
-        table.diameters[table.count] = ParseInt(field1);
-        table.areas[table.count] = ParseReal(field2);
+        table.diameters[table.count] = LeadingInt(field1);
+        table.areas[table.count] = LeadingReal(field2);
         ++table.count;
     }
     return 0;

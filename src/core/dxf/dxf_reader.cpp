@@ -2,9 +2,9 @@
 // DXF R12 ASCII reader: group pairs, then sections; every malformed input ends in a message, never a crash.
 #include "core/dxf/dxf_reader.h"
 
+#include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -42,26 +42,6 @@ std::string Trim(std::string_view s)
     while (b > a && (s[b - 1] == ' ' || s[b - 1] == '\t'))
         --b;
     return std::string(s.substr(a, b - a));
-}
-
-bool ParseInt(const std::string& s, long& out)
-{
-    if (s.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtol(s.c_str(), &end, 10);
-    return errno == 0 && end == s.c_str() + s.size();
-}
-
-bool ParseReal(const std::string& s, double& out)
-{
-    if (s.empty())
-        return false;
-    errno = 0;
-    char* end = nullptr;
-    out = std::strtod(s.c_str(), &end);
-    return errno == 0 && end == s.c_str() + s.size() && std::isfinite(out);
 }
 
 // %%d, %%c, %%p and %%% are the R12 control codes for degree, diameter, plus-minus and percent.
@@ -165,7 +145,7 @@ private:
             auto find = [&](int code, double& out) {
                 for (std::size_t i = start; i < pos_; ++i) {
                     if (g_[i].code == code)
-                        ParseReal(g_[i].value, out);
+                        ParseWholeReal(g_[i].value, out);
                 }
             };
             if (var.value == "$DWGCODEPAGE" && start < pos_) {
@@ -196,7 +176,7 @@ private:
                     long v = 0;
                     if (g_[i].code == 2)
                         layer.name = g_[i].value;
-                    else if (g_[i].code == 62 && ParseInt(g_[i].value, v))
+                    else if (g_[i].code == 62 && ParseWholeInt(g_[i].value, v))
                         layer.colour = static_cast<int>(v);
                     else if (g_[i].code == 6)
                         layer.lineType = g_[i].value;
@@ -208,7 +188,7 @@ private:
                     double v = 0;
                     if (g_[i].code == 2)
                         lt.name = g_[i].value;
-                    else if (g_[i].code == 49 && ParseReal(g_[i].value, v))
+                    else if (g_[i].code == 49 && ParseWholeReal(g_[i].value, v))
                         lt.pattern.push_back(v);
                 }
                 d.lineTypes.push_back(std::move(lt));
@@ -230,9 +210,9 @@ private:
                 if (g_[pos_].code == 2)
                     name = g_[pos_].value;
                 else if (g_[pos_].code == 10)
-                    ParseReal(g_[pos_].value, base.x);
+                    ParseWholeReal(g_[pos_].value, base.x);
                 else if (g_[pos_].code == 20)
-                    ParseReal(g_[pos_].value, base.y);
+                    ParseWholeReal(g_[pos_].value, base.y);
             }
             if (name.empty())
                 return Fail("名前のないブロックがあります", head);
@@ -270,9 +250,9 @@ private:
                     DxfReadPoint p;
                     for (std::size_t i = vs; i < pos_; ++i) {
                         if (g_[i].code == 10)
-                            ParseReal(g_[i].value, p.x);
+                            ParseWholeReal(g_[i].value, p.x);
                         else if (g_[i].code == 20)
-                            ParseReal(g_[i].value, p.y);
+                            ParseWholeReal(g_[i].value, p.y);
                     }
                     r.points.push_back(p);
                 }
@@ -317,9 +297,9 @@ private:
             const Group& grp = g_[i];
             double real = 0;
             long integer = 0;
-            if (IsRealCode(grp.code) && !ParseReal(grp.value, real))
+            if (IsRealCode(grp.code) && !ParseWholeReal(grp.value, real))
                 return Fail("数値として読めない値 \"" + grp.value + "\" があります", grp);
-            if (IsIntCode(grp.code) && !ParseInt(grp.value, integer))
+            if (IsIntCode(grp.code) && !ParseWholeInt(grp.value, integer))
                 return Fail("整数として読めない値 \"" + grp.value + "\" があります", grp);
             const int c = grp.code;
             if (c >= 10 && c <= 14) {
@@ -500,7 +480,7 @@ DxfReadResult ReadDxf(std::string_view bytes)
         Group g;
         g.line = lineNo;
         long code = 0;
-        if (!ParseInt(Trim(codeLine), code) || code < 0 || code > 1071) {
+        if (!ParseWholeInt(Trim(codeLine), code) || code < 0 || code > 1071) {
             result.message = "DXF のグループコードとして読めない行があります (" + std::to_string(lineNo) + " 行目)。";
             return result;
         }

@@ -3,6 +3,7 @@
 #include "core/dxf/dxf_writer.h"
 
 #include "core/dxf/text_placement.h"
+#include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
 
 #include <algorithm>
@@ -46,9 +47,7 @@ std::string Number(double v)
 {
     if (!std::isfinite(v))
         v = 0;
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.6f", v);
-    std::string s(buf);
+    std::string s = FormatC("%.6f", v);
     while (s.size() > 1 && s.back() == '0' && s[s.size() - 2] != '.')
         s.pop_back();
     if (s == "-0.0")
@@ -323,9 +322,7 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
         const std::size_t at = pattern.find("%s");
         label = at == std::string::npos ? pattern : pattern.substr(0, at) + std::string(*text) + pattern.substr(at + 2);
     } else {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.3f", measured);
-        label = buf;
+        label = FormatC("%.3f", measured);
     }
     auto bytes = ToCp932(OneLine(label));
     if (!bytes) {

@@ -2,6 +2,7 @@
 // CDxfOutDrw: defaults of a new figure, restored line and dimension settings, text anchors by byte length.
 #include "core/figures/dxf_out_drw.h"
 
+#include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
 
 #include <cctype>
@@ -42,9 +43,7 @@ std::string FormatValue(std::string_view pattern, double value)
         ++conversions;
     }
     const std::string format = valid && conversions == 1 && pattern.size() < 64 ? std::string(pattern) : "%.3f";
-    char buf[512];
-    std::snprintf(buf, sizeof buf, format.c_str(), value);
-    return buf;
+    return FormatC(format.c_str(), value);
 }
 
 DxfWriter* CDxfOutDrw::Writer()

@@ -97,7 +97,9 @@ bool RecordFromJson(const Json& j, R& record, const std::string& recordKey, std:
         error = json_detail::TypeError(recordKey, "オブジェクト");
         return false;
     }
-    for (const auto& [name, value] : j.items()) {
+    for (const auto& item : j.items()) {  // no structured binding: clang 14 cannot capture one
+        const std::string& name = item.key();
+        const auto& value = item.value();
         const std::string key = recordKey + "." + name;
         bool known = false, ok = true;
         if constexpr (std::is_same_v<R, SpecRecord>) {

@@ -182,7 +182,9 @@ template <class R> bool FromJson(const Json& j, R& record, const std::string& ke
         error = json_detail::TypeError(key, "オブジェクト");
         return false;
     }
-    for (const auto& [name, value] : j.items()) {
+    for (const auto& item : j.items()) {  // no structured binding: clang 14 cannot capture one
+        const std::string& name = item.key();
+        const auto& value = item.value();
         bool known = false, ok = true;
         Fields(record, [&](const char* fieldName, auto& field) {
             if (!known && name == fieldName) {
@@ -216,7 +218,9 @@ bool ResultsFromJson(const std::string& text, CalcResults& results, std::string&
     if (!json_detail::Parse(text, j, error))
         return false;
     auto out = std::make_unique<CalcResults>(results);
-    for (const auto& [name, value] : j.items()) {
+    for (const auto& item : j.items()) {  // no structured binding: clang 14 cannot capture one
+        const std::string& name = item.key();
+        const auto& value = item.value();
         bool known = false, ok = true;
         Members(*out, [&](const char* memberName, auto& member) {
             if (!known && name == memberName) {

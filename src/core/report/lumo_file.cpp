@@ -9,29 +9,33 @@
 #include <cstring>
 #include <type_traits>
 
+#include "core/numeric/number_text.h"
 #include "core/text/cp932.h"
 
 namespace ambo {
 
 namespace {
 
+// One conversion, with "." as the decimal point whatever the locale.
+std::string One(const char* spec, ...)
+{
+    va_list args;
+    va_start(args, spec);
+    std::string s = VFormatC(spec, args);
+    va_end(args);
+    return s;
+}
+
 // One conversion formatted on its own; a real that prints as a negative zero ("-0.000") is printed as the
 // zero it rounds to.
 template <typename T>
 void AppendOne(std::string& out, const std::string& spec, T value)
 {
-    const int n = std::snprintf(nullptr, 0, spec.c_str(), value);
-    if (n <= 0) {
-        return;
-    }
-    std::string piece(static_cast<std::size_t>(n) + 1, '\0');
-    std::snprintf(piece.data(), piece.size(), spec.c_str(), value);
-    piece.resize(static_cast<std::size_t>(n));
+    std::string piece = One(spec.c_str(), value);
     if constexpr (std::is_floating_point_v<T>) {
         if (std::signbit(value) && piece.find_first_of("123456789") == std::string::npos &&
             piece.find_first_of("0") != std::string::npos) {
-            AppendOne(out, spec, 0.0);
-            return;
+            piece = One(spec.c_str(), 0.0);
         }
     }
     out += piece;

@@ -92,15 +92,15 @@ private:
     std::vector<_celldata> cells_;
 };
 
-// printf-style formatting of one value into a string. FormatReal and FormatReals move every real 1e-10 away
-// from zero first, so that a decimal half prints rounded away from zero.
+// printf-style formatting of one value into a string, independent of the locale. FormatReal and FormatReals
+// move every real 1e-10 away from zero first, so that a decimal half prints rounded away from zero.
 std::string FormatReal(const char* format, double x);
 std::string FormatReals(const char* format, double a, double b, double c);
 std::string FormatInt(const char* format, int n);
 std::string FormatInt(int n);
 std::string FormatText(const char* format, const std::string& s);
 
-// printf-style formatting of a whole line, without any nudge.
+// printf-style formatting of a whole line, without any nudge, independent of the locale.
 std::string Fmt(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // The formatter under all of these: printf conversions, except that a real which rounds to zero never prints
 // with a minus sign ("-0.000" prints as "0.000").

@@ -20,8 +20,8 @@ struct CalculateCommandTest : ::testing::Test {
     CalcResults results;
     CalcErrors errors;
     DocumentState doc;
-    CalcOptions withRebar{AMBO_PROGRAM_DIR, {}};
-    CalcOptions withoutRebar{(std::filesystem::temp_directory_path() / "ambo-no-such-folder").string(), {}};
+    CalcOptions withRebar{AMBO_PROGRAM_DIR, {}, {}};
+    CalcOptions withoutRebar{(std::filesystem::temp_directory_path() / "ambo-no-such-folder").string(), {}, {}};
 
     void SetUp() override
     {

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/calc/utype.h"
+#include "core/numeric/number_text.h"
 #include "core/report/report_driver.h"
 #include "core/text/cp932.h"
 #include "reference_design.h"
@@ -80,7 +81,7 @@ std::vector<double> Numbers(const std::string& cell)
     std::vector<double> out;
     static const std::regex number("-?[0-9]+\\.[0-9]+");
     for (std::sregex_iterator it(cell.begin(), cell.end(), number), end; it != end; ++it) {
-        out.push_back(std::stod(it->str()));
+        out.push_back(LeadingReal(it->str()));
     }
     return out;
 }
