@@ -63,9 +63,13 @@ void DialogPlacementTest::everyDialogOpensOverTheMainWindow()
             QRect opened;
             QVERIFY(test::RunDialogCommand<QDialog>(*t.frame, id, [&opened](QDialog& d) { opened = d.geometry(); }));
             const QString where = QStringLiteral("command %1 over %2,%3").arg(id).arg(place.x()).arg(place.y());
-            // Without a window manager there is no frame. The test screen is narrower than the largest dialogs:
-            // those only have to begin on it.
-            const QPoint expected = CentredDialogOrigin(t.frame->geometry(), opened.size(), QMargins(), screen);
+            // A dialog pressed against the screen's edge keeps the window's frame width from it. The test screen
+            // is narrower than the largest dialogs: those only have to begin on it.
+            const QRect inner = t.frame->geometry();
+            const QRect outer = t.frame->frameGeometry();
+            const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                                 outer.bottom() - inner.bottom());
+            const QPoint expected = CentredDialogOrigin(inner, opened.size(), frame, screen);
             if (opened.width() <= screen.width() && opened.height() <= screen.height()) {
                 QVERIFY2(screen.contains(opened), qPrintable(where));
                 QVERIFY2(opened.topLeft() == expected, qPrintable(where));
