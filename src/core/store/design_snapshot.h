@@ -7,7 +7,7 @@
 namespace ambo {
 
 // Whether any input field differs between two designs: reals beyond 1e-9, integers at all. Derived fields
-// (record_fields.h) follow from the inputs and are not compared; the reserved texts of the spec have no control.
+// (record_fields.h) follow from the inputs and are not compared; the reserved texts of SpecRecord have no control.
 bool InputsDiffer(const DesignData& before, const DesignData& after);
 
 }  // namespace ambo
