@@ -160,20 +160,22 @@ std::shared_ptr<const Drawing> LoadFigure(const QString& folder, const QString& 
   return drawing;
 }
 
-QSizeF FigureSizeOnPage(const Drawing& drawing, const QSizeF& offered) {
+QSizeF FigureSizeOnPage(const Drawing& drawing, const QSizeF& offered, const QSizeF& room) {
   const QRectF& e = drawing.extents;
   if (e.width() <= 0 || e.height() <= 0 || offered.width() <= 0 || offered.height() <= 0) return offered;
-  const double fit = std::min(offered.width() / e.width(), offered.height() / e.height());
   double smallest = 0, largest = 0;
   for (const Drawing::Text& t : drawing.texts) {
     if (!(t.height > 0)) continue;
     smallest = smallest > 0 ? std::min(smallest, t.height) : t.height;
     largest = std::max(largest, t.height);
   }
-  double scale = fit;
   const double mm = kUnitsPerMm;
-  if (largest > 0 && fit * largest > kFigureTextMaxMm * mm)
-    scale = std::min({fit, kFigureTextMm * mm / smallest, kFigureTextMaxMm * mm / largest});
+  double scale = std::min(offered.width() / e.width(), offered.height() / e.height());
+  if (largest > 0) {
+    const QSizeF r = room.expandedTo(offered);
+    scale = std::min({kFigureTextMm * mm / smallest, kFigureTextMaxMm * mm / largest, r.width() / e.width(),
+                      r.height() / e.height()});
+  }
   return QSizeF(e.width() * scale, e.height() * scale);
 }
 

@@ -520,7 +520,8 @@ class Layouter {
     const double areaLeft = std::min(left_ + MarginWidth(f.leftMargin, style), right_ - (right_ - left_) * 0.25);
     double width = std::min(f.width * 10.0 * kUnitsPerMm, right_ - areaLeft);
     if (width <= 0) width = (right_ - areaLeft) * 0.5;
-    if (const auto d = Load(Q(f.fileName), &problem)) return FigureSizeOnPage(*d, QSizeF(width, bottom_ - top_)).height();
+    if (const auto d = Load(Q(f.fileName), &problem))
+      return FigureSizeOnPage(*d, QSizeF(width, bottom_ - top_), QSizeF(right_ - areaLeft, bottom_ - top_)).height();
     return std::min(width * aspect, bottom_ - top_);
   }
 
@@ -544,7 +545,7 @@ class Layouter {
         width = height / aspect;
       }
       if (item.drawing) {
-        const QSizeF fit = FigureSizeOnPage(*item.drawing, QSizeF(width, height));
+        const QSizeF fit = FigureSizeOnPage(*item.drawing, QSizeF(width, height), QSizeF(right_ - areaLeft, pageHeight));
         width = fit.width();
         height = fit.height();
       }
@@ -557,20 +558,22 @@ class Layouter {
       double height = f.height > 0 ? f.height * kUnitsPerMm : width * aspect;
       height = std::min(height, pageHeight);
       const double offset = std::clamp(f.top * kUnitsPerMm, 0.0, pageHeight - height);
-      EnsureRoom(offset + height);
-      box = QRectF(x, y_ + offset, width, height);
-      // The drawing keeps its proportions inside the box, placed by the alignment words.
-      const QSizeF fit = item.drawing ? FigureSizeOnPage(*item.drawing, QSizeF(width, height))
-                                      : QSizeF(std::min(width, height / aspect), std::min(width, height / aspect) * aspect);
+      // The drawing keeps its proportions inside the box, placed by the alignment words. A figure growing to print
+      // its texts legibly takes the room to the right and, when the text after it follows it, below its box.
+      const QSizeF fit = item.drawing
+                             ? FigureSizeOnPage(*item.drawing, QSizeF(width, height),
+                                                QSizeF(right_ - x, f.nextPos != 0 ? pageHeight - offset : height))
+                             : QSizeF(std::min(width, height / aspect), std::min(width, height / aspect) * aspect);
       const double fitW = fit.width();
       const double fitH = fit.height();
-      double fx = box.left();
-      if (f.align == "center") fx += (width - fitW) / 2;
-      if (f.align == "right") fx += width - fitW;
-      double fy = box.top();
-      if (f.valign == "middle" || f.valign == "center") fy += (height - fitH) / 2;
-      if (f.valign == "bottom") fy += height - fitH;
-      if (f.nextPos != 0) y_ = std::min(box.bottom() + leading, bottom_);
+      EnsureRoom(offset + std::max(height, fitH));
+      double fx = x;
+      if (f.align == "center") fx += std::max(0.0, (width - fitW) / 2);
+      if (f.align == "right") fx += std::max(0.0, width - fitW);
+      double fy = y_ + offset;
+      if (f.valign == "middle" || f.valign == "center") fy += std::max(0.0, (height - fitH) / 2);
+      if (f.valign == "bottom") fy += std::max(0.0, height - fitH);
+      if (f.nextPos != 0) y_ = std::min(std::max(y_ + offset + height, fy + fitH) + leading, bottom_);
       box = QRectF(fx, fy, fitW, fitH);
     }
     item.box = box;

@@ -139,7 +139,7 @@ class ViewerFigureTest : public QObject {
     QCOMPARE(page.pixelColor(5, 5), QColor(Qt::white));
   }
 
-  void figureIsScaledToItsWidthAndKeptOnOnePage() {
+  void figureIsScaledToItsTextsAndKeptOnOnePage() {
     QTemporaryDir dir;
     QVERIFY(WriteSample(dir.filePath(QStringLiteral("Sample.dxf"))));
     std::string doc;
@@ -150,23 +150,27 @@ class ViewerFigureTest : public QObject {
            "ExternalLeading=6;\n";
     const QString folder = dir.path();
     const ReportLayout layout = LayoutWithFiguresIn(folder, doc);
-    QCOMPARE(layout.pages.size(), size_t(2));  // 40 lines leave too little room: the figure moves on
+    QCOMPARE(layout.pages.size(), size_t(3));  // 40 lines leave too little room: the figure moves on
     QCOMPARE(layout.pages[0].figures.size(), size_t(0));
-    const auto& figures = layout.pages[1].figures;
-    QCOMPARE(figures.size(), size_t(2));
-    QVERIFY(figures[0].drawing);
-    QCOMPARE(figures[0].box.width(), 120.0 * kUnitsPerMm);
-    QVERIFY(qAbs(figures[0].box.height() - 120.0 * kUnitsPerMm * 5 / 6) < 1.0);
-    QVERIFY(qAbs(figures[0].box.center().x() - (25 + 165.0 / 2) * kUnitsPerMm) < 1.0);
-    // The positioned one: its box starts 25 mm into the text area, 70 mm high at most, aligned left and top.
-    QVERIFY(figures[1].box.top() >= figures[0].box.bottom());
-    QCOMPARE(figures[1].box.left(), 50.0 * kUnitsPerMm);
-    QVERIFY(figures[1].box.height() <= 70.0 * kUnitsPerMm + 0.5);
-    QVERIFY(figures[1].box.right() <= kPageWidth - 20 * kUnitsPerMm + 0.5);
+    QCOMPARE(layout.pages[1].figures.size(), size_t(1));
+    QCOMPARE(layout.pages[2].figures.size(), size_t(1));
+    // The drawing area is 6 m by 5 m, its smallest texts (the dimension's) 0.1 m high: printed 2.75 mm high they
+    // need 27.5 mm per metre, 165 mm across, wider than the 120 mm offered and just the width of the text area.
+    const FigureItem& centred = layout.pages[1].figures[0];
+    QVERIFY(centred.drawing);
+    QVERIFY(qAbs(centred.box.width() - 165.0 * kUnitsPerMm) < 1.0);
+    QVERIFY(qAbs(centred.box.height() - 165.0 * kUnitsPerMm * 5 / 6) < 1.0);
+    QVERIFY(qAbs(centred.box.center().x() - (25 + 165.0 / 2) * kUnitsPerMm) < 1.0);
+    // The positioned one starts 25 mm into the text area and grows past its 70 mm to the right edge of the text
+    // area, 140 mm across.
+    const FigureItem& positioned = layout.pages[2].figures[0];
+    QCOMPARE(positioned.box.left(), 50.0 * kUnitsPerMm);
+    QVERIFY(qAbs(positioned.box.right() - (kPageWidth - 20 * kUnitsPerMm)) < 1.0);
+    QVERIFY(qAbs(positioned.box.height() - 140.0 * kUnitsPerMm * 5 / 6) < 1.0);
 
     // Painted, the drawing leaves ink inside its box and none outside the page.
     const QImage image = PaintedPage(layout, 1);
-    const QRectF box = figures[0].box;
+    const QRectF box = centred.box;
     int ink = 0;
     for (int y = int(box.top() * image.height() / kPageHeight); y < int(box.bottom() * image.height() / kPageHeight); ++y)
       for (int x = int(box.left() * image.width() / kPageWidth); x < int(box.right() * image.width() / kPageWidth); ++x)
@@ -175,24 +179,32 @@ class ViewerFigureTest : public QObject {
   }
 
   void figureTextIsPrintedAtOneHeightOnPaper() {
-    // A drawing 4 m wide: texts 0.09 m (the smallest, the digits) and 0.12 m high.
+    // A drawing 4 m wide: texts 0.09 m (the smallest, the digits) and 0.10 m high; with a 0.12 m text added the
+    // largest bounds it instead.
     Drawing d;
     d.lines.push_back({QLineF(0, 0, 4, 0)});
     d.texts.push_back({QPointF(0, 1), 0.45, 0.09, 0, QStringLiteral("1.000")});
-    d.texts.push_back({QPointF(0, 2), 0.72, 0.12, 0, QStringLiteral("常時水位")});
+    d.texts.push_back({QPointF(0, 2), 0.60, 0.10, 0, QStringLiteral("常時水位")});
     d.ComputeExtents();
+    Drawing mixed = d;
+    mixed.texts.push_back({QPointF(0, 3), 0.72, 0.12, 0, QStringLiteral("地震時水位")});
+    mixed.ComputeExtents();
     const double mm = kUnitsPerMm;
     struct Case {
+      const Drawing* drawing;
       double offeredWidthMm;
-      double expectedWidthMm;  // of the 4 m drawing's extents
+      double expectedMmPerMetre;
     };
-    // 150 mm: 0.12 m would print 4.5 mm; the texts are brought down until the larger is 3.5 mm (29.2 mm per metre,
-    // the digits 2.63 mm). 100 mm: 3.0 and 2.25 mm, inside 2-3.5 mm: the offered width. 60 mm: the digits smaller
-    // than 2 mm, yet the width bounds the figure.
-    for (const Case c : {Case{150, 3.5 / 0.12 * d.extents.width()}, Case{100, 100}, Case{60, 60}}) {
-      const QSizeF size = FigureSizeOnPage(d, QSizeF(c.offeredWidthMm * mm, 250 * mm));
-      QVERIFY2(qAbs(size.width() - c.expectedWidthMm * mm) < 1.0, qPrintable(QString::number(size.width() / mm)));
-      QVERIFY(qAbs(size.height() / size.width() - d.extents.height() / d.extents.width()) < 1e-9);
+    // 150 mm: the digits print 2.75 mm (30.6 mm per metre), the 0.10 m text 3.06 mm. With the 0.12 m text the
+    // larger is brought down to 3.5 mm (29.2 mm per metre, the digits 2.63 mm). 100 mm and 60 mm: the digits
+    // would print larger than 2.75 mm only in a figure wider than offered, so the width bounds the figure.
+    for (const Case c : {Case{&d, 150, 2.75 / 0.09}, Case{&mixed, 150, 3.5 / 0.12}, Case{&d, 100, 25},
+                         Case{&d, 60, 15}}) {
+      const QRectF& e = c.drawing->extents;
+      const QSizeF size = FigureSizeOnPage(*c.drawing, QSizeF(c.offeredWidthMm * mm, 250 * mm));
+      QVERIFY2(qAbs(size.width() - c.expectedMmPerMetre * e.width() * mm) < 1.0,
+               qPrintable(QString::number(size.width() / mm)));
+      QVERIFY(qAbs(size.height() / size.width() - e.height() / e.width()) < 1e-9);
     }
     // Without texts the drawing fills what is offered.
     Drawing bare;

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "core/dxf/dxf_reader.h"
 #include "core/report/markup_reader.h"
 #include "core/text/cp932.h"
 #include "viewer/drawing.h"
@@ -417,6 +418,20 @@ class ViewerLayoutTest : public QObject {
   void referenceDesignReportsPaginateCleanly() {
     constexpr double kTextMinMm = 2.0;
     constexpr double kTextMaxMm = 3.5;
+    constexpr double kDigitsMinMm = 2.5;
+    constexpr double kDigitsMaxMm = 3.0;
+    // The heights of a figure's dimension texts: the texts of the blocks its dimensions draw.
+    auto dimensionTextHeights = [](const QString& file) {
+      std::vector<double> heights;
+      const ambo::DxfReadResult read = ambo::ReadDxfFile(QFile::encodeName(file).toStdString());
+      for (const ambo::DxfRecord& r : read.drawing.entities) {
+        const auto block = read.drawing.blocks.find(r.block);
+        if (r.kind != ambo::DxfRecord::Kind::Dimension || block == read.drawing.blocks.end()) continue;
+        for (const ambo::DxfRecord& t : block->second)
+          if (t.kind == ambo::DxfRecord::Kind::Text) heights.push_back(t.height);
+      }
+      return heights;
+    };
     QTemporaryDir dir;
     const QStringList reports = test::WriteReferenceReports(dir.path());
     QCOMPARE(reports.size(), test::ReferenceReports().size());
@@ -430,6 +445,8 @@ class ViewerLayoutTest : public QObject {
       QVERIFY2(layout.pages.size() > front + 10, qPrintable(path));
       double lowestMm = 1e9;
       double highestMm = 0;
+      double lowestDigitsMm = 1e9;
+      double highestDigitsMm = 0;
       int figures = 0;
       QVERIFY2(layout.smallestTextScale >= kMinTextScale, qPrintable(path));
       for (size_t i = 0; i < layout.pages.size(); ++i) {
@@ -449,6 +466,16 @@ class ViewerLayoutTest : public QObject {
                                     .arg(where, f.fileName, t.text)
                                     .arg(mm, 0, 'f', 2)));
           }
+          if (f.fileName.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) continue;
+          for (const double height : dimensionTextHeights(QFileInfo(path).dir().filePath(f.fileName))) {
+            const double mm = height * scale / kUnitsPerMm;
+            lowestDigitsMm = std::min(lowestDigitsMm, mm);
+            highestDigitsMm = std::max(highestDigitsMm, mm);
+            QVERIFY2(mm >= kDigitsMinMm && mm <= kDigitsMaxMm,
+                     qPrintable(QStringLiteral("%1: %2 prints dimension digits %3 mm high")
+                                    .arg(where, f.fileName)
+                                    .arg(mm, 0, 'f', 2)));
+          }
         }
         if (i < front) continue;
         QVERIFY2(!page.blocks.empty(), qPrintable(where + QStringLiteral(" is blank")));
@@ -458,8 +485,9 @@ class ViewerLayoutTest : public QObject {
                  qPrintable(where + QStringLiteral(" ends with ") + QString::fromStdString(last.text)));
       }
       QVERIFY2(highestMm > 0, qPrintable(path + QStringLiteral(" has no figure text")));
-      qInfo("%s: texts of %d figures %.2f-%.2f mm", qPrintable(QFileInfo(path).fileName()), figures, lowestMm,
-            highestMm);
+      QVERIFY2(highestDigitsMm > 0, qPrintable(path + QStringLiteral(" has no dimension")));
+      qInfo("%s: texts of %d figures %.2f-%.2f mm, dimension digits %.2f-%.2f mm",
+            qPrintable(QFileInfo(path).fileName()), figures, lowestMm, highestMm, lowestDigitsMm, highestDigitsMm);
       for (size_t b = 0; b < doc.blocks.size(); ++b) {
         if (doc.blocks[b].kind != ambo::markup::BlockKind::Table) continue;
         const size_t rows = doc.blocks[b].table->rows.size();

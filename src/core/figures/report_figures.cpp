@@ -448,9 +448,10 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     const UShapeRecord& s = d.uShape;
     const UGeometry g(s);
     const auto p = UPoints(s);
-    // Its box on the page is bounded by its height: texts large against the drawing keep them legible there.
+    // Its box on the page is bounded by its height: texts large against the drawing keep them legible there, and
+    // labels as high as the dimension digits print all its texts at one height.
     drw.SetDimTextHeight(drw.DimTextHeight() * 1.5);
-    drw.SetTextHeight(drw.TextHeight() * 1.5);
+    drw.SetTextHeight(drw.DimTextHeight());
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
