@@ -225,6 +225,12 @@ TEST_F(CliTest, DataFileWithAWrongValueOpensAndIsRefusedByCalcAndReport)
     EXPECT_EQ(converted.status, 0);
     EXPECT_EQ(converted.err, expected);
     EXPECT_TRUE(fs::exists(dir / "b.amb"));
+    // JSON has no way to hold the NaN: the conversion is refused rather than writing a file no reader takes.
+    const CliRun toJson = Cli("convert '" + amb.string() + "' '" + (dir / "b.json").string() + "'");
+    EXPECT_EQ(toJson.status, 2);
+    EXPECT_EQ(toJson.err, "数値でない入力値があるため、JSON の設計ファイルには書き出せません。\n\n"
+                          "データファイル（.amb）で保存してください。\n");
+    EXPECT_FALSE(fs::exists(dir / "b.json"));
     for (const char* command : {"calc", "report"}) {
         const CliRun r = Cli(std::string(command) + " '" + amb.string() + "'");
         EXPECT_EQ(r.status, 2) << command;

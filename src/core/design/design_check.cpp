@@ -341,6 +341,20 @@ void AddNonFiniteIssues(const char* recordName, const Record& record, std::vecto
     });
 }
 
+void AddAllNonFiniteIssues(const DesignData& d, std::vector<DesignIssue>& issues)
+{
+    AddNonFiniteIssues("general", d.general, issues);
+    AddNonFiniteIssues("lShape", d.lShape, issues);
+    AddNonFiniteIssues("uShape", d.uShape, issues);
+    AddNonFiniteIssues("spec", d.spec, issues);
+    AddNonFiniteIssues("rebarWall", d.rebarWall, issues);
+    AddNonFiniteIssues("rebarBaseTop", d.rebarBaseTop, issues);
+    AddNonFiniteIssues("rebarBaseBottom", d.rebarBaseBottom, issues);
+    AddNonFiniteIssues("allowNormal", d.allowNormal, issues);
+    AddNonFiniteIssues("allowSeismic", d.allowSeismic, issues);
+    AddNonFiniteIssues("condition", d.condition, issues);
+}
+
 }  // namespace
 
 const EntryRange& EntryRangeOf(std::string_view field, bool conventional)
@@ -389,14 +403,15 @@ std::vector<DesignIssue> CheckDesign(const DesignData& d)
         AddChoiceIssue(c, d, issues);
     AddCoverIssues(d, issues);
 
-    AddNonFiniteIssues("general", d.general, issues);
-    AddNonFiniteIssues("lShape", d.lShape, issues);
-    AddNonFiniteIssues("uShape", d.uShape, issues);
-    AddNonFiniteIssues("spec", d.spec, issues);
-    AddNonFiniteIssues("allowNormal", d.allowNormal, issues);
-    AddNonFiniteIssues("allowSeismic", d.allowSeismic, issues);
-    AddNonFiniteIssues("condition", d.condition, issues);
+    AddAllNonFiniteIssues(d, issues);
     return issues;
+}
+
+bool AllInputsFinite(const DesignData& design)
+{
+    std::vector<DesignIssue> issues;
+    AddAllNonFiniteIssues(design, issues);
+    return issues.empty();
 }
 
 InputDialog DialogHolding(std::string_view field)

@@ -47,6 +47,9 @@ std::span<const int> RebarDiameters();
 // Every failing check, in the order the dialogs ask for them; empty when the design may be calculated.
 std::vector<DesignIssue> CheckDesign(const DesignData& design);
 
+// Whether every real of every input record is a finite number (what a JSON design can hold).
+bool AllInputsFinite(const DesignData& design);
+
 // The shape dialog's OK check: the first failing check, in the order the user is asked to fix them, with the
 // field it is about so that the dialog can put the user there; an empty message when valid. The U-type back
 // water may reach the total height; the inner water only the wall height.

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cctype>
 
+#include "core/design/design_check.h"
 #include "core/json/design_json.h"
+#include "core/messages/messages.h"
 #include "core/platform/atomic_file.h"
 
 namespace ambo {
@@ -74,6 +76,11 @@ bool SaveDesignFile(const std::string& path, const DesignData& design, const Cal
         return false;
     case DesignFormat::Json:
         break;
+    }
+    // A JSON design holds numbers only: a value that is not one could never be read back.
+    if (!AllInputsFinite(design)) {
+        error = kMsgNonFiniteForJson;
+        return false;
     }
     if (!WriteFileAtomically(path, DesignToJson(design), error))
         return false;

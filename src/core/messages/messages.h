@@ -10,6 +10,8 @@ inline constexpr const char* kMsgCalculationDone = "計算が正常に終了し�
 inline constexpr const char* kMsgSetTotalHeight = "Ｌ型翼壁全高を設定してください。";
 inline constexpr const char* kMsgCoverTooLarge =
     "鉄筋のかぶりが部材厚以上です。\n\n諸元の配筋仕様と形状寸法を確認してください。";
+inline constexpr const char* kMsgNonFiniteForJson =
+    "数値でない入力値があるため、JSON の設計ファイルには書き出せません。\n\nデータファイル（.amb）で保存してください。";
 inline constexpr const char* kMsgForeignFile = "ファイル形式が異なります。データを読み込みません。";
 inline constexpr const char* kMsgUnitSwitch =
     "単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。";
