@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "core/calc/driver.h"
-#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_check.h"
 #include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
+#include "core/store/calc_errors.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ ambo::DesignData WallWithToeAndHeel()
     return d;
 }
 
-template <class F>
-double MedianMicroseconds(int runs, F&& body)
+template <class F> double MedianMicroseconds(int runs, F&& body)
 {
     std::vector<double> times(static_cast<std::size_t>(runs));
     for (double& t : times) {
@@ -71,11 +70,12 @@ int main(int argc, char** argv)
     // A batch per sample: one check is too short for the clock.
     constexpr int kChecksPerSample = 100;
     std::size_t issues = 0;
-    const double checks = MedianMicroseconds(runs, [&] {
-                              for (int i = 0; i < kChecksPerSample; ++i)
-                                  issues += ambo::CheckDesign(design).size();
-                          }) /
-        kChecksPerSample;
+    const double checks = MedianMicroseconds(runs,
+                                             [&] {
+                                                 for (int i = 0; i < kChecksPerSample; ++i)
+                                                     issues += ambo::CheckDesign(design).size();
+                                             }) /
+                          kChecksPerSample;
 
     std::printf("L-type calculation, median of %d runs\n", runs);
     std::printf("  whole run (RunCalculation)  %8.2f us   target < 200 us\n", whole);

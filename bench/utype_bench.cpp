@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "core/calc/driver.h"
-#include "core/store/calc_errors.h"
 #include "core/calc/frame_exchange.h"
 #include "core/calc/utype.h"
 #include "core/design/design_defaults.h"
 #include "core/platform/program_folder.h"
 #include "core/platform/run_process.h"
+#include "core/store/calc_errors.h"
 #include "solver/frame_solve.h"
 
 namespace {
@@ -60,7 +60,7 @@ template <class F> double MedianMilliseconds(int runs, F&& body)
     return times[static_cast<std::size_t>(runs / 2)];
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -87,8 +87,7 @@ int main(int argc, char** argv)
     ambo::WriteFrameInput(input.string(), design, results->frameLoads[ambo::Seismic], ambo::Seismic);
     const std::string solver = options.programFolder + "/" + ambo::kFrameSolverName;
     bool solved = true;
-    const double one
-        = MedianMilliseconds(runs, [&] { solved &= ambo::RunProcessAndWait(solver, { control.string() }); });
+    const double one = MedianMilliseconds(runs, [&] { solved &= ambo::RunProcessAndWait(solver, {control.string()}); });
 
     // What is left when no process is started: the calculation with its exchange files, the solver answered
     // from a copy of its output; and the solver's own work in this process.
@@ -98,8 +97,8 @@ int main(int argc, char** argv)
         text.assign(std::istreambuf_iterator<char>(in), {});
     }
     std::string error;
-    const double inProcess = MedianMilliseconds(runs,
-        [&] { solved &= trabex::SolveFrameText(text, output, error) == trabex::SolveStatus::Solved; });
+    const double inProcess = MedianMilliseconds(
+        runs, [&] { solved &= trabex::SolveFrameText(text, output, error) == trabex::SolveStatus::Solved; });
     ambo::RebarTable table;
     ambo::ReadRebarTable(options.programFolder + "/" + ambo::kRebarFileName, table);
     const double withoutProcess = MedianMilliseconds(runs, [&] {

@@ -26,10 +26,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QFont>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFont>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>

@@ -4,8 +4,7 @@
 
 namespace ambo::cli {
 
-bool OpenInput(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
-               std::ostream& out)
+bool OpenInput(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc, std::ostream& out)
 {
     std::string message;
     const bool opened = OpenDesignFile(path, design, results, doc, message) == OpenStatus::Opened;

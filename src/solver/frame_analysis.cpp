@@ -4,8 +4,8 @@
 
 #include <Eigen/Dense>
 #include <algorithm>
-#include <cmath>
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace trabex {
@@ -23,7 +23,7 @@ Geometry MemberGeometry(const FrameModel& model, const Member& m)
     const double dx = model.nodes[m.end].x - model.nodes[m.start].x;
     const double dy = model.nodes[m.end].y - model.nodes[m.start].y;
     const double length = std::hypot(dx, dy);
-    return { length, dx / length, dy / length };
+    return {length, dx / length, dy / length};
 }
 
 Matrix6 LocalStiffness(const Member& m, double L)
@@ -34,11 +34,11 @@ Matrix6 LocalStiffness(const Member& m, double L)
     const double d = 4 * m.E * m.I / L;
     const double e = 2 * m.E * m.I / L;
     Matrix6 k;
-    k << a, 0, 0, -a, 0, 0, //
-        0, b, c, 0, -b, c, //
-        0, c, d, 0, -c, e, //
-        -a, 0, 0, a, 0, 0, //
-        0, -b, -c, 0, b, -c, //
+    k << a, 0, 0, -a, 0, 0,   //
+        0, b, c, 0, -b, c,    //
+        0, c, d, 0, -c, e,    //
+        -a, 0, 0, a, 0, 0,    //
+        0, -b, -c, 0, b, -c,  //
         0, c, e, 0, -c, d;
     return k;
 }
@@ -68,11 +68,11 @@ struct Piece {
 
 bool ClipLoad(const Load& load, double L, Piece& piece)
 {
-    const double sign = -1.0; // positive input acts towards local -y, or towards the start node
+    const double sign = -1.0;  // positive input acts towards local -y, or towards the start node
     if (load.type == LoadType::Point) {
         if (load.x1 < -1e-9 || load.x1 > L + 1e-9)
             return false;
-        piece = { true, false, std::clamp(load.x1, 0.0, L), 0, sign * load.p1, 0 };
+        piece = {true, false, std::clamp(load.x1, 0.0, L), 0, sign * load.p1, 0};
         return true;
     }
     const double from = load.x1, to = load.x1 + load.len;
@@ -80,7 +80,7 @@ bool ClipLoad(const Load& load, double L, Piece& piece)
     if (!(e > s))
         return false;
     const auto at = [&](double x) { return load.p1 + (load.p2 - load.p1) * (x - from) / load.len; };
-    piece = { false, load.type == LoadType::Axial, s, e, sign * at(s), sign * at(e) };
+    piece = {false, load.type == LoadType::Axial, s, e, sign * at(s), sign * at(e)};
     return true;
 }
 
@@ -112,8 +112,8 @@ Vector6 EquivalentLoads(const Piece& p, double L)
         return f;
     }
     // Three Gauss points integrate a linear load times a cubic exactly.
-    static const double xg[3] = { -std::sqrt(0.6), 0, std::sqrt(0.6) };
-    static const double wg[3] = { 5.0 / 9, 8.0 / 9, 5.0 / 9 };
+    static const double xg[3] = {-std::sqrt(0.6), 0, std::sqrt(0.6)};
+    static const double wg[3] = {5.0 / 9, 8.0 / 9, 5.0 / 9};
     const double half = (p.e - p.s) / 2, mid = (p.e + p.s) / 2;
     for (int i = 0; i < 3; ++i) {
         const double x = mid + half * xg[i];
@@ -148,12 +148,12 @@ double Clean(double v) { return std::fabs(v) < 5e-7 ? 0.0 : v; }
 // printf's "%.6f" whatever the locale; a non-finite value prints as printf would.
 void AppendFixed6(std::string& out, double v)
 {
-    char buffer[400]; // a double's widest fixed form: 309 integer digits, the point and 6 decimals
+    char buffer[400];  // a double's widest fixed form: 309 integer digits, the point and 6 decimals
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, 6);
     out.append(buffer, result.ptr);
 }
 
-} // namespace
+}  // namespace
 
 bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, std::string& error)
 {
@@ -179,7 +179,7 @@ bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, s
         const Matrix6 T = Rotation(geometry[i]);
         const Matrix6 k = T.transpose() * LocalStiffness(m, geometry[i].length) * T;
         const Vector6 f = T.transpose() * fixedLoads[i];
-        const int at[6] = { 3 * m.start, 3 * m.start + 1, 3 * m.start + 2, 3 * m.end, 3 * m.end + 1, 3 * m.end + 2 };
+        const int at[6] = {3 * m.start, 3 * m.start + 1, 3 * m.start + 2, 3 * m.end, 3 * m.end + 1, 3 * m.end + 2};
         for (int r = 0; r < 6; ++r) {
             F(at[r]) += f(r);
             for (int c = 0; c < 6; ++c)
@@ -214,7 +214,7 @@ bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, s
     for (int r = 0; r < nf; ++r)
         d(freeDofs[r]) = df(r);
 
-    results.assign(memberCount, MemberResult {});
+    results.assign(memberCount, MemberResult{});
     for (int i = 0; i < memberCount; ++i) {
         const Member& m = model.members[i];
         const double L = geometry[i].length;
@@ -238,7 +238,7 @@ bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, s
                 error = "member " + std::to_string(i + 1) + ": the member forces overflow";
                 return false;
             }
-            results[i].points.push_back({ x, N, S, M });
+            results[i].points.push_back({x, N, S, M});
         }
     }
     return true;
@@ -252,7 +252,7 @@ std::string FormatFrameOutput(const std::vector<MemberResult>& results)
         int number = 1;
         for (const StationResult& r : results[i].points) {
             out += std::to_string(number++);
-            for (double v : { r.x, Clean(r.N), Clean(r.S), Clean(r.M) }) {
+            for (double v : {r.x, Clean(r.N), Clean(r.S), Clean(r.M)}) {
                 out += ' ';
                 AppendFixed6(out, v);
             }
@@ -262,4 +262,4 @@ std::string FormatFrameOutput(const std::vector<MemberResult>& results)
     return out;
 }
 
-} // namespace trabex
+}  // namespace trabex

@@ -25,4 +25,4 @@ bool AnalyseFrame(const FrameModel& model, std::vector<MemberResult>& results, s
 // The output file's text: per member "member count", then "point x N S M" lines.
 std::string FormatFrameOutput(const std::vector<MemberResult>& results);
 
-} // namespace trabex
+}  // namespace trabex

@@ -23,7 +23,7 @@ std::vector<Line> SplitLines(const std::string& text)
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
-        Line line { number, {} };
+        Line line{number, {}};
         std::istringstream fields(raw);
         std::string token;
         while (fields >> token)
@@ -73,7 +73,7 @@ bool ToInt(const std::string& token, int& value)
     const std::string_view s = WithoutPlus(token);
     long v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc {} || end != s.data() + s.size() || v < -1000000000L || v > 1000000000L)
+    if (ec != std::errc{} || end != s.data() + s.size() || v < -1000000000L || v > 1000000000L)
         return false;
     value = static_cast<int>(v);
     return true;
@@ -86,7 +86,7 @@ bool ToReal(const std::string& token, double& value)
     const std::string_view s = WithoutPlus(token);
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec != std::errc {} || end != s.data() + s.size() || !std::isfinite(v))
+    if (ec != std::errc{} || end != s.data() + s.size() || !std::isfinite(v))
         return false;
     value = v;
     return true;
@@ -111,10 +111,7 @@ std::string Shown(const std::string& token)
 
 class Reader {
 public:
-    explicit Reader(const std::string& text)
-        : lines_(SplitLines(text))
-    {
-    }
+    explicit Reader(const std::string& text) : lines_(SplitLines(text)) {}
 
     // The next line, which must hold exactly count fields.
     bool Next(std::size_t count, const char* what, Line& line)
@@ -125,9 +122,8 @@ public:
         }
         line = lines_[pos_++];
         if (line.tokens.size() != count) {
-            Fail(line,
-                std::string("expected ") + what + " with " + std::to_string(count) + " fields, found "
-                    + std::to_string(line.tokens.size()));
+            Fail(line, std::string("expected ") + what + " with " + std::to_string(count) + " fields, found " +
+                           std::to_string(line.tokens.size()));
             return false;
         }
         return true;
@@ -181,8 +177,8 @@ bool ParseIndex(Reader& r, const Line& line, std::size_t i, const char* what, in
     if (!r.Int(line, i, what, id))
         return false;
     if (id < 1 || id > count)
-        return r.Fail(
-            line, std::string(what) + " " + std::to_string(id) + " is not between 1 and " + std::to_string(count));
+        return r.Fail(line,
+                      std::string(what) + " " + std::to_string(id) + " is not between 1 and " + std::to_string(count));
     index = id - 1;
     return true;
 }
@@ -191,8 +187,8 @@ bool ParseModel(Reader& r, FrameModel& model)
 {
     Line line;
     int nodeCount = 0, memberCount = 0, loadCount = 0;
-    if (!r.Next(3, "the header (nodes, members, loads)", line) || !r.Int(line, 0, "node count", nodeCount)
-        || !r.Int(line, 1, "member count", memberCount) || !r.Int(line, 2, "load count", loadCount))
+    if (!r.Next(3, "the header (nodes, members, loads)", line) || !r.Int(line, 0, "node count", nodeCount) ||
+        !r.Int(line, 1, "member count", memberCount) || !r.Int(line, 2, "load count", loadCount))
         return false;
     if (nodeCount < 2 || nodeCount > kMaxNodes)
         return r.Fail(line, "node count must be between 2 and " + std::to_string(kMaxNodes));
@@ -201,13 +197,13 @@ bool ParseModel(Reader& r, FrameModel& model)
     if (loadCount < 0 || loadCount > kMaxLoads)
         return r.Fail(line, "load count must be between 0 and " + std::to_string(kMaxLoads));
 
-    model.nodes.assign(nodeCount, Node {});
+    model.nodes.assign(nodeCount, Node{});
     std::vector<bool> seen(nodeCount, false);
     for (int k = 0; k < nodeCount; ++k) {
         int index = 0, code = 0;
         double z = 0;
-        if (!r.Next(5, "a node (number, support, x, y, 0)", line)
-            || !ParseIndex(r, line, 0, "node number", nodeCount, index) || !r.Int(line, 1, "support code", code))
+        if (!r.Next(5, "a node (number, support, x, y, 0)", line) ||
+            !ParseIndex(r, line, 0, "node number", nodeCount, index) || !r.Int(line, 1, "support code", code))
             return false;
         if (seen[index])
             return r.Fail(line, "node " + std::to_string(index + 1) + " is given twice");
@@ -220,20 +216,20 @@ bool ParseModel(Reader& r, FrameModel& model)
             return false;
     }
 
-    model.members.assign(memberCount, Member {});
+    model.members.assign(memberCount, Member{});
     std::vector<bool> memberSeen(memberCount, false);
     for (int k = 0; k < memberCount; ++k) {
         int index = 0, flag = 0;
-        if (!r.Next(7, "a member (number, start node, end node, 0, E, A, I)", line)
-            || !ParseIndex(r, line, 0, "member number", memberCount, index))
+        if (!r.Next(7, "a member (number, start node, end node, 0, E, A, I)", line) ||
+            !ParseIndex(r, line, 0, "member number", memberCount, index))
             return false;
         if (memberSeen[index])
             return r.Fail(line, "member " + std::to_string(index + 1) + " is given twice");
         memberSeen[index] = true;
         Member& m = model.members[index];
-        if (!ParseIndex(r, line, 1, "start node", nodeCount, m.start)
-            || !ParseIndex(r, line, 2, "end node", nodeCount, m.end) || !r.Int(line, 3, "the fourth field", flag)
-            || !r.Real(line, 4, "E", m.E) || !r.Real(line, 5, "A", m.A) || !r.Real(line, 6, "I", m.I))
+        if (!ParseIndex(r, line, 1, "start node", nodeCount, m.start) ||
+            !ParseIndex(r, line, 2, "end node", nodeCount, m.end) || !r.Int(line, 3, "the fourth field", flag) ||
+            !r.Real(line, 4, "E", m.E) || !r.Real(line, 5, "A", m.A) || !r.Real(line, 6, "I", m.I))
             return false;
         if (m.E <= 0 || m.A <= 0 || m.I <= 0)
             return r.Fail(line, "E, A and I must be positive");
@@ -246,8 +242,8 @@ bool ParseModel(Reader& r, FrameModel& model)
     std::vector<bool> stationsSeen(memberCount, false);
     for (int k = 0; k < memberCount; ++k) {
         int index = 0, count = 0;
-        if (!r.Next(2, "a station header (member, station count)", line)
-            || !ParseIndex(r, line, 0, "member number", memberCount, index) || !r.Int(line, 1, "station count", count))
+        if (!r.Next(2, "a station header (member, station count)", line) ||
+            !ParseIndex(r, line, 0, "member number", memberCount, index) || !r.Int(line, 1, "station count", count))
             return false;
         if (stationsSeen[index])
             return r.Fail(line, "the stations of member " + std::to_string(index + 1) + " are given twice");
@@ -255,8 +251,8 @@ bool ParseModel(Reader& r, FrameModel& model)
         if (count < 0 || count > kMaxStations)
             return r.Fail(line, "station count must be between 0 and " + std::to_string(kMaxStations));
         Member& m = model.members[index];
-        const double length
-            = std::hypot(model.nodes[m.end].x - model.nodes[m.start].x, model.nodes[m.end].y - model.nodes[m.start].y);
+        const double length =
+            std::hypot(model.nodes[m.end].x - model.nodes[m.start].x, model.nodes[m.end].y - model.nodes[m.start].y);
         if (!r.Next(static_cast<std::size_t>(count), "the station list", line))
             return false;
         m.stations.resize(count);
@@ -268,12 +264,12 @@ bool ParseModel(Reader& r, FrameModel& model)
         }
     }
 
-    model.loads.assign(loadCount, Load {});
+    model.loads.assign(loadCount, Load{});
     for (Load& load : model.loads) {
         int type = 0;
         double zero = 0;
-        if (!r.Next(13, "a load record", line) || !r.Int(line, 0, "load type", type)
-            || !ParseIndex(r, line, 1, "member number", memberCount, load.member))
+        if (!r.Next(13, "a load record", line) || !r.Int(line, 0, "load type", type) ||
+            !ParseIndex(r, line, 1, "member number", memberCount, load.member))
             return false;
         for (std::size_t i = 2; i < 13; ++i)
             if (!r.Real(line, i, "field", zero))
@@ -299,11 +295,11 @@ bool ParseModel(Reader& r, FrameModel& model)
     return r.AtEnd();
 }
 
-} // namespace
+}  // namespace
 
 bool ParseFrameInput(const std::string& text, FrameModel& model, std::string& error)
 {
-    model = FrameModel {};
+    model = FrameModel{};
     Reader reader(text);
     if (ParseModel(reader, model))
         return true;
@@ -314,8 +310,8 @@ bool ParseFrameInput(const std::string& text, FrameModel& model, std::string& er
 bool ParseControlFile(const std::string& text, ControlFile& control, std::string& error)
 {
     std::istringstream in(text);
-    std::string* targets[] = { &control.inputPath, &control.outputPath };
-    const char* names[] = { "input", "output" };
+    std::string* targets[] = {&control.inputPath, &control.outputPath};
+    const char* names[] = {"input", "output"};
     for (int i = 0; i < 2; ++i) {
         std::string& path = *targets[i];
         if (!std::getline(in, path))
@@ -330,4 +326,4 @@ bool ParseControlFile(const std::string& text, ControlFile& control, std::string
     return true;
 }
 
-} // namespace trabex
+}  // namespace trabex

@@ -15,9 +15,9 @@ struct Node {
 };
 
 struct Member {
-    int start = 0, end = 0; // node indices from 0
+    int start = 0, end = 0;  // node indices from 0
     double E = 0, A = 0, I = 0;
-    std::vector<double> stations; // distances from the start node where results are wanted
+    std::vector<double> stations;  // distances from the start node where results are wanted
 };
 
 enum class LoadType { Point = 1, Transverse = 2, Axial = 4 };
@@ -25,7 +25,7 @@ enum class LoadType { Point = 1, Transverse = 2, Axial = 4 };
 // Transverse loads act towards local -y, axial loads towards the start node; a point load uses p1 and x1 only.
 struct Load {
     LoadType type = LoadType::Transverse;
-    int member = 0; // index from 0
+    int member = 0;  // index from 0
     double p1 = 0, p2 = 0, x1 = 0, len = 0;
 };
 
@@ -50,4 +50,4 @@ struct ControlFile {
 };
 bool ParseControlFile(const std::string& text, ControlFile& control, std::string& error);
 
-} // namespace trabex
+}  // namespace trabex

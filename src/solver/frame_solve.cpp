@@ -22,4 +22,4 @@ SolveStatus SolveFrameText(const std::string& input, std::string& output, std::s
     return SolveStatus::Solved;
 }
 
-} // namespace trabex
+}  // namespace trabex

@@ -14,4 +14,4 @@ enum class SolveStatus { Solved, Malformed, Unstable };
 // the line for Malformed) and output is empty.
 SolveStatus SolveFrameText(const std::string& input, std::string& output, std::string& error);
 
-} // namespace trabex
+}  // namespace trabex

@@ -41,7 +41,7 @@ std::string DefaultControlPath(const char* argv0)
     return (self.parent_path() / "TrabexCtrl.dat").string();
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -63,12 +63,9 @@ int main(int argc, char** argv)
         return Fail(kInput, "cannot read the input file " + control.inputPath);
     std::string out;
     switch (trabex::SolveFrameText(text, out, error)) {
-    case trabex::SolveStatus::Solved:
-        break;
-    case trabex::SolveStatus::Malformed:
-        return Fail(kInput, control.inputPath + ": " + error);
-    case trabex::SolveStatus::Unstable:
-        return Fail(kAnalysis, control.inputPath + ": " + error);
+    case trabex::SolveStatus::Solved: break;
+    case trabex::SolveStatus::Malformed: return Fail(kInput, control.inputPath + ": " + error);
+    case trabex::SolveStatus::Unstable: return Fail(kAnalysis, control.inputPath + ": " + error);
     }
     std::FILE* file = std::fopen(control.outputPath.c_str(), "wb");
     if (!file)

@@ -17,9 +17,9 @@ using FigureLoader = std::function<std::shared_ptr<const Drawing>(const QString&
 
 // What the cover page and the running header say besides the report's own title.
 struct ReportFacts {
-  QString designName;  // the design file's name
-  QString wallType;
-  QString date;
+    QString designName;  // the design file's name
+    QString wallType;
+    QString date;
 };
 
 // A table of at most this many rows is never split across pages.

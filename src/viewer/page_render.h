@@ -16,8 +16,7 @@ void PaintPage(QPainter& painter, const ReportLayout& layout, int page);
 
 // Paints every page (or the pages first..last, 0-based, inclusive) onto a paged device: a printer or a
 // PDF writer. Returns false with a reason when the device cannot be painted on.
-bool PaintDocument(QPagedPaintDevice& device, const ReportLayout& layout, QString* error, int first = 0,
-                   int last = -1);
+bool PaintDocument(QPagedPaintDevice& device, const ReportLayout& layout, QString* error, int first = 0, int last = -1);
 
 // Writes the whole report as a PDF file (A4, fonts embedded) with the headings as its outline, the contents
 // entries linked to their pages, and the title as its title property.

@@ -10,11 +10,11 @@
 namespace lumo {
 
 struct ReportDocument {
-  QString path;
-  QString designName;  // the design file's name when the report's settings give it, else the report's
-  QString title;       // the report's title and the design's name, for window titles and PDF properties
-  ViewerSettings settings;
-  ReportLayout layout;
+    QString path;
+    QString designName;  // the design file's name when the report's settings give it, else the report's
+    QString title;       // the report's title and the design's name, for window titles and PDF properties
+    ViewerSettings settings;
+    ReportLayout layout;
 };
 
 // The largest report file the viewer reads; real reports are well below a megabyte.

@@ -16,32 +16,32 @@ namespace lumo {
 class PageView;
 
 class ViewerWindow : public QMainWindow {
-  Q_OBJECT
+    Q_OBJECT
 
- public:
-  explicit ViewerWindow(QWidget* parent = nullptr);
-  ~ViewerWindow() override;
+public:
+    explicit ViewerWindow(QWidget* parent = nullptr);
+    ~ViewerWindow() override;
 
-  // Opens the report; on failure shows the reason and returns false.
-  bool Open(const QString& path, const QString& settingsPath = QString());
-  const ReportDocument* Document() const { return document_.get(); }
-  PageView* View() const { return view_; }
-  QTreeWidget* ContentsPane() const { return contents_; }
+    // Opens the report; on failure shows the reason and returns false.
+    bool Open(const QString& path, const QString& settingsPath = QString());
+    const ReportDocument* Document() const { return document_.get(); }
+    PageView* View() const { return view_; }
+    QTreeWidget* ContentsPane() const { return contents_; }
 
- public slots:
-  void ExportPdf();
-  void Print();
-  void OpenFile();
+public slots:
+    void ExportPdf();
+    void Print();
+    void OpenFile();
 
- private:
-  void FillContents();
-  void UpdateStatus(int page);
-  void JumpToHeading(QTreeWidgetItem* item);
+private:
+    void FillContents();
+    void UpdateStatus(int page);
+    void JumpToHeading(QTreeWidgetItem* item);
 
-  std::unique_ptr<ReportDocument> document_;
-  PageView* view_ = nullptr;
-  QTreeWidget* contents_ = nullptr;
-  QLabel* pageLabel_ = nullptr;
+    std::unique_ptr<ReportDocument> document_;
+    PageView* view_ = nullptr;
+    QTreeWidget* contents_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
 };
 
 }  // namespace lumo

@@ -34,8 +34,8 @@ void DialogPlacementTest::centredAndKeptOnTheScreen_data()
         << QRect(4, 24, 300, 200) << QSize(600, 500) << QPoint(4, 24);
     QTest::newRow("owner off the right and bottom edges")
         << QRect(1100, 800, 600, 450) << QSize(400, 300) << QPoint(876, 596);
-    QTest::newRow("taller than the screen: the title bar wins") << QRect(340, 225, 600, 450) << QSize(400, 1000)
-                                                                << QPoint(440, 24);
+    QTest::newRow("taller than the screen: the title bar wins")
+        << QRect(340, 225, 600, 450) << QSize(400, 1000) << QPoint(440, 24);
 }
 
 void DialogPlacementTest::centredAndKeptOnTheScreen()
@@ -50,7 +50,8 @@ void DialogPlacementTest::everyDialogOpensOverTheMainWindow()
 {
     test::TestFrame t;
     InstallDesignCommands(*t.frame);
-    QVERIFY(t.frame->OpenDocumentFile(QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json")));
+    QVERIFY(t.frame->OpenDocumentFile(
+        QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json")));
     t.frame->Action(kCmdCalculate)->trigger();
     t.frame->show();
     QVERIFY(QTest::qWaitForWindowExposed(t.frame.get()));

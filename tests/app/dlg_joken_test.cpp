@@ -243,23 +243,50 @@ void DlgJokenTest::okTakesEveryControl()
         std::function<void(ConditionRecord&)> expect;
     } cases[] = {
         {"nomogram", kL, {kIdSectionNomogram}, nullptr, nullptr, [](ConditionRecord& c) { c.sectionMethod = 1; }},
-        {"general seismic formula", kL, {kIdSeismicGeneral}, nullptr, nullptr,
+        {"general seismic formula",
+         kL,
+         {kIdSeismicGeneral},
+         nullptr,
+         nullptr,
          [](ConditionRecord& c) { c.apparentSeismicFormula = 1; }},
-        {"stability from the wall front", kL, {kIdStabilityWallFront}, nullptr, nullptr,
+        {"stability from the wall front",
+         kL,
+         {kIdStabilityWallFront},
+         nullptr,
+         nullptr,
          [](ConditionRecord& c) { c.lStabilityLoadStart = 2; }},
-        {"member design from the wall back", kL, {kIdMemberWallBack}, nullptr, nullptr,
+        {"member design from the wall back",
+         kL,
+         {kIdMemberWallBack},
+         nullptr,
+         nullptr,
          [](ConditionRecord& c) { c.lMemberLoadStart = 1; }},
-        {"back to the guide formula and RC", kU, {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc},
-         nullptr, nullptr, [](ConditionRecord&) {}},
-        {"half member depth", kU, {kIdShearHalfDepth}, nullptr, nullptr,
+        {"back to the guide formula and RC",
+         kU,
+         {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc},
+         nullptr,
+         nullptr,
+         [](ConditionRecord&) {}},
+        {"half member depth",
+         kU,
+         {kIdShearHalfDepth},
+         nullptr,
+         nullptr,
          [](ConditionRecord& c) { c.uShearPosition = 1; }},
-        {"user position", kU, {kIdShearUser}, "1.25", "9.999",
+        {"user position",
+         kU,
+         {kIdShearUser},
+         "1.25",
+         "9.999",
          [](ConditionRecord& c) {
              c.uShearPosition = 2;
              c.uShearOffsetWall = 1.25;
              c.uShearOffsetBase = 9.999;
          }},
-        {"check boxes", kU, {kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease}, nullptr,
+        {"check boxes",
+         kU,
+         {kIdSkipBaseOuterTension, kIdSeismicInertia, kIdUpliftInFrame, kIdShearIncrease},
+         nullptr,
          nullptr,
          [](ConditionRecord& c) {
              c.uSkipBaseOuterTension = 0;
@@ -344,8 +371,8 @@ void DlgJokenTest::helpLines()
         dialog.StatusBar()->Poll();
         QCOMPARE(dialog.StatusBar()->Shown(), QString::fromUtf8(c.text));
         // The dialog is wide enough that the bar shows the whole line.
-        QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
-                < dialog.StatusBar()->width());
+        QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown()) <
+                dialog.StatusBar()->width());
     }
     SetStringTableLookup({});
 }

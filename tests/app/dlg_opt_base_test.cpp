@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The unit dialog: the radio group shows the unit system; OK reports a change only when there is one, and the
 // launcher then switches the system and says so.
-#include "app/dialogs/dlg_opt_base.h"
 #include "app/controls/enter_button.h"
 #include "app/controls/string_lookup.h"
 #include "app/controls/timer_status.h"
+#include "app/dialogs/dlg_opt_base.h"
 #include "app/shell/commands.h"
 #include "core/messages/messages.h"
 #include "core/store/stores.h"
@@ -128,9 +128,10 @@ void DlgOptBaseTest::helpLines()
     // The small dialog is still wide enough for the longest line, that of OK.
     dialog.Button(kIdOk)->setFocus();
     dialog.StatusBar()->Poll();
-    QCOMPARE(dialog.StatusBar()->Shown(), QStringLiteral(" データを保存してウィンドウを閉じます。[Enter] [ Space ] key"));
-    QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown())
-            < dialog.StatusBar()->width());
+    QCOMPARE(dialog.StatusBar()->Shown(),
+             QStringLiteral(" データを保存してウィンドウを閉じます。[Enter] [ Space ] key"));
+    QVERIFY(dialog.StatusBar()->fontMetrics().horizontalAdvance(dialog.StatusBar()->Shown()) <
+            dialog.StatusBar()->width());
     SetStringTableLookup({});
 }
 
@@ -142,7 +143,8 @@ void DlgOptBaseTest::launcherSwitchesAndSwitchesBack()
     stores.design.spec.cohesion = 10;
     d.ChooseUnits(1);
     QCOMPARE(d.prompts.shown,
-             QStringList{QStringLiteral("単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。")});
+             QStringList{
+                 QStringLiteral("単位系に関わるデータをクリアしました。\n\n入力データを確認し、再計算してください。")});
     QCOMPARE(stores.design.condition.unitSystem, 1);
     QCOMPARE(d.frame->UnitPaneText(), QStringLiteral("従来単位"));
     QCOMPARE(d.frame->CalcPaneText(), QStringLiteral("未計算"));

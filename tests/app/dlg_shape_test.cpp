@@ -389,9 +389,12 @@ void DlgShapeTest::surchargeEntries_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("unit");
     QTest::addColumn<QString>("help");
-    QTest::newRow("SI") << 0 << "1000" << "100" << "kN/m^2" << QStringLiteral("   0.00～999.99の範囲で入力してください。");
-    QTest::newRow("conventional") << 1 << "100" << "10" << "tf/m^2"
-                                  << QStringLiteral("  0.000～99.999の範囲で入力してください。");
+    QTest::newRow("SI") << 0 << "1000"
+                        << "100"
+                        << "kN/m^2" << QStringLiteral("   0.00～999.99の範囲で入力してください。");
+    QTest::newRow("conventional") << 1 << "100"
+                                  << "10"
+                                  << "tf/m^2" << QStringLiteral("  0.000～99.999の範囲で入力してください。");
 }
 
 void DlgShapeTest::surchargeEntries()

@@ -111,14 +111,31 @@ void DlgSpecTest::opensWithTheRecordValues()
         int id;
         const char* text;
     } cases[] = {
-        {kIdUnitWeightConcrete, "24.50"}, {kIdUnitWeightSoilWet, "18.60"}, {kIdUnitWeightSoilSat, "19.60"},
-        {kIdUnitWeightWater, "9.80"}, {kIdEarthPressureAtRest, "0.50"}, {kIdFrictionAngle, "35"},
-        {kIdCohesion, "0.00"}, {kIdBaseFriction, "0.60"}, {kIdSeismicCoefAir, "0.20"}, {kIdSeismicCoefWater, "0.25"},
-        {kIdSlidingNormal, "1.5"}, {kIdSlidingBuoyant, "1.2"}, {kIdSlidingSeismic, "1.2"},
-        {kIdBearingNormal, "300.0"}, {kIdBearingSeismic, "450.0"}, {kIdYoungModulus, "2.50"},
-        {kIdCompressionNormal, "8.5"}, {kIdCompressionSeismic, "12.0"}, {kIdShearNormal, "0.39"},
-        {kIdShearSeismic, "0.58"}, {kIdTensionNormal, "160.0"}, {kIdTensionSeismic, "300.0"}, {kIdCoverWall, "120"},
-        {kIdCoverBaseTop, "120"}, {kIdCoverBaseBottom, "95"},
+        {kIdUnitWeightConcrete, "24.50"},
+        {kIdUnitWeightSoilWet, "18.60"},
+        {kIdUnitWeightSoilSat, "19.60"},
+        {kIdUnitWeightWater, "9.80"},
+        {kIdEarthPressureAtRest, "0.50"},
+        {kIdFrictionAngle, "35"},
+        {kIdCohesion, "0.00"},
+        {kIdBaseFriction, "0.60"},
+        {kIdSeismicCoefAir, "0.20"},
+        {kIdSeismicCoefWater, "0.25"},
+        {kIdSlidingNormal, "1.5"},
+        {kIdSlidingBuoyant, "1.2"},
+        {kIdSlidingSeismic, "1.2"},
+        {kIdBearingNormal, "300.0"},
+        {kIdBearingSeismic, "450.0"},
+        {kIdYoungModulus, "2.50"},
+        {kIdCompressionNormal, "8.5"},
+        {kIdCompressionSeismic, "12.0"},
+        {kIdShearNormal, "0.39"},
+        {kIdShearSeismic, "0.58"},
+        {kIdTensionNormal, "160.0"},
+        {kIdTensionSeismic, "300.0"},
+        {kIdCoverWall, "120"},
+        {kIdCoverBaseTop, "120"},
+        {kIdCoverBaseBottom, "95"},
     };
     for (const auto& c : cases)
         QCOMPARE(dialog.Entry(c.id)->text(), QString::fromUtf8(c.text));
@@ -323,10 +340,12 @@ void DlgSpecTest::formatsAndRangesFollowTheUnitSystem()
         const char* si;
         const char* conventional;
     } units[] = {
-        {kIdUnitConcrete, "kN/m^3", "tf/m^3"},   {kIdUnitSoilWet, "kN/m^3", "tf/m^3"},   {kIdUnitSoilSat, "kN/m^3", "tf/m^3"},
-        {kIdUnitWater, "kN/m^3", "tf/m^3"},   {kIdUnitCohesion, "kN/m^2", "tf/m^2"},   {kIdUnitBearingNormal, "kN/m^2", "tf/m^2"},
-        {kIdUnitBearingSeismic, "kN/m^2", "tf/m^2"},   {kIdUnitStrength, "N/mm^2", "kgf/cm^2"}, {kIdUnitCompression, "N/mm^2", "kgf/cm^2"},
-        {kIdUnitShear, "N/mm^2", "kgf/cm^2"}, {kIdUnitTension, "N/mm^2", "kgf/cm^2"}, {kIdUnitYoung, "×10^4` N/mm^2", "×10^5` kgf/cm^2"},
+        {kIdUnitConcrete, "kN/m^3", "tf/m^3"},       {kIdUnitSoilWet, "kN/m^3", "tf/m^3"},
+        {kIdUnitSoilSat, "kN/m^3", "tf/m^3"},        {kIdUnitWater, "kN/m^3", "tf/m^3"},
+        {kIdUnitCohesion, "kN/m^2", "tf/m^2"},       {kIdUnitBearingNormal, "kN/m^2", "tf/m^2"},
+        {kIdUnitBearingSeismic, "kN/m^2", "tf/m^2"}, {kIdUnitStrength, "N/mm^2", "kgf/cm^2"},
+        {kIdUnitCompression, "N/mm^2", "kgf/cm^2"},  {kIdUnitShear, "N/mm^2", "kgf/cm^2"},
+        {kIdUnitTension, "N/mm^2", "kgf/cm^2"},      {kIdUnitYoung, "×10^4` N/mm^2", "×10^5` kgf/cm^2"},
     };
     for (const bool conventional : {false, true}) {
         const DesignData d = Design(conventional);

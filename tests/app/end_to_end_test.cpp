@@ -92,8 +92,7 @@ private:
     bool leftOpen = false;
 };
 
-template <class T>
-T* Control(QDialog& dialog, int id)
+template <class T> T* Control(QDialog& dialog, int id)
 {
     auto* control = qobject_cast<T*>(FindControl(&dialog, id));
     if (!control)
@@ -185,7 +184,8 @@ QStringList ReferenceVerdicts(const QString& base)
     };
     if (v.contains(QStringLiteral("stabilityPage"))) {
         take(v.value(QStringLiteral("stabilityPage")).toObject().value(QStringLiteral("rows")).toArray());
-        for (const QJsonValue& g : v.value(QStringLiteral("stressPage")).toObject().value(QStringLiteral("groups")).toArray())
+        for (const QJsonValue& g :
+             v.value(QStringLiteral("stressPage")).toObject().value(QStringLiteral("groups")).toArray())
             take(g.toObject().value(QStringLiteral("rows")).toArray());
     } else {
         take(v.value(QStringLiteral("upliftPage")).toArray());
@@ -217,7 +217,10 @@ struct Program : test::TestFrame {
     }
 
     // Runs a command as the menu does, after the test has returned to its event loop.
-    void Command(int id) { QTimer::singleShot(0, frame.get(), [this, id] { Trigger(id); }); }
+    void Command(int id)
+    {
+        QTimer::singleShot(0, frame.get(), [this, id] { Trigger(id); });
+    }
     void Trigger(int id) { frame->Action(id)->trigger(); }
     QStringList ViewerCalls() const
     {
@@ -349,8 +352,16 @@ void EndToEndTest::uType()
     script.Then([](QDialog& d) {
         Choose(d, kIdWallTypeCombo, QStringLiteral("Ｕ型翼壁"));
         TypeRows(d, "gridU",
-                 {{2, "2.5"}, {3, "0.5"}, {4, "3.4"}, {5, "0.4"}, {6, "0.15"}, {7, "1.5"}, {8, "1.5"}, {9, "1"},
-                  {10, "0.8"}, {11, "0.5"}});
+                 {{2, "2.5"},
+                  {3, "0.5"},
+                  {4, "3.4"},
+                  {5, "0.4"},
+                  {6, "0.15"},
+                  {7, "1.5"},
+                  {8, "1.5"},
+                  {9, "1"},
+                  {10, "0.8"},
+                  {11, "0.5"}});
         QCOMPARE(Cell(d, "gridU", 1), QStringLiteral("3.000"));
         Click(d, kIdNext);
     });

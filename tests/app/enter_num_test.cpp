@@ -9,9 +9,9 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace ambo::app;
@@ -44,26 +44,45 @@ void EnterNumTest::typingRules_data()
     QTest::addColumn<QString>("ch");
     QTest::addColumn<QString>("expected");  // "refused" when the character is dropped
     // "%6.2f": three integer digits, two decimals.
-    QTest::newRow("fourth integer digit before the point") << 6 << 2 << false << "123.45" << 3 << 3 << "9" << "refused";
-    QTest::newRow("third decimal") << 6 << 2 << false << "123.45" << 6 << 6 << "1" << "refused";
-    QTest::newRow("second decimal") << 6 << 2 << false << "12.3" << 4 << 4 << "4" << "12.34";
-    QTest::newRow("third integer digit without point") << 6 << 2 << false << "12" << 2 << 2 << "3" << "123";
-    QTest::newRow("fourth integer digit without point") << 6 << 2 << false << "123" << 3 << 3 << "4" << "refused";
-    QTest::newRow("point after three digits") << 6 << 2 << false << "123" << 3 << 3 << "." << "123.";
-    QTest::newRow("second point") << 6 << 2 << false << "1.5" << 3 << 3 << "." << "refused";
-    QTest::newRow("point over the selected point") << 6 << 2 << false << "1.5" << 1 << 2 << "." << "1.5";
-    QTest::newRow("minus with minimum 0") << 6 << 2 << false << "" << 0 << 0 << "-" << "refused";
-    QTest::newRow("minus at the start") << 6 << 2 << true << "5" << 0 << 0 << "-" << "-5";
-    QTest::newRow("minus not at the start") << 6 << 2 << true << "5" << 1 << 1 << "-" << "refused";
-    QTest::newRow("digit in front of the sign") << 6 << 2 << true << "-5" << 0 << 0 << "1" << "refused";
-    QTest::newRow("letter") << 6 << 2 << false << "5" << 1 << 1 << "a" << "refused";
-    QTest::newRow("full-width digit") << 6 << 2 << false << "5" << 1 << 1 << "５" << "refused";
+    QTest::newRow("fourth integer digit before the point") << 6 << 2 << false << "123.45" << 3 << 3 << "9"
+                                                           << "refused";
+    QTest::newRow("third decimal") << 6 << 2 << false << "123.45" << 6 << 6 << "1"
+                                   << "refused";
+    QTest::newRow("second decimal") << 6 << 2 << false << "12.3" << 4 << 4 << "4"
+                                    << "12.34";
+    QTest::newRow("third integer digit without point") << 6 << 2 << false << "12" << 2 << 2 << "3"
+                                                       << "123";
+    QTest::newRow("fourth integer digit without point") << 6 << 2 << false << "123" << 3 << 3 << "4"
+                                                        << "refused";
+    QTest::newRow("point after three digits") << 6 << 2 << false << "123" << 3 << 3 << "."
+                                              << "123.";
+    QTest::newRow("second point") << 6 << 2 << false << "1.5" << 3 << 3 << "."
+                                  << "refused";
+    QTest::newRow("point over the selected point") << 6 << 2 << false << "1.5" << 1 << 2 << "."
+                                                   << "1.5";
+    QTest::newRow("minus with minimum 0") << 6 << 2 << false << "" << 0 << 0 << "-"
+                                          << "refused";
+    QTest::newRow("minus at the start") << 6 << 2 << true << "5" << 0 << 0 << "-"
+                                        << "-5";
+    QTest::newRow("minus not at the start") << 6 << 2 << true << "5" << 1 << 1 << "-"
+                                            << "refused";
+    QTest::newRow("digit in front of the sign") << 6 << 2 << true << "-5" << 0 << 0 << "1"
+                                                << "refused";
+    QTest::newRow("letter") << 6 << 2 << false << "5" << 1 << 1 << "a"
+                            << "refused";
+    QTest::newRow("full-width digit") << 6 << 2 << false << "5" << 1 << 1 << "５"
+                                      << "refused";
     // "%3d": an integer field of three characters.
-    QTest::newRow("integer third digit") << 3 << 0 << false << "12" << 2 << 2 << "3" << "123";
-    QTest::newRow("integer fourth digit") << 3 << 0 << false << "123" << 3 << 3 << "4" << "refused";
-    QTest::newRow("integer point") << 3 << 0 << false << "12" << 2 << 2 << "." << "refused";
-    QTest::newRow("integer over selection") << 3 << 0 << false << "123" << 0 << 3 << "7" << "7";
-    QTest::newRow("negative integer keeps its digits") << 3 << 0 << true << "-12" << 3 << 3 << "3" << "-123";
+    QTest::newRow("integer third digit") << 3 << 0 << false << "12" << 2 << 2 << "3"
+                                         << "123";
+    QTest::newRow("integer fourth digit") << 3 << 0 << false << "123" << 3 << 3 << "4"
+                                          << "refused";
+    QTest::newRow("integer point") << 3 << 0 << false << "12" << 2 << 2 << "."
+                                   << "refused";
+    QTest::newRow("integer over selection") << 3 << 0 << false << "123" << 0 << 3 << "7"
+                                            << "7";
+    QTest::newRow("negative integer keeps its digits") << 3 << 0 << true << "-12" << 3 << 3 << "3"
+                                                       << "-123";
 }
 
 void EnterNumTest::typingRules()
@@ -96,9 +115,12 @@ void EnterNumTest::leavingFormatsTheValue_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("empty") << "" << "0.00";
-    QTest::newRow("integer part") << "5" << "5.00";
-    QTest::newRow("one decimal") << "12.5" << "12.50";
+    QTest::newRow("empty") << ""
+                           << "0.00";
+    QTest::newRow("integer part") << "5"
+                                  << "5.00";
+    QTest::newRow("one decimal") << "12.5"
+                                 << "12.50";
 }
 
 void EnterNumTest::leavingFormatsTheValue()
@@ -207,15 +229,24 @@ void EnterNumTest::outOfRangeValueKeepsTheFocus_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("targetId");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("click on another control") << "50" << "click" << kIdOtherControl << true;
-    QTest::newRow("in range") << "7" << "click" << kIdOtherControl << false;
-    QTest::newRow("upper bound within tolerance") << "10" << "click" << kIdOtherControl << false;
-    QTest::newRow("click on Cancel") << "50" << "click" << kIdCancel << false;
-    QTest::newRow("click on a control without identifier") << "50" << "click" << 0 << false;
-    QTest::newRow("keyboard shortcut") << "50" << "shortcut" << kIdOtherControl << false;
-    QTest::newRow("Tab is refused when pressed") << "50" << "tab" << kIdOtherControl << true;
-    QTest::newRow("Tab in range") << "7" << "tab" << kIdOtherControl << false;
-    QTest::newRow("another window") << "50" << "window" << kIdOtherControl << false;
+    QTest::newRow("click on another control") << "50"
+                                              << "click" << kIdOtherControl << true;
+    QTest::newRow("in range") << "7"
+                              << "click" << kIdOtherControl << false;
+    QTest::newRow("upper bound within tolerance") << "10"
+                                                  << "click" << kIdOtherControl << false;
+    QTest::newRow("click on Cancel") << "50"
+                                     << "click" << kIdCancel << false;
+    QTest::newRow("click on a control without identifier") << "50"
+                                                           << "click" << 0 << false;
+    QTest::newRow("keyboard shortcut") << "50"
+                                       << "shortcut" << kIdOtherControl << false;
+    QTest::newRow("Tab is refused when pressed") << "50"
+                                                 << "tab" << kIdOtherControl << true;
+    QTest::newRow("Tab in range") << "7"
+                                  << "tab" << kIdOtherControl << false;
+    QTest::newRow("another window") << "50"
+                                    << "window" << kIdOtherControl << false;
 }
 
 void EnterNumTest::outOfRangeValueKeepsTheFocus()

@@ -77,16 +77,36 @@ void GridTest::typingIntoNumberCells_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("result");
-    QTest::newRow("decimals stop at three") << "+6.3f" << "12.3456" << "12.345";
-    QTest::newRow("no minus in a + format") << "+6.3f" << "-1" << "1";
-    QTest::newRow("second point dropped") << "+6.3f" << "1..5" << "1.5";
-    QTest::newRow("letters dropped") << "+6.3f" << "1a2" << "12";
-    QTest::newRow("width limit") << "+6.3f" << "1234567" << "123456";
-    QTest::newRow("minus allowed") << "6.3f" << "-2.5" << "-2.5";
-    QTest::newRow("minus moved to the front") << "6.3f" << "25-" << "-25";
-    QTest::newRow("integer has no point") << "4d" << "1.2" << "12";
-    QTest::newRow("integer width") << "4d" << "123456" << "1234";
-    QTest::newRow("text takes anything") << "8s" << "ab-.c" << "ab-.c";
+    QTest::newRow("decimals stop at three") << "+6.3f"
+                                            << "12.3456"
+                                            << "12.345";
+    QTest::newRow("no minus in a + format") << "+6.3f"
+                                            << "-1"
+                                            << "1";
+    QTest::newRow("second point dropped") << "+6.3f"
+                                          << "1..5"
+                                          << "1.5";
+    QTest::newRow("letters dropped") << "+6.3f"
+                                     << "1a2"
+                                     << "12";
+    QTest::newRow("width limit") << "+6.3f"
+                                 << "1234567"
+                                 << "123456";
+    QTest::newRow("minus allowed") << "6.3f"
+                                   << "-2.5"
+                                   << "-2.5";
+    QTest::newRow("minus moved to the front") << "6.3f"
+                                              << "25-"
+                                              << "-25";
+    QTest::newRow("integer has no point") << "4d"
+                                          << "1.2"
+                                          << "12";
+    QTest::newRow("integer width") << "4d"
+                                   << "123456"
+                                   << "1234";
+    QTest::newRow("text takes anything") << "8s"
+                                         << "ab-.c"
+                                         << "ab-.c";
 }
 
 void GridTest::typingIntoNumberCells()
@@ -330,7 +350,10 @@ struct SelectionGrid {
         QApplication::setActiveWindow(&dialog);
         grid->setFocus(Qt::TabFocusReason);
     }
-    QPoint Centre(int col, int row) const { return grid->visualRect(grid->QTableView::model()->index(row, col)).center(); }
+    QPoint Centre(int col, int row) const
+    {
+        return grid->visualRect(grid->QTableView::model()->index(row, col)).center();
+    }
     void Click(QPoint cell, Qt::KeyboardModifiers mods = {}) const
     {
         QTest::mouseClick(grid->viewport(), Qt::LeftButton, mods, Centre(cell.x(), cell.y()));
@@ -356,18 +379,17 @@ void GridTest::clicksSelect_data()
     QTest::newRow("click") << QPoint(3, 2) << QPoint(4, 3) << false << QPoint(4, 3) << cells(4, 3, 4, 3) << 1;
     QTest::newRow("shift click keeps the current cell")
         << QPoint(3, 2) << QPoint(4, 4) << true << QPoint(3, 2) << cells(3, 2, 4, 4) << 1;
-    QTest::newRow("shift click up and left") << QPoint(4, 4) << QPoint(1, 2) << true << QPoint(4, 4) << cells(1, 2, 4, 4)
-                                             << 1;
-    QTest::newRow("label click does nothing") << QPoint(3, 2) << QPoint(2, 1) << false << QPoint(3, 2)
-                                              << cells(3, 2, 3, 2) << 1;
+    QTest::newRow("shift click up and left")
+        << QPoint(4, 4) << QPoint(1, 2) << true << QPoint(4, 4) << cells(1, 2, 4, 4) << 1;
+    QTest::newRow("label click does nothing")
+        << QPoint(3, 2) << QPoint(2, 1) << false << QPoint(3, 2) << cells(3, 2, 3, 2) << 1;
     QTest::newRow("row header") << QPoint(3, 2) << QPoint(0, 3) << false << QPoint(1, 3) << cells(1, 3, 4, 3) << 3;
     QTest::newRow("row header skips the label")
         << QPoint(3, 2) << QPoint(0, 1) << false << QPoint(1, 1) << cells(1, 1, 4, 1) << 3;
     QTest::newRow("column header") << QPoint(3, 2) << QPoint(2, 0) << false << QPoint(2, 2) << cells(2, 1, 2, 4) << 2;
-    QTest::newRow("shift row header") << QPoint(3, 2) << QPoint(0, 4) << true << QPoint(3, 2) << cells(1, 2, 4, 4)
-                                      << 3;
-    QTest::newRow("shift column header") << QPoint(3, 2) << QPoint(1, 0) << true << QPoint(3, 2)
-                                         << cells(1, 1, 3, 4) << 2;
+    QTest::newRow("shift row header") << QPoint(3, 2) << QPoint(0, 4) << true << QPoint(3, 2) << cells(1, 2, 4, 4) << 3;
+    QTest::newRow("shift column header") << QPoint(3, 2) << QPoint(1, 0) << true << QPoint(3, 2) << cells(1, 1, 3, 4)
+                                         << 2;
     QTest::newRow("corner") << QPoint(4, 4) << QPoint(0, 0) << false << QPoint(1, 1) << cells(1, 1, 4, 4) << 4;
 }
 
@@ -437,7 +459,7 @@ void GridTest::deleteClearsTheSelectedCells()
     QCOMPARE(form.grid->GetCellText(1, 2), QString());
     QCOMPARE(form.grid->GetCellText(3, 1), QString());
     QCOMPARE(form.grid->GetCellText(3, 2), QString());
-    QCOMPARE(form.grid->GetCellText(2, 1), QStringLiteral("0.000"));  // the label stays
+    QCOMPARE(form.grid->GetCellText(2, 1), QStringLiteral("0.000"));   // the label stays
     QCOMPARE(form.grid->GetCellText(4, 1), QStringLiteral("41.000"));  // outside the selection
     QCOMPARE(form.grid->GetCellText(1, 3), QStringLiteral("13.000"));
 }
@@ -469,15 +491,24 @@ void GridTest::choiceCycleAndButtonCells_data()
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("buttonClicks");
-    QTest::newRow("space cycles") << int(kCellCycle) << "space" << "中" << 0;
-    QTest::newRow("double click cycles") << int(kCellCycle) << "double" << "中" << 0;
-    QTest::newRow("cycling wraps round") << int(kCellCycle) << "space3" << "上" << 0;
-    QTest::newRow("alt down picks the next choice") << int(kCellChoice) << "altdown" << "中" << 0;
-    QTest::newRow("alt up picks the previous choice") << int(kCellChoice) << "altup" << "下" << 0;
-    QTest::newRow("space on a choice") << int(kCellChoice) << "space" << "中" << 0;
-    QTest::newRow("double click on a choice does nothing") << int(kCellChoice) << "double" << "上" << 0;
-    QTest::newRow("space presses a button") << int(kCellButton) << "space" << "上" << 1;
-    QTest::newRow("click presses a button") << int(kCellButton) << "click" << "上" << 1;
+    QTest::newRow("space cycles") << int(kCellCycle) << "space"
+                                  << "中" << 0;
+    QTest::newRow("double click cycles") << int(kCellCycle) << "double"
+                                         << "中" << 0;
+    QTest::newRow("cycling wraps round") << int(kCellCycle) << "space3"
+                                         << "上" << 0;
+    QTest::newRow("alt down picks the next choice") << int(kCellChoice) << "altdown"
+                                                    << "中" << 0;
+    QTest::newRow("alt up picks the previous choice") << int(kCellChoice) << "altup"
+                                                      << "下" << 0;
+    QTest::newRow("space on a choice") << int(kCellChoice) << "space"
+                                       << "中" << 0;
+    QTest::newRow("double click on a choice does nothing") << int(kCellChoice) << "double"
+                                                           << "上" << 0;
+    QTest::newRow("space presses a button") << int(kCellButton) << "space"
+                                            << "上" << 1;
+    QTest::newRow("click presses a button") << int(kCellButton) << "click"
+                                            << "上" << 1;
 }
 
 void GridTest::choiceCycleAndButtonCells()

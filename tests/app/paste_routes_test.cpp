@@ -58,9 +58,7 @@ void PasteBy(Route route, QLineEdit& edit, const QString& text)
         clipboard->setText(text);
         PickPasteFromTheContextMenu(edit);
         break;
-    case Route::Drop:
-        Drop(edit, text);
-        break;
+    case Route::Drop: Drop(edit, text); break;
     case Route::MiddleButton:
         clipboard->setText(text, QClipboard::Selection);
         QTest::mouseClick(&edit, Qt::MiddleButton, Qt::NoModifier, QPoint(2, edit.height() / 2));

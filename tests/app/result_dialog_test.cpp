@@ -169,7 +169,8 @@ void ResultDialogTest::utypePages()
     for (int i = 0; i < uplift.size(); ++i) {
         const QJsonObject row = uplift.at(i).toObject();
         QCOMPARE(first->GetCellText(0, 2 + i), row.value(QStringLiteral("label")).toString());
-        CheckCell(first, 1, 2 + i, row.value(QStringLiteral("text")).toString(), row.value(QStringLiteral("red")).toBool());
+        CheckCell(first, 1, 2 + i, row.value(QStringLiteral("text")).toString(),
+                  row.value(QStringLiteral("red")).toBool());
         CheckCell(first, 2, 2 + i, row.value(QStringLiteral("verdict")).toString(), false);
     }
 
@@ -185,7 +186,8 @@ void ResultDialogTest::utypePages()
         const int r = 3 + i;
         if (i % 3 == 0) {
             const QString group = row.value(QStringLiteral("condition")).toString() == QStringLiteral("Normal")
-                ? QStringLiteral("常時") : QStringLiteral("地震時");
+                                      ? QStringLiteral("常時")
+                                      : QStringLiteral("地震時");
             QCOMPARE(second->GetCellText(0, r), group);
             QCOMPARE(second->rowSpan(r, 0), 3);
         }

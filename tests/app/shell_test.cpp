@@ -14,18 +14,18 @@
 #include "core/store/stores.h"
 #include "test_frame.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QRegularExpression>
-#include <QTimer>
-#include <QTranslator>
 #include <QStatusTipEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QTranslator>
 
 #include <memory>
 
@@ -34,7 +34,10 @@ using namespace ambo::app;
 
 namespace {
 
-QString ReferenceDesign() { return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json"); }
+QString ReferenceDesign()
+{
+    return QStringLiteral(AMBO_TEST_DATA_DIR "/reference/ltype/si_01_toe_heel_basic.design.json");
+}
 
 struct Shell : test::TestFrame {
     int shapeDialogRuns = 0;
@@ -233,7 +236,8 @@ void ShellTest::openingSaysAtOnceWhichValuesAreWrong()
     wrong.close();
 
     QVERIFY(s.frame->OpenDocumentFile(path));
-    QCOMPARE(s.prompts.Last(), QStringLiteral("範囲外の入力値があります。\n ・内部摩擦角は0～99の範囲で入力してください。"));
+    QCOMPARE(s.prompts.Last(),
+             QStringLiteral("範囲外の入力値があります。\n ・内部摩擦角は0～99の範囲で入力してください。"));
     QCOMPARE(s.doc.Title(), QStringLiteral("wrong"));
     s.frame->Action(kCmdCalculate)->trigger();
     QCOMPARE(s.prompts.Last(),
@@ -251,7 +255,8 @@ void ShellTest::promptsGoToTheMessagePane()
     QApplication::sendEvent(s.frame.get(), &tip);
     QCOMPARE(s.frame->MessagePaneText(), QStringLiteral("計算を実行します。"));
     QCOMPARE(s.frame->UnitPaneText(), QStringLiteral("SI単位"));
-    QCOMPARE(s.frame->Action(kCmdResult)->statusTip(), QStringLiteral("別ウィンドウで安定計算、応力度計算を確認します。"));
+    QCOMPARE(s.frame->Action(kCmdResult)->statusTip(),
+             QStringLiteral("別ウィンドウで安定計算、応力度計算を確認します。"));
 }
 
 void ShellTest::newAsksAboutUnsavedChanges()

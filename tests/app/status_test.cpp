@@ -28,7 +28,8 @@ private slots:
 
 void StatusTest::helpLineOfTheFocusedControl()
 {
-    SetStringTableLookup([](int id) { return id == 1 ? QStringLiteral(" データを保存してウィンドウを閉じます。") : QString(); });
+    SetStringTableLookup(
+        [](int id) { return id == 1 ? QStringLiteral(" データを保存してウィンドウを閉じます。") : QString(); });
     QDialog dialog;
     auto* layout = new QVBoxLayout(&dialog);
     auto* field = new CEnterNum(&dialog);

@@ -86,8 +86,7 @@ struct TestFrame {
 
 // Chooses the command as the menu does; once its dialog of type D is up and active, act works in it. A dialog
 // that act leaves open is cancelled, so that a failing check cannot hang the test. Returns whether act ran.
-template <class D>
-bool RunDialogCommand(CMainFrame& frame, int commandId, const std::function<void(D&)>& act)
+template <class D> bool RunDialogCommand(CMainFrame& frame, int commandId, const std::function<void(D&)>& act)
 {
     bool acted = false;
     QTimer::singleShot(0, &frame, [&acted, &act] {

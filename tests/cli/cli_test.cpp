@@ -104,8 +104,8 @@ TEST_F(CliTest, KeepExchangeIntoAFileIsRefusedBeforeCalculating)
         std::string error;
         ASSERT_TRUE(WriteFileAtomically(file.string(), "x", error));
     }
-    const CliRun r = Cli("calc --keep-exchange '" + file.string() + "' '" +
-                         (examples / "example_utype.json").string() + "'");
+    const CliRun r =
+        Cli("calc --keep-exchange '" + file.string() + "' '" + (examples / "example_utype.json").string() + "'");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.err, "フォルダを作成できません: " + file.string() + "\n");
     EXPECT_EQ(r.out, "");
@@ -163,7 +163,8 @@ TEST_F(CliTest, DesignFailingACheckIsRefusedWithEveryMessageAndNothingWritten)
         {"example_ltype.json", "/lShape/backWaterNormal", 50,
          "lShape.backWaterNormal: 翼壁全高以内で背面水位（常時）を設定してください。\n"},
         {"example_utype.json", "/condition/uShearPosition", -1,
-         "condition.uShearPosition: Ｕ型のせん断照査位置は0（軸線から 2×有効高 の位置）、1（付根から 部材高／2 の位置）、"
+         "condition.uShearPosition: Ｕ型のせん断照査位置は0（軸線から 2×有効高 の位置）、1（付根から 部材高／2 "
+         "の位置）、"
          "2（任意入力）、3（隅角部）のいずれかを設定してください。\n"},
         {"example_utype.json", "/uShape/baseWidth", 0.8,
          "uShape.baseWidth: 底版幅はたて壁厚の２倍より大きく設定してください。\n"},
@@ -199,8 +200,9 @@ TEST_F(CliTest, DesignFailingACheckIsRefusedWithEveryMessageAndNothingWritten)
     ASSERT_TRUE(WriteFileAtomically(design.string(), j.dump(), error));
     const CliRun r = Cli("calc '" + design.string() + "'");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "spec.seismicCoefAir: 設計水平震度（空中）は0.00～99.99の範囲で入力してください。\n"
-                     "condition.sectionMethod: 断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。\n");
+    EXPECT_EQ(r.err,
+              "spec.seismicCoefAir: 設計水平震度（空中）は0.00～99.99の範囲で入力してください。\n"
+              "condition.sectionMethod: 断面計算は0（RC断面計算）、1（ノモグラム）のいずれかを設定してください。\n");
 }
 
 TEST_F(CliTest, DataFileWithAWrongValueOpensAndIsRefusedByCalcAndReport)
@@ -330,8 +332,9 @@ TEST_F(CliTest, ReportOfAFileWhoseStoredResultsCannotBeUsedRecalculates)
 
     const CliRun r = Cli("report '" + saved.string() + "' --out '" + out.string() + "'");
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, saved.string() + ": ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。"
-                                      "\n\n入力データを確認し、再計算してください。\n");
+    EXPECT_EQ(r.err, saved.string() +
+                         ": ファイルの計算結果に使えない値が含まれているため、計算結果を読み込みませんでした。"
+                         "\n\n入力データを確認し、再計算してください。\n");
     EXPECT_TRUE(fs::exists(r.out.substr(0, r.out.size() - 1))) << r.out;
 }
 
@@ -345,9 +348,9 @@ TEST_F(CliTest, ReportWritesTheReportAndItsPdfThroughTheViewer)
     EXPECT_TRUE(fs::exists(r.out.substr(0, r.out.size() - 1))) << r.out;
     EXPECT_TRUE(Read(pdf).starts_with("%PDF-"));
 
-    const CliRun unwritable = Cli("report '" + (examples / "example_ltype.json").string() + "' --out '" +
-                                  (dir / "again").string() + "' --pdf '" + (dir / "no" / "such" / "x.pdf").string() +
-                                  "'");
+    const CliRun unwritable =
+        Cli("report '" + (examples / "example_ltype.json").string() + "' --out '" + (dir / "again").string() +
+            "' --pdf '" + (dir / "no" / "such" / "x.pdf").string() + "'");
     EXPECT_EQ(unwritable.status, 2);
     EXPECT_NE(unwritable.err.find("PDFを作成できませんでした"), std::string::npos) << unwritable.err;
 }

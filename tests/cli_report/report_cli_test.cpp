@@ -44,8 +44,8 @@ protected:
     CliRun Cli(const std::string& args, const std::string& environment = "") const
     {
         const fs::path cli = fs::path(AMBO_PROGRAM_DIR) / "ambo-cli";
-        const std::string command = environment + "'" + cli.string() + "' " + args + " >'" + (dir_ / "stdout").string() + "' 2>'" +
-                                    (dir_ / "stderr").string() + "'";
+        const std::string command = environment + "'" + cli.string() + "' " + args + " >'" +
+                                    (dir_ / "stdout").string() + "' 2>'" + (dir_ / "stderr").string() + "'";
         CliRun r;
         const int raw = std::system(command.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -114,9 +114,9 @@ TEST_F(ReportCli, ReportAndPdfAreTheSameUnderEveryLocale)
         for (const fs::directory_entry& e : fs::directory_iterator(out))
             w.files[e.path().filename().string()] = Read(e.path());
         const std::string text = (dir_ / (locale + ".txt")).string(), info = (dir_ / (locale + ".info")).string();
-        EXPECT_EQ(std::system(("LC_ALL=C.UTF-8 pdftotext -enc UTF-8 -layout '" + pdf.string() + "' '" + text + "'")
-                                  .c_str()),
-                  0);
+        EXPECT_EQ(
+            std::system(("LC_ALL=C.UTF-8 pdftotext -enc UTF-8 -layout '" + pdf.string() + "' '" + text + "'").c_str()),
+            0);
         EXPECT_EQ(std::system(("LC_ALL=C.UTF-8 pdfinfo '" + pdf.string() + "' >'" + info + "'").c_str()), 0);
         w.pdfText = Read(text);
         std::smatch pages;

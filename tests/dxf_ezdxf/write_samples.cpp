@@ -34,8 +34,8 @@ bool WriteOperationsSample(const std::filesystem::path& folder)
     std::vector<std::string> texts;
     drw.Create(true);
     drw.SetTextLog(&texts);
-    const ambo::DxfPoint outline[] = { { 0, 0 }, { -0.5, 0 }, { -0.5, 0.5 }, { 0, 0.5 }, { 0, 3 }, { 0.4, 3 },
-        { 0.4, 0.5 }, { 2.5, 0.5 }, { 2.5, 0 } };
+    const ambo::DxfPoint outline[] = {{0, 0},   {-0.5, 0},  {-0.5, 0.5}, {0, 0.5}, {0, 3},
+                                      {0.4, 3}, {0.4, 0.5}, {2.5, 0.5},  {2.5, 0}};
     drw.DrawPolyline(outline, 9, 1);
     drw.DrawLine(0.2, 0.5, 0.2, 3, ambo::kDxfLineStyleCentre);
     drw.DrawValueDimension(-0.5, 0, 2.5, 0, 0.5, 3.0, "%.3f", ambo::DimensionSide::Below);
@@ -62,8 +62,8 @@ bool WriteOperationsSample(const std::filesystem::path& folder)
 bool WriteFixedFigures(const std::filesystem::path& folder, bool withManifests)
 {
     using Writer = bool (*)(const std::string&, std::string&, std::vector<std::string>*);
-    const std::pair<const char*, Writer> figures[] = { { ambo::kFrameModelFigure, ambo::WriteFrameModelFigure },
-        { ambo::kFrameLoadFigure, ambo::WriteFrameLoadFigure } };
+    const std::pair<const char*, Writer> figures[] = {{ambo::kFrameModelFigure, ambo::WriteFrameModelFigure},
+                                                      {ambo::kFrameLoadFigure, ambo::WriteFrameLoadFigure}};
     for (const auto& [name, write] : figures) {
         std::vector<std::string> texts;
         std::string error;
@@ -81,18 +81,18 @@ bool WriteFixedFigures(const std::filesystem::path& folder, bool withManifests)
 std::string Slurp(const std::filesystem::path& path)
 {
     std::ifstream f(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // The figure set of one design (its JSON design file and result file) into out, with the text lists.
-bool WriteDesignFigures(
-    const std::filesystem::path& designPath, const std::filesystem::path& resultsPath, const std::filesystem::path& out)
+bool WriteDesignFigures(const std::filesystem::path& designPath, const std::filesystem::path& resultsPath,
+                        const std::filesystem::path& out)
 {
     ambo::DesignData design;
     ambo::CalcResults results;
     std::string error;
-    if (!ambo::DesignFromJson(Slurp(designPath), design, error)
-        || !ambo::ResultsFromJson(Slurp(resultsPath), results, error)) {
+    if (!ambo::DesignFromJson(Slurp(designPath), design, error) ||
+        !ambo::ResultsFromJson(Slurp(resultsPath), results, error)) {
         std::fprintf(stderr, "%s: %s\n", designPath.c_str(), error.c_str());
         return false;
     }
@@ -132,15 +132,14 @@ bool WriteReferenceFigureSets(const std::filesystem::path& reference, const std:
     return ok;
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr,
-            "usage: ambo_dxf_samples OUTPUT_FOLDER [REFERENCE_FOLDER]\n"
-            "       ambo_dxf_samples --cmn-dxf FOLDER   (regenerates the fixed figures)\n"
-            "       ambo_dxf_samples --design DESIGN.json RESULTS.json FOLDER\n");
+        std::fprintf(stderr, "usage: ambo_dxf_samples OUTPUT_FOLDER [REFERENCE_FOLDER]\n"
+                             "       ambo_dxf_samples --cmn-dxf FOLDER   (regenerates the fixed figures)\n"
+                             "       ambo_dxf_samples --design DESIGN.json RESULTS.json FOLDER\n");
         return 2;
     }
     if (std::string(argv[1]) == "--cmn-dxf" && argc == 3)

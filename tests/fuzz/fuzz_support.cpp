@@ -70,8 +70,8 @@ const DesignData& ReferenceDesign(const std::string& relativePath)
     if (found == designs.end()) {
         std::string text, error;
         DesignData design;
-        if (!ReadWholeFile(std::string(AMBO_TEST_DATA_DIR) + "/" + relativePath, text, error)
-            || !DesignFromJson(text, design, error))
+        if (!ReadWholeFile(std::string(AMBO_TEST_DATA_DIR) + "/" + relativePath, text, error) ||
+            !DesignFromJson(text, design, error))
             std::abort();
         found = designs.emplace(relativePath, design).first;
     }

@@ -48,8 +48,8 @@ std::vector<ManualRow> RangeRows(const markup::Document& manual)
         if (first != header)
             continue;
         for (size_t r = 1; r < cells.size(); ++r)
-            rows.push_back({markup::PlainText(markup::ParseInlineText(cells[r][0].text)), cells[r][3].text,
-                            cells[r][5].text});
+            rows.push_back(
+                {markup::PlainText(markup::ParseInlineText(cells[r][0].text)), cells[r][3].text, cells[r][5].text});
     }
     return rows;
 }
@@ -59,7 +59,8 @@ bool ParseRange(const std::string& text, double& min, double& max)
 {
     const auto trimmed = [](std::string_view t) {
         const std::size_t first = t.find_first_not_of(' ');
-        return first == std::string_view::npos ? std::string_view() : t.substr(first, t.find_last_not_of(' ') - first + 1);
+        return first == std::string_view::npos ? std::string_view()
+                                               : t.substr(first, t.find_last_not_of(' ') - first + 1);
     };
     const std::string_view tilde = "～";
     const std::size_t at = text.find(tilde);
@@ -96,10 +97,7 @@ TEST(ManualTest, EveryEntryAppearsWithItsRangeInBothUnitSystems)
         EXPECT_GT(seen[e.label], 0) << e.field << " (" << e.label << ") is missing from the manual's input tables";
 }
 
-TEST(ManualTest, SourceIsWrittenInCodePage932)
-{
-    EXPECT_TRUE(ToCp932(ManualSource()).has_value());
-}
+TEST(ManualTest, SourceIsWrittenInCodePage932) { EXPECT_TRUE(ToCp932(ManualSource()).has_value()); }
 
 }  // namespace
 }  // namespace ambo

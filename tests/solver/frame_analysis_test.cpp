@@ -18,9 +18,9 @@ constexpr double kTol = 1e-9;
 FrameModel SimpleBeam(double L, std::vector<double> stations)
 {
     FrameModel model;
-    model.nodes = { { Support::Pin, 0, 0 }, { Support::Roller, L, 0 } };
-    Member m { 0, 1, 2.5e7, 0.5, 0.0104, std::move(stations) };
-    model.members = { m };
+    model.nodes = {{Support::Pin, 0, 0}, {Support::Roller, L, 0}};
+    Member m{0, 1, 2.5e7, 0.5, 0.0104, std::move(stations)};
+    model.members = {m};
     return model;
 }
 
@@ -35,11 +35,11 @@ std::vector<StationResult> Solve(const FrameModel& model, int member = 0)
 TEST(FrameAnalysis, SimpleBeamUniformLoadGivesParabolicMoment)
 {
     const double L = 6, w = 10;
-    FrameModel model = SimpleBeam(L, { 0, 1.5, 3, 4.5, 6 });
-    model.loads = { { LoadType::Transverse, 0, w, w, 0, L } };
+    FrameModel model = SimpleBeam(L, {0, 1.5, 3, 4.5, 6});
+    model.loads = {{LoadType::Transverse, 0, w, w, 0, L}};
     for (const StationResult& r : Solve(model)) {
         SCOPED_TRACE(r.x);
-        EXPECT_NEAR(r.M, w * r.x * (L - r.x) / 2, kTol); // sagging positive: w·x·(L − x)/2
+        EXPECT_NEAR(r.M, w * r.x * (L - r.x) / 2, kTol);  // sagging positive: w·x·(L − x)/2
         EXPECT_NEAR(r.S, w * (L / 2 - r.x), kTol);
         EXPECT_NEAR(r.N, 0, kTol);
     }
@@ -48,8 +48,8 @@ TEST(FrameAnalysis, SimpleBeamUniformLoadGivesParabolicMoment)
 TEST(FrameAnalysis, SimpleBeamTriangularLoad)
 {
     const double L = 5, w = 12;
-    FrameModel model = SimpleBeam(L, { 0, 1, L / std::sqrt(3.0), 3, 5 });
-    model.loads = { { LoadType::Transverse, 0, 0, w, 0, L } };
+    FrameModel model = SimpleBeam(L, {0, 1, L / std::sqrt(3.0), 3, 5});
+    model.loads = {{LoadType::Transverse, 0, 0, w, 0, L}};
     const auto points = Solve(model);
     for (const StationResult& r : points) {
         SCOPED_TRACE(r.x);
@@ -65,8 +65,8 @@ TEST(FrameAnalysis, PartialTrapezoidReachingPastTheEndIsClipped)
 {
     // 4 at x = 2 rising to 8 at x = 6 on a beam of 5: the part beyond the end is cut off at intensity 7.
     const double L = 5, a = 2, p1 = 4, p2 = 7, c = 3;
-    FrameModel model = SimpleBeam(L, { 0, 1, 2, 3.5, 5 });
-    model.loads = { { LoadType::Transverse, 0, 4, 8, 2, 4 } };
+    FrameModel model = SimpleBeam(L, {0, 1, 2, 3.5, 5});
+    model.loads = {{LoadType::Transverse, 0, 4, 8, 2, 4}};
     const double W = (p1 + p2) * c / 2;
     const double xc = a + c * (p1 + 2 * p2) / (3 * (p1 + p2));
     const double RA = W * (L - xc) / L;
@@ -86,8 +86,8 @@ TEST(FrameAnalysis, PartialTrapezoidReachingPastTheEndIsClipped)
 TEST(FrameAnalysis, PointLoadShearIsTakenJustBeforeTheLoad)
 {
     const double L = 4, P = 10, a = 1;
-    FrameModel model = SimpleBeam(L, { 0, 1, 1.00001, 4 });
-    model.loads = { { LoadType::Point, 0, P, 0, a, 0 } };
+    FrameModel model = SimpleBeam(L, {0, 1, 1.00001, 4});
+    model.loads = {{LoadType::Point, 0, P, 0, a, 0}};
     const auto points = Solve(model);
     const double RA = P * (L - a) / L;
     EXPECT_NEAR(points[1].M, RA * a, kTol);
@@ -99,8 +99,8 @@ TEST(FrameAnalysis, PointLoadShearIsTakenJustBeforeTheLoad)
 TEST(FrameAnalysis, AxialLoadTowardsTheStartNodeCompressesAColumn)
 {
     // Pushed towards its pinned start, the beam is compressed from there to the free-running roller end.
-    FrameModel model = SimpleBeam(3, { 0, 1, 3 });
-    model.loads = { { LoadType::Axial, 0, 2, 2, 0, 3 } };
+    FrameModel model = SimpleBeam(3, {0, 1, 3});
+    model.loads = {{LoadType::Axial, 0, 2, 2, 0, 3}};
     const auto points = Solve(model);
     EXPECT_NEAR(points[0].N, -6, kTol);
     EXPECT_NEAR(points[1].N, -4, kTol);
@@ -112,11 +112,11 @@ TEST(FrameAnalysis, AxialLoadTowardsTheStartNodeCompressesAColumn)
 FrameModel UFrame(double L, double H)
 {
     FrameModel model;
-    model.nodes
-        = { { Support::Free, 0, H }, { Support::Pin, 0, 0 }, { Support::Roller, L, 0 }, { Support::Free, L, H } };
-    const std::vector<double> wall = { 0, H / 4, H / 2, H };
-    model.members = { { 1, 0, 2.5e7, 0.4, 0.00533, wall }, { 1, 2, 2.5e7, 0.5, 0.0104, { 0, L / 3, L / 2, L } },
-        { 2, 3, 2.5e7, 0.4, 0.00533, wall } };
+    model.nodes = {{Support::Free, 0, H}, {Support::Pin, 0, 0}, {Support::Roller, L, 0}, {Support::Free, L, H}};
+    const std::vector<double> wall = {0, H / 4, H / 2, H};
+    model.members = {{1, 0, 2.5e7, 0.4, 0.00533, wall},
+                     {1, 2, 2.5e7, 0.5, 0.0104, {0, L / 3, L / 2, L}},
+                     {2, 3, 2.5e7, 0.4, 0.00533, wall}};
     return model;
 }
 
@@ -124,9 +124,11 @@ TEST(FrameAnalysis, SymmetricUFrameBalancesItsLoadsAndCarriesTheWallMomentIntoTh
 {
     const double L = 3, H = 2.75, p = 26.45, g = 9.8, q = 20;
     FrameModel model = UFrame(L, H);
-    model.loads = { { LoadType::Axial, 0, g, g, 0, H }, { LoadType::Axial, 2, g, g, 0, H },
-        { LoadType::Transverse, 1, q, q, 0, L }, { LoadType::Transverse, 0, p, 0, 0, H },
-        { LoadType::Transverse, 2, -p, 0, 0, H } };
+    model.loads = {{LoadType::Axial, 0, g, g, 0, H},
+                   {LoadType::Axial, 2, g, g, 0, H},
+                   {LoadType::Transverse, 1, q, q, 0, L},
+                   {LoadType::Transverse, 0, p, 0, 0, H},
+                   {LoadType::Transverse, 2, -p, 0, 0, H}};
     std::vector<MemberResult> results;
     std::string error;
     ASSERT_TRUE(AnalyseFrame(model, results, error)) << error;
@@ -161,7 +163,7 @@ TEST(FrameAnalysis, SidewaysLoadIsTakenByThePin)
 {
     const double L = 3, H = 2, w = 1.5;
     FrameModel model = UFrame(L, H);
-    model.loads = { { LoadType::Transverse, 0, w, w, 0, H }, { LoadType::Transverse, 2, w, w, 0, H } };
+    model.loads = {{LoadType::Transverse, 0, w, w, 0, H}, {LoadType::Transverse, 2, w, w, 0, H}};
     std::vector<MemberResult> results;
     std::string error;
     ASSERT_TRUE(AnalyseFrame(model, results, error)) << error;
@@ -189,12 +191,11 @@ TEST(FrameAnalysis, FrameWithoutEnoughSupportsIsRefused)
 TEST(FrameAnalysis, OutputLinesCarrySixDecimalsAndNoNegativeZero)
 {
     std::vector<MemberResult> results(2);
-    results[0].points = { { 0, -26.95, 52.005, -55.2225 }, { 2.75, -1e-12, 3e-13, -4e-7 } };
-    EXPECT_EQ(FormatFrameOutput(results),
-        "1 2\n"
-        "1 0.000000 -26.950000 52.005000 -55.222500\n"
-        "2 2.750000 0.000000 0.000000 0.000000\n"
-        "2 0\n");
+    results[0].points = {{0, -26.95, 52.005, -55.2225}, {2.75, -1e-12, 3e-13, -4e-7}};
+    EXPECT_EQ(FormatFrameOutput(results), "1 2\n"
+                                          "1 0.000000 -26.950000 52.005000 -55.222500\n"
+                                          "2 2.750000 0.000000 0.000000 0.000000\n"
+                                          "2 0\n");
 }
 
 std::string ReadFile(const std::filesystem::path& path)
@@ -252,5 +253,5 @@ TEST(FrameAnalysis, AgreesWithTheReferenceOutputsWithin2e6)
     EXPECT_GE(compared, 8);
 }
 
-} // namespace
-} // namespace trabex
+}  // namespace
+}  // namespace trabex

@@ -20,7 +20,7 @@ const fs::path kTrabex = fs::path(AMBO_PROGRAM_DIR) / "trabex";
 const fs::path kReference = fs::path(AMBO_TEST_DATA_DIR) / "reference" / "utype";
 
 struct Outcome {
-    int status = -1; // exit status, or -1 when it did not end normally
+    int status = -1;  // exit status, or -1 when it did not end normally
     std::string errors;
 };
 
@@ -84,7 +84,7 @@ protected:
 TEST_F(TrabexProgram, SolvesTheFrameNamedByTheControlFileGivenAsArgument)
 {
     const fs::path control = Control(kReference / "u05_conv_midwater_pos2.TrabexIn_normal.dat");
-    const Outcome run = Start(kTrabex, { control.string() }, dir_ / "stderr");
+    const Outcome run = Start(kTrabex, {control.string()}, dir_ / "stderr");
     EXPECT_EQ(run.status, 0) << run.errors;
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(Read(dir_ / "TrabexOut.dat"), Read(kReference / "u05_conv_midwater_pos2.TrabexOut_normal.dat"));
@@ -105,25 +105,29 @@ TEST_F(TrabexProgram, FailuresEndWithAMessageAndANonZeroStatusAndNoOutput)
     Write(dir_ / "bad.dat", "4 3 0\n1 0 0 1\n");
     Write(dir_ / "loose.dat", "2 1 0\n1 0 0 0 0\n2 0 1 0 0\n1 1 2 0 1 1 1\n1 0\n\n");
     struct Case {
-        std::vector<std::string> args; // empty: the control file naming input
+        std::vector<std::string> args;  // empty: the control file naming input
         fs::path input;
         int status;
         std::string message;
     };
     const Case cases[] = {
-        { { "a", "b" }, {}, 1, "trabex: usage: trabex [control file]\n" },
-        { { (dir_ / "missing.dat").string() }, {}, 2,
-            "trabex: cannot read the control file " + (dir_ / "missing.dat").string() },
-        { {}, dir_ / "absent.dat", 3, "trabex: cannot read the input file " + (dir_ / "absent.dat").string() },
-        { {}, dir_ / "bad.dat", 3,
-            "trabex: " + (dir_ / "bad.dat").string()
-                + ": line 2: expected a node (number, support, x, y, 0) with 5 fields" },
-        { {}, dir_ / "loose.dat", 4, "the supports do not hold the frame" },
+        {{"a", "b"}, {}, 1, "trabex: usage: trabex [control file]\n"},
+        {{(dir_ / "missing.dat").string()},
+         {},
+         2,
+         "trabex: cannot read the control file " + (dir_ / "missing.dat").string()},
+        {{}, dir_ / "absent.dat", 3, "trabex: cannot read the input file " + (dir_ / "absent.dat").string()},
+        {{},
+         dir_ / "bad.dat",
+         3,
+         "trabex: " + (dir_ / "bad.dat").string() +
+             ": line 2: expected a node (number, support, x, y, 0) with 5 fields"},
+        {{}, dir_ / "loose.dat", 4, "the supports do not hold the frame"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
-        const std::vector<std::string> args
-            = c.args.empty() ? std::vector<std::string> { Control(c.input).string() } : c.args;
+        const std::vector<std::string> args =
+            c.args.empty() ? std::vector<std::string>{Control(c.input).string()} : c.args;
         const Outcome run = Start(kTrabex, args, dir_ / "stderr");
         EXPECT_EQ(run.status, c.status);
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
@@ -134,12 +138,11 @@ TEST_F(TrabexProgram, FailuresEndWithAMessageAndANonZeroStatusAndNoOutput)
 TEST_F(TrabexProgram, UnwritableOutputIsAFailure)
 {
     const fs::path control = dir_ / "ctrl.dat";
-    Write(control,
-        (kReference / "u05_conv_midwater_pos2.TrabexIn_normal.dat").string() + "\n"
-            + (dir_ / "no" / "such" / "folder" / "out.dat").string() + "\n");
-    const Outcome run = Start(kTrabex, { control.string() }, dir_ / "stderr");
+    Write(control, (kReference / "u05_conv_midwater_pos2.TrabexIn_normal.dat").string() + "\n" +
+                       (dir_ / "no" / "such" / "folder" / "out.dat").string() + "\n");
+    const Outcome run = Start(kTrabex, {control.string()}, dir_ / "stderr");
     EXPECT_EQ(run.status, 5);
     EXPECT_NE(run.errors.find("cannot create the output file"), std::string::npos);
 }
 
-} // namespace
+}  // namespace

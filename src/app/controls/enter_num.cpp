@@ -163,10 +163,7 @@ void CEnterNum::Repaint()
     update();
 }
 
-NumFieldShape CEnterNum::TypingShape() const
-{
-    return {width, decimals, kind == 1 ? intMin < 0 : realMin < 0};
-}
+NumFieldShape CEnterNum::TypingShape() const { return {width, decimals, kind == 1 ? intMin < 0 : realMin < 0}; }
 
 bool CEnterNum::InsertChecked(const QString& pasted)
 {
@@ -208,18 +205,13 @@ bool CEnterNum::event(QEvent* event)
         }
         break;
     }
-    case QEvent::ShortcutOverride:
-        focusCause = 0;
-        break;
+    case QEvent::ShortcutOverride: focusCause = 0; break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseMove:
-    case QEvent::Wheel:
-        focusCause = 1;
-        break;
-    default:
-        break;
+    case QEvent::Wheel: focusCause = 1; break;
+    default: break;
     }
     return CCheckedLineEdit::event(event);
 }

@@ -18,15 +18,10 @@
 namespace ambo::app {
 
 CGrid::CGrid(int columns, int rows, int fixedCols, int fixedRowsCount, QWidget* parent)
-    : QTableView(parent),
-      columnCount(std::max(columns, 1)),
-      rowCount(std::max(rows, 1)),
+    : QTableView(parent), columnCount(std::max(columns, 1)), rowCount(std::max(rows, 1)),
       fixedColumns(std::clamp(fixedCols, 0, std::max(columns, 1) - 1)),
-      fixedRows(std::clamp(fixedRowsCount, 0, std::max(rows, 1) - 1)),
-      curCol(fixedColumns),
-      curRow(fixedRows),
-      lastCell(fixedColumns, fixedRows),
-      selection(QPoint(fixedColumns, fixedRows), QPoint(fixedColumns, fixedRows))
+      fixedRows(std::clamp(fixedRowsCount, 0, std::max(rows, 1) - 1)), curCol(fixedColumns), curRow(fixedRows),
+      lastCell(fixedColumns, fixedRows), selection(QPoint(fixedColumns, fixedRows), QPoint(fixedColumns, fixedRows))
 {
     cells.resize(static_cast<size_t>(columnCount) * rowCount);
     for (GridCell& c : cells) {
@@ -97,10 +92,7 @@ bool CGrid::IsEditable(int col, int row) const
 
 bool CGrid::IsCellInRange(int, int, int) const { return !ChecksRanges(); }
 
-QLineEdit* CGrid::ActiveEditor() const
-{
-    return qobject_cast<QLineEdit*>(indexWidget(model->index(curRow, curCol)));
-}
+QLineEdit* CGrid::ActiveEditor() const { return qobject_cast<QLineEdit*>(indexWidget(model->index(curRow, curCol))); }
 
 void CGrid::RepaintCell(int col, int row)
 {
@@ -519,13 +511,10 @@ bool CGrid::HandleGridKey(QKeyEvent* event)
         }
         break;
     }
-    case Qt::Key_Escape:
-        CancelDialog();
-        return true;
+    case Qt::Key_Escape: CancelDialog(); return true;
     case Qt::Key_Space:
         return !IsEditable(curCol, curRow) && !(mods & (Qt::ControlModifier | Qt::AltModifier)) && ActivateCell(1);
-    default:
-        return false;
+    default: return false;
     }
     if (target.x() >= 0) {
         MoveTo(target);

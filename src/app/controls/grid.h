@@ -14,7 +14,14 @@ namespace ambo::app {
 class GridModel;
 class GridDelegate;
 
-enum GridCellKind { kCellEdit = 0, kCellEditList = 1, kCellChoice = 2, kCellCycle = 3, kCellLabel = 4, kCellButton = 5 };
+enum GridCellKind {
+    kCellEdit = 0,
+    kCellEditList = 1,
+    kCellChoice = 2,
+    kCellCycle = 3,
+    kCellLabel = 4,
+    kCellButton = 5
+};
 
 struct GridCell {
     QString text;

@@ -145,8 +145,7 @@ void GridDelegate::setModelData(QWidget* widget, QAbstractItemModel* model, cons
     editor->setModified(false);
 }
 
-void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                        const QModelIndex&) const
+void GridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option, const QModelIndex&) const
 {
     const int h = grid->TextHeight() + 2;
     QRect r = option.rect.adjusted(1, 0, -2, 0);
@@ -174,9 +173,7 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
         case Qt::Key_Backtab:
         case Qt::Key_Return:
         case Qt::Key_Enter:
-        case Qt::Key_Escape:
-            toGrid = true;
-            break;
+        case Qt::Key_Escape: toGrid = true; break;
         case Qt::Key_Left:
         case Qt::Key_Right:
             if (ctrl) {
@@ -187,16 +184,13 @@ bool GridDelegate::eventFilter(QObject* object, QEvent* event)
             }
             break;
         case Qt::Key_Home:
-        case Qt::Key_End:
-            toGrid = ctrl;
-            break;
+        case Qt::Key_End: toGrid = ctrl; break;
         case Qt::Key_Delete:
             // The editor then deletes its own selected text as usual.
             if (!(mods & (Qt::ShiftModifier | Qt::ControlModifier)) && editor->selectedText() == editor->text())
                 grid->ClearSelectedCells();
             break;
-        default:
-            break;
+        default: break;
         }
         if (toGrid) {
             if (key->key() != Qt::Key_Escape && editor->isModified())

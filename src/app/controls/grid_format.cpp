@@ -76,8 +76,8 @@ std::optional<QString> FormatCellValue(const QString& format, double value)
             formatted = FormatC("%*.*f", width, decimals, moved);
         } else {
             const double t = std::trunc(value);
-            const long long v = t > 9e18 ? 9000000000000000000LL : (t < -9e18 ? -9000000000000000000LL
-                                                                                : static_cast<long long>(t));
+            const long long v =
+                t > 9e18 ? 9000000000000000000LL : (t < -9e18 ? -9000000000000000000LL : static_cast<long long>(t));
             formatted = FormatC("%*lld", width, v);
         }
     } else {
@@ -146,7 +146,8 @@ GridTyping TypeIntoGridCell(const QString& format, const QString& text, int selS
     }
     if (IsAsciiDigit(ch)) {
         if (g.kind == 'd')
-            return (g.maxChars > 0 && replaced.size() > g.maxChars) ? refused : GridTyping{true, replaced, selStart + 1};
+            return (g.maxChars > 0 && replaced.size() > g.maxChars) ? refused
+                                                                    : GridTyping{true, replaced, selStart + 1};
         return IsValidNumberText(format, replaced) ? GridTyping{true, replaced, selStart + 1} : refused;
     }
     if (ch == QLatin1Char('.') && g.kind == 'f')

@@ -16,12 +16,9 @@
 namespace ambo::app {
 
 CGridStd::CGridStd(int columns, int rows, int fixedCols, int fixedRowsCount, RangeCheck rangeCheck, QWidget* parent)
-    : CGrid(columns, rows, fixedCols, fixedRowsCount, parent),
-      check(rangeCheck),
-      rowLow(static_cast<size_t>(rowCount), 0.0),
-      rowHigh(static_cast<size_t>(rowCount), 9.0),
-      colLow(static_cast<size_t>(columnCount), 0.0),
-      colHigh(static_cast<size_t>(columnCount), 9.0)
+    : CGrid(columns, rows, fixedCols, fixedRowsCount, parent), check(rangeCheck),
+      rowLow(static_cast<size_t>(rowCount), 0.0), rowHigh(static_cast<size_t>(rowCount), 9.0),
+      colLow(static_cast<size_t>(columnCount), 0.0), colHigh(static_cast<size_t>(columnCount), 9.0)
 {
 }
 
@@ -207,8 +204,7 @@ std::optional<QString> CGridStd::GetStatusText() const
         const GridFormat g = ParseGridFormat(format);
         return QString::fromStdString(FormatC(" 最大半角%d 文字以内で入力してください。", g.maxChars));
     }
-    case 2:
-        return QString::fromStdString(FormatC(" %.0f ～ %.0f までの範囲で入力してください。", low, high));
+    case 2: return QString::fromStdString(FormatC(" %.0f ～ %.0f までの範囲で入力してください。", low, high));
     case 3: {
         const qsizetype f = format.lastIndexOf(QLatin1Char('f'));
         int digits = 0;

@@ -59,8 +59,8 @@ NumTyping TypeIntoNumField(const NumFieldShape& shape, const QString& text, int 
             return refused;
         ++limit.value;
     }
-    const bool pass = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || (ch == QLatin1Char('-') && selStart == 0)
-        || (ch == QLatin1Char('.') && shape.decimals > 0);
+    const bool pass = (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) || (ch == QLatin1Char('-') && selStart == 0) ||
+                      (ch == QLatin1Char('.') && shape.decimals > 0);
     if (!pass)
         return refused;
     QString result = text;

@@ -47,8 +47,8 @@ std::vector<CellRun> ParseCellMarkup(const QString& line)
             if (!normal.isEmpty())
                 runs.push_back({ScriptMode::Normal, normal});
             normal.clear();
-            runs.push_back({c == QLatin1Char('_') ? ScriptMode::Subscript : ScriptMode::Superscript,
-                            QString(line.at(i + 1))});
+            runs.push_back(
+                {c == QLatin1Char('_') ? ScriptMode::Subscript : ScriptMode::Superscript, QString(line.at(i + 1))});
             ++i;
         } else {
             normal.append(c);

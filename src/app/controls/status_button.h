@@ -8,8 +8,7 @@
 namespace ambo::app {
 
 // A plain button of the framework; the dialog's status bar shows the string-table entry of its identifier.
-template <class Button>
-class CStatusButton : public Button {
+template <class Button> class CStatusButton : public Button {
 public:
     CStatusButton(const QString& caption, int id, QWidget* parent = nullptr);
 };

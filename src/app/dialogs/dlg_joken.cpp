@@ -69,13 +69,15 @@ CDlgJoken::CDlgJoken(const ConditionRecord& condition, int designWallType, QWidg
 
     QGroupBox* stability = NewGroup("L型安定照査の荷重載荷開始位置", kIdStabilityGroup, Body());
     AddRadioGroup(stability, &ConditionRecord::lStabilityLoadStart,
-                  {{kIdStabilityVirtualBack, "仮想背面"}, {kIdStabilityWallBack, "竪壁背面"},
+                  {{kIdStabilityVirtualBack, "仮想背面"},
+                   {kIdStabilityWallBack, "竪壁背面"},
                    {kIdStabilityWallFront, "竪壁前面"}});
     layout->addWidget(stability, 1, 0);
 
     QGroupBox* member = NewGroup("L型部材設計の荷重載荷開始位置", kIdMemberGroup, Body());
-    AddRadioGroup(member, &ConditionRecord::lMemberLoadStart,
-                  {{kIdMemberVirtualBack, "仮想背面"}, {kIdMemberWallBack, "竪壁背面"}, {kIdMemberWallFront, "竪壁前面"}});
+    AddRadioGroup(
+        member, &ConditionRecord::lMemberLoadStart,
+        {{kIdMemberVirtualBack, "仮想背面"}, {kIdMemberWallBack, "竪壁背面"}, {kIdMemberWallFront, "竪壁前面"}});
     layout->addWidget(member, 1, 1);
 
     layout->addWidget(BuildShearGroup(), 2, 0, 1, 2);
@@ -111,10 +113,10 @@ QWidget* CDlgJoken::BuildShearGroup()
     auto* row = new QHBoxLayout(box);
     auto* radios = new QWidget(box);
     shearChoice = AddRadioGroup(radios, &ConditionRecord::uShearPosition,
-                                        {{kIdShearTwoDepths, "軸線から 2×有効高 の位置"},
-                                         {kIdShearHalfDepth, "付根から 部材高／2 の位置"},
-                                         {kIdShearUser, "任意入力"},
-                                         {kIdShearCorner, "隅角部"}});
+                                {{kIdShearTwoDepths, "軸線から 2×有効高 の位置"},
+                                 {kIdShearHalfDepth, "付根から 部材高／2 の位置"},
+                                 {kIdShearUser, "任意入力"},
+                                 {kIdShearCorner, "隅角部"}});
     radios->layout()->setContentsMargins(0, 0, 0, 0);
     // The corner check is kept for old designs but offered by no visible control.
     shearChoice->button(3)->hide();
@@ -164,7 +166,8 @@ QWidget* CDlgJoken::BuildCheckBoxes()
         const char* caption;
         std::int32_t ConditionRecord::*field;
     } boxes[] = {
-        {kIdSkipBaseOuterTension, "Ｕ型翼壁の底版中央が外側引張の時は照査しない", &ConditionRecord::uSkipBaseOuterTension},
+        {kIdSkipBaseOuterTension, "Ｕ型翼壁の底版中央が外側引張の時は照査しない",
+         &ConditionRecord::uSkipBaseOuterTension},
         {kIdSeismicInertia, "Ｕ型翼壁の側壁と底版の地震慣性力を考慮する", &ConditionRecord::uSeismicInertia},
         {kIdUpliftInFrame, "Ｕ型翼壁のﾌﾚｰﾑ底版反力に揚圧力を考慮する", &ConditionRecord::uUpliftInFrame},
         {kIdShearIncrease, "Ｕ型翼壁の許容せん断応力度を割増しする", &ConditionRecord::uShearIncrease},

@@ -12,8 +12,8 @@
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
 #include "app/shell/user_prompts.h"
-#include "core/design/design_defaults.h"
 #include "core/design/design_check.h"
+#include "core/design/design_defaults.h"
 #include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
@@ -30,8 +30,7 @@ namespace ambo::app {
 
 namespace {
 
-template <typename Record>
-struct ShapeRow {
+template <typename Record> struct ShapeRow {
     const char* item;
     const char* symbol;
     double Record::*field;

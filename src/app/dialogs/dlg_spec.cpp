@@ -31,7 +31,7 @@ namespace ambo::app {
 namespace {
 
 // The stability entries a U-type design does not use.
-constexpr std::array kUTypeUnused = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,     kIdBaseFriction,
+constexpr std::array kUTypeUnused = {kIdBearingNormal, kIdBearingSeismic, kIdCohesion,      kIdBaseFriction,
                                      kIdSlidingNormal, kIdSlidingBuoyant, kIdSlidingSeismic};
 
 const QString kHelpPrefix = QStringLiteral(" ");
@@ -69,8 +69,8 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt
 
 SpecInputs SpecInputsOf(const DesignData& design)
 {
-    return {design.spec,         design.rebarWall,   design.rebarBaseTop,
-            design.rebarBaseBottom, design.allowNormal, design.allowSeismic};
+    return {design.spec,        design.rebarWall,   design.rebarBaseTop, design.rebarBaseBottom,
+            design.allowNormal, design.allowSeismic};
 }
 
 void StoreSpecInputs(const SpecInputs& inputs, DesignData& design)
@@ -196,9 +196,12 @@ void CDlg3::BuildControls()
         const char* label;
         int id;
     } soilRows[] = {
-        {"静止土圧係数", kIdEarthPressureAtRest},     {"内部摩擦角", kIdFrictionAngle},
-        {"粘着力", kIdCohesion},                     {"底版の摩擦係数", kIdBaseFriction},
-        {"設計水平震度(空中)", kIdSeismicCoefAir}, {"設計水平震度(水中)", kIdSeismicCoefWater},
+        {"静止土圧係数", kIdEarthPressureAtRest},
+        {"内部摩擦角", kIdFrictionAngle},
+        {"粘着力", kIdCohesion},
+        {"底版の摩擦係数", kIdBaseFriction},
+        {"設計水平震度(空中)", kIdSeismicCoefAir},
+        {"設計水平震度(水中)", kIdSeismicCoefWater},
     };
     for (int r = 0; r < 6; ++r) {
         soilGrid->addWidget(MakeLabel(QString::fromUtf8(soilRows[r].label), soil), r, 0);

@@ -32,10 +32,10 @@ const QColor kHighlightBack(255, 240, 200);
 const QColor kCaption(120, 120, 120);
 
 // The symbol each grid row's dimension carries in the sketch.
-constexpr std::array<const char*, 12> kLSymbols{"", "H_1", "H_2", "C", "B", "b_1", "b_2", "b_3",
-                                                "h_w1", "h_w1", "h_w2", "h_w2"};
-constexpr std::array<const char*, 12> kUSymbols{"", "H_1", "H_2", "C", "B", "t_3", "h",
-                                                "h_w", "h_w", "h_w_1", "h_w_1", "H_s"};
+constexpr std::array<const char*, 12> kLSymbols{"",    "H_1", "H_2",  "C",    "B",    "b_1",
+                                                "b_2", "b_3", "h_w1", "h_w1", "h_w2", "h_w2"};
+constexpr std::array<const char*, 12> kUSymbols{"",  "H_1", "H_2", "C",     "B",     "t_3",
+                                                "h", "h_w", "h_w", "h_w_1", "h_w_1", "H_s"};
 
 // Where a label sits relative to its anchor point.
 enum class Side { Left, Right, Above, Below, AboveLeft, AboveRight };
@@ -92,24 +92,15 @@ const std::vector<LabelSpec>& SketchLabels()
 const std::vector<DimSpec>& SketchDimensions()
 {
     static const std::vector<DimSpec> dims{
-        {0, QStringLiteral("H_1"), {20, 40}, {20, 196}},
-        {0, QStringLiteral("H_2"), {55, 40}, {55, 174}},
-        {0, QStringLiteral("C"), {55, 174}, {55, 196}},
-        {0, QStringLiteral("h_w1"), {85, 120}, {85, 196}},
-        {0, QStringLiteral("b_3"), {95, 214}, {130, 214}},
-        {0, QStringLiteral("b_1"), {130, 214}, {156, 214}},
-        {0, QStringLiteral("b_2"), {156, 214}, {265, 214}},
-        {0, QStringLiteral("B"), {95, 234}, {265, 234}},
-        {0, QStringLiteral("h_w2"), {290, 100}, {290, 196}},
-        {1, QStringLiteral("H_1"), {16, 56}, {16, 196}},
-        {1, QStringLiteral("H_2"), {44, 56}, {44, 172}},
-        {1, QStringLiteral("C"), {44, 172}, {44, 196}},
-        {1, QStringLiteral("B"), {80, 216}, {240, 216}},
-        {1, QStringLiteral("t_3"), {218, 46}, {240, 46}},
-        {1, QStringLiteral("h"), {124, 156}, {124, 172}},
-        {1, QStringLiteral("h_w_1"), {190, 120}, {190, 172}},
-        {1, QStringLiteral("h_w"), {304, 120}, {304, 196}},
-        {1, QStringLiteral("H_s"), {304, 34}, {304, 56}},
+        {0, QStringLiteral("H_1"), {20, 40}, {20, 196}},     {0, QStringLiteral("H_2"), {55, 40}, {55, 174}},
+        {0, QStringLiteral("C"), {55, 174}, {55, 196}},      {0, QStringLiteral("h_w1"), {85, 120}, {85, 196}},
+        {0, QStringLiteral("b_3"), {95, 214}, {130, 214}},   {0, QStringLiteral("b_1"), {130, 214}, {156, 214}},
+        {0, QStringLiteral("b_2"), {156, 214}, {265, 214}},  {0, QStringLiteral("B"), {95, 234}, {265, 234}},
+        {0, QStringLiteral("h_w2"), {290, 100}, {290, 196}}, {1, QStringLiteral("H_1"), {16, 56}, {16, 196}},
+        {1, QStringLiteral("H_2"), {44, 56}, {44, 172}},     {1, QStringLiteral("C"), {44, 172}, {44, 196}},
+        {1, QStringLiteral("B"), {80, 216}, {240, 216}},     {1, QStringLiteral("t_3"), {218, 46}, {240, 46}},
+        {1, QStringLiteral("h"), {124, 156}, {124, 172}},    {1, QStringLiteral("h_w_1"), {190, 120}, {190, 172}},
+        {1, QStringLiteral("h_w"), {304, 120}, {304, 196}},  {1, QStringLiteral("H_s"), {304, 34}, {304, 56}},
     };
     return dims;
 }
@@ -379,8 +370,8 @@ std::vector<CWallSketch::Label> CWallSketch::Labels() const
     const QFont font = LabelFont(this->font());
     std::vector<Label> result;
     for (const LabelSpec& spec : SketchLabels())
-        result.push_back({spec.markup, PlaceBox(frame.Map(spec.half, spec.anchor), MarkupSize(spec.markup, font),
-                                                spec.side)});
+        result.push_back(
+            {spec.markup, PlaceBox(frame.Map(spec.half, spec.anchor), MarkupSize(spec.markup, font), spec.side)});
     return result;
 }
 

@@ -11,14 +11,16 @@ namespace ambo::app {
 
 AppSettings::AppSettings() : settings(std::make_unique<QSettings>(QStringLiteral("Velk"), QStringLiteral("Ambo"))) {}
 
-AppSettings::AppSettings(const QString& iniFile)
-    : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+AppSettings::AppSettings(const QString& iniFile) : settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
 {
 }
 
 QString AppSettings::DataPath() const { return settings->value(QStringLiteral("Settings/DataPath")).toString(); }
 
-void AppSettings::SetDataPath(const QString& folder) { settings->setValue(QStringLiteral("Settings/DataPath"), folder); }
+void AppSettings::SetDataPath(const QString& folder)
+{
+    settings->setValue(QStringLiteral("Settings/DataPath"), folder);
+}
 
 QRect AppSettings::FramePlacement(const QSize& screen) const
 {

@@ -51,10 +51,7 @@ bool DesktopHasPdfApplication()
     return !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
-bool OffersManual(const QString& manual)
-{
-    return QFileInfo(manual).isFile() && DesktopHasPdfApplication();
-}
+bool OffersManual(const QString& manual) { return QFileInfo(manual).isFile() && DesktopHasPdfApplication(); }
 
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
@@ -148,8 +145,7 @@ void CMainFrame::InstallManualCommand(QMenu* help)
     if (!OffersManual(manual))
         return;
     auto* action = new QAction(QStringLiteral("%1 のマニュアルを表示(&M)").arg(QString::fromUtf8(kAppTitle)), this);
-    connect(action, &QAction::triggered, this,
-            [manual] { QDesktopServices::openUrl(QUrl::fromLocalFile(manual)); });
+    connect(action, &QAction::triggered, this, [manual] { QDesktopServices::openUrl(QUrl::fromLocalFile(manual)); });
     help->insertAction(actions[kCmdAbout], action);
     actions.insert(kCmdManual, action);
 }

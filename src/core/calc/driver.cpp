@@ -2,10 +2,10 @@
 // The calculation driver.
 #include "core/calc/driver.h"
 
-#include "core/store/calc_errors.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/calc/utype.h"
+#include "core/store/calc_errors.h"
 #include "core/store/result_checks.h"
 
 namespace ambo {

@@ -2,10 +2,10 @@
 // The exchange with the frame solver: files in a private temporary folder, the solver started without a shell.
 #include "core/calc/frame_exchange.h"
 
-#include "core/store/calc_errors.h"
 #include "core/numeric/number_text.h"
 #include "core/numeric/numeric.h"
 #include "core/platform/run_process.h"
+#include "core/store/calc_errors.h"
 #include "solver/frame_solve.h"
 
 #include <cmath>
@@ -90,7 +90,7 @@ void KeepExchangeFiles(const fs::path& folder, LoadCondition condition, const st
     std::error_code ec;
     const fs::path target = fs::path(keepDir) / (condition == Seismic ? "seismic" : "normal");
     fs::create_directories(target, ec);
-    for (const char* name : { kFrameControlName, kFrameInputName, kFrameOutputName })
+    for (const char* name : {kFrameControlName, kFrameInputName, kFrameOutputName})
         if (fs::exists(folder / name, ec))
             fs::copy_file(folder / name, target / name, fs::copy_options::overwrite_existing, ec);
 }
@@ -100,15 +100,15 @@ std::vector<double> StationExtras(const UShapeRecord& u, const FrameLoadRecord& 
 {
     const double w = loads.wallShearPos, s = loads.slabShearPos, L = u.frameSpan;
     if (member == 2)
-        return { s - kStationOffset, s + kStationOffset, (L - s) + kStationOffset, (L - s) - kStationOffset };
-    return { w + kStationOffset, w - kStationOffset };
+        return {s - kStationOffset, s + kStationOffset, (L - s) + kStationOffset, (L - s) - kStationOffset};
+    return {w + kStationOffset, w - kStationOffset};
 }
 
 double MemberLength(const UShapeRecord& u, int member) { return member == 2 ? u.frameSpan : u.frameHeight; }
 
 // The solver's answer, however it came: 8002 when it failed or its output is malformed, 1001 on overflow.
 void TakeFrameOutput(bool solved, const std::string& text, const DesignData& design, const FrameLoadRecord& loads,
-    FrameResultRecord& results, CalcErrors& errors)
+                     FrameResultRecord& results, CalcErrors& errors)
 {
     if (!solved) {
         errors.Add(kErrorFrameSolver);
@@ -118,19 +118,16 @@ void TakeFrameOutput(bool solved, const std::string& text, const DesignData& des
     for (const auto& stations : FrameStationLists(design.uShape, loads))
         counts.push_back(static_cast<int>(stations.size()));
     switch (ReadFrameOutput(text, counts, results)) {
-    case FrameOutputStatus::Ok:
-        break;
+    case FrameOutputStatus::Ok: break;
     case FrameOutputStatus::Malformed:
-        results = FrameResultRecord {};
+        results = FrameResultRecord{};
         errors.Add(kErrorFrameSolver);
         break;
-    case FrameOutputStatus::Overflow:
-        errors.Add(kErrorCapacityExceeded);
-        break;
+    case FrameOutputStatus::Overflow: errors.Add(kErrorCapacityExceeded); break;
     }
 }
 
-} // namespace
+}  // namespace
 
 std::vector<double> FrameStations(int divisions, double length, const std::vector<double>& extras)
 {
@@ -179,8 +176,8 @@ std::string FrameInputText(const DesignData& design, const FrameLoadRecord& load
     Axial(records, 1, gammaC * t3, gammaC * t3, 0, Hf);
     Axial(records, 3, gammaC * t3, gammaC * t3, 0, Hf);
     const double w = design.condition.uUpliftInFrame == 1
-        ? -(loads.pUplift + loads.innerWaterLoad + loads.sideWallReaction)
-        : -(loads.innerWaterLoad + loads.sideWallReaction);
+                         ? -(loads.pUplift + loads.innerWaterLoad + loads.sideWallReaction)
+                         : -(loads.innerWaterLoad + loads.sideWallReaction);
     Transverse(records, 2, w, w, 0, L);
 
     const double p0 = loads.pCover + loads.pSurcharge;
@@ -235,16 +232,16 @@ std::string FrameInputText(const DesignData& design, const FrameLoadRecord& load
     return out;
 }
 
-bool WriteFrameInput(
-    const std::string& path, const DesignData& design, const FrameLoadRecord& loads, LoadCondition condition)
+bool WriteFrameInput(const std::string& path, const DesignData& design, const FrameLoadRecord& loads,
+                     LoadCondition condition)
 {
     return WriteText(path, FrameInputText(design, loads, condition));
 }
 
-FrameOutputStatus ReadFrameOutput(
-    const std::string& text, const std::vector<int>& stationCounts, FrameResultRecord& results)
+FrameOutputStatus ReadFrameOutput(const std::string& text, const std::vector<int>& stationCounts,
+                                  FrameResultRecord& results)
 {
-    results = FrameResultRecord {};
+    results = FrameResultRecord{};
     std::istringstream in(text);
     std::string line;
     std::vector<double> f;
@@ -276,7 +273,7 @@ FrameOutputStatus ReadFrameOutput(
 FrameSolverRunner SolverInProgramFolder(const std::string& programFolder)
 {
     const std::string solver = (fs::path(programFolder) / kFrameSolverName).string();
-    return [solver](const std::string& controlPath) { return RunProcessAndWait(solver, { controlPath }); };
+    return [solver](const std::string& controlPath) { return RunProcessAndWait(solver, {controlPath}); };
 }
 
 bool SolveFrameInProcess(const std::string& input, std::string& output)
@@ -286,9 +283,10 @@ bool SolveFrameInProcess(const std::string& input, std::string& output)
 }
 
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
-    FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner)
+                    FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options,
+                    const FrameSolverRunner& runner)
 {
-    results = FrameResultRecord {};
+    results = FrameResultRecord{};
     if (options.solveFrame) {
         std::string text;
         const bool solved = options.solveFrame(FrameInputText(design, loads, condition), text);
@@ -310,8 +308,8 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
     const fs::path input = folder / kFrameInputName;
     const fs::path output = folder / kFrameOutputName;
 
-    if (!WriteText(control, input.string() + "\n" + output.string() + "\n")
-        || !WriteFrameInput(input.string(), design, loads, condition)) {
+    if (!WriteText(control, input.string() + "\n" + output.string() + "\n") ||
+        !WriteFrameInput(input.string(), design, loads, condition)) {
         errors.Add(kErrorFrameInput);
     } else {
         const bool ran = runner(control.string());
@@ -324,4 +322,4 @@ void RunFrameSolver(LoadCondition condition, const DesignData& design, const Fra
     fs::remove_all(folder, ec);
 }
 
-} // namespace ambo
+}  // namespace ambo

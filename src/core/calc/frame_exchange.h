@@ -34,8 +34,8 @@ std::vector<std::vector<double>> FrameStationLists(const UShapeRecord& uShape, c
 // The text of the input file for one condition, from the derived fields of uShape and the load record.
 std::string FrameInputText(const DesignData& design, const FrameLoadRecord& loads, LoadCondition condition);
 // Writes FrameInputText into path; false when the file cannot be created or written.
-bool WriteFrameInput(
-    const std::string& path, const DesignData& design, const FrameLoadRecord& loads, LoadCondition condition);
+bool WriteFrameInput(const std::string& path, const DesignData& design, const FrameLoadRecord& loads,
+                     LoadCondition condition);
 
 enum class FrameOutputStatus { Ok, Malformed, Overflow };
 
@@ -43,8 +43,8 @@ enum class FrameOutputStatus { Ok, Malformed, Overflow };
 // "point x N S M"; N and M of the slab and M of the right wall are negated so that M >= 0 means tension on
 // the inner face of every member. Each member must return one point per station. More than the capacity
 // of points for a member gives Overflow, with the points read up to the capacity kept.
-FrameOutputStatus ReadFrameOutput(
-    const std::string& text, const std::vector<int>& stationCounts, FrameResultRecord& results);
+FrameOutputStatus ReadFrameOutput(const std::string& text, const std::vector<int>& stationCounts,
+                                  FrameResultRecord& results);
 
 // Starts the solver on the control file (its full path the only argument) and waits; false when it could
 // not be started or did not end with status 0.
@@ -63,6 +63,7 @@ bool SolveFrameInProcess(const std::string& input, std::string& output);
 // With options.solveFrame set, the input text goes to it instead (no folder, no runner) and its output text
 // is read and judged as the output file would be.
 void RunFrameSolver(LoadCondition condition, const DesignData& design, const FrameLoadRecord& loads,
-    FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options, const FrameSolverRunner& runner);
+                    FrameResultRecord& results, CalcErrors& errors, const CalcOptions& options,
+                    const FrameSolverRunner& runner);
 
-} // namespace ambo
+}  // namespace ambo

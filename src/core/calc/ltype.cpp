@@ -108,14 +108,14 @@ void FillSoilTable(const LInputs& in, double length, double xCentre, double hw, 
 void PressureOnHeelPlane(const LInputs& in, double deltaNormal, double deltaSeismic,
                          ByBuoyancy<EarthPressureRecord>& normal, ByBuoyancy<SeismicEarthPressureRecord>& seismic)
 {
-    NormalEarthPressure(in.B, in.backFromTop[Normal], in.backDepth[Normal], 0, in.gammaS, in.gammaT, in.gammaW,
-                        in.phi, deltaNormal, in.surcharge[Normal], in.t, normal[With]);
-    NormalEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaNormal,
-                        in.surcharge[Normal], in.t, normal[Without]);
+    NormalEarthPressure(in.B, in.backFromTop[Normal], in.backDepth[Normal], 0, in.gammaS, in.gammaT, in.gammaW, in.phi,
+                        deltaNormal, in.surcharge[Normal], in.t, normal[With]);
+    NormalEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaNormal, in.surcharge[Normal],
+                        in.t, normal[Without]);
     SeismicEarthPressure(in.B, in.backFromTop[Seismic], in.backDepth[Seismic], 0, in.gammaS, in.gammaT, in.gammaW,
                          in.phi, deltaSeismic, in.surcharge[Seismic], in.kh, in.khWater, in.t, seismic[With]);
-    SeismicEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaSeismic,
-                         in.surcharge[Seismic], in.kh, in.khWater, in.t, seismic[Without]);
+    SeismicEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaSeismic, in.surcharge[Seismic],
+                         in.kh, in.khWater, in.t, seismic[Without]);
 }
 
 // Pv of the earth-pressure record of one case.
@@ -428,8 +428,8 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
             f.S = f.H[5];
             SectionStressNomogram(f.M, f.S, in.b1, depth, design.rebarWall.diameter, design.rebarWall.pitch,
                                   kModularRatio, table, r.wallNomogram[c][b], in.stressDigits);
-            SectionStressGeneral(f.M, f.S, 1, in.b1, depth, design.rebarWall.diameter, design.rebarWall.pitch,
-                                 table, r.wallGeneral[c][b], in.stressDigits);
+            SectionStressGeneral(f.M, f.S, 1, in.b1, depth, design.rebarWall.diameter, design.rebarWall.pitch, table,
+                                 r.wallGeneral[c][b], in.stressDigits);
         }
     }
 }

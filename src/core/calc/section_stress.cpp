@@ -15,8 +15,8 @@ constexpr int kModularRatio = 15;
 
 // The section data both stress records begin with, in mm and N (or kgf).
 template <class Record>
-void FillSectionHead(Record& out, double moment, double shear, double widthMm, double depthMm,
-                     double effectiveDepthMm, int diameter, int pitch)
+void FillSectionHead(Record& out, double moment, double shear, double widthMm, double depthMm, double effectiveDepthMm,
+                     int diameter, int pitch)
 {
     out.moment = moment;
     out.shear = shear;

@@ -15,7 +15,7 @@ namespace {
 constexpr int kModularRatio = 15;
 constexpr double kToRadians = 0.017453292519943295;
 constexpr double kToDegrees = 57.29577951308232;
-constexpr LoadCondition kConditions[] = { Normal, Seismic };
+constexpr LoadCondition kConditions[] = {Normal, Seismic};
 
 double R3(double v) { return RoundTo(v, 3); }
 
@@ -47,8 +47,8 @@ struct ConditionLevels {
 ConditionLevels Levels(const UShapeRecord& u, LoadCondition c)
 {
     if (c == Seismic)
-        return { u.backWaterFromTopSeismic, u.frameBackWaterSeismic, u.backWaterSeismic, u.innerWaterSeismic };
-    return { u.backWaterFromTopNormal, u.frameBackWaterNormal, u.backWaterNormal, u.innerWaterNormal };
+        return {u.backWaterFromTopSeismic, u.frameBackWaterSeismic, u.backWaterSeismic, u.innerWaterSeismic};
+    return {u.backWaterFromTopNormal, u.frameBackWaterNormal, u.backWaterNormal, u.innerWaterNormal};
 }
 
 // The loads that do not depend on the earth-pressure theory of the condition.
@@ -78,7 +78,7 @@ void NormalFrameLoads(const DesignData& d, int t, FrameLoadRecord& f)
     const UShapeRecord& u = d.uShape;
     const SpecRecord& s = d.spec;
     const double K0 = s.earthPressureAtRest;
-    f = FrameLoadRecord {};
+    f = FrameLoadRecord{};
     f.pSurcharge = RoundTo(K0 * s.surchargeNormal, t);
     f.pCover = RoundTo(K0 * s.unitWeightSoilWet * u.earthCover, t);
     f.pSoil = RoundTo(K0 * s.unitWeightSoilWet * u.backWaterFromTopNormal, t);
@@ -89,7 +89,7 @@ void NormalFrameLoads(const DesignData& d, int t, FrameLoadRecord& f)
 
 // At rest, seismic active, static active and their total for the vertical stress sigma.
 void PressureGroup(double K0, double KE, double KAcos, double sigma, int t, double& atRest, double& seismicActive,
-    double& staticActive, double& total)
+                   double& staticActive, double& total)
 {
     atRest = RoundTo(K0 * sigma, t);
     seismicActive = RoundTo(KE * sigma, t);
@@ -102,7 +102,7 @@ void SeismicPressures(const DesignData& d, int t, SeismicFramePressureRecord& p)
     const UShapeRecord& u = d.uShape;
     const SpecRecord& s = d.spec;
     const double phi = s.frictionAngle, K0 = s.earthPressureAtRest;
-    p = SeismicFramePressureRecord {};
+    p = SeismicFramePressureRecord{};
     p.theta = std::atan(s.seismicCoefAir) * kToDegrees;
     p.thetaW = std::atan(s.seismicCoefWater) * kToDegrees;
     p.KA = R3(CoulombCoefficient(phi, 0, phi / 3, 0));
@@ -110,20 +110,20 @@ void SeismicPressures(const DesignData& d, int t, SeismicFramePressureRecord& p)
     p.KEw = R3(MononobeOkabeCoefficient(phi, 0, 0, 0, p.thetaW));
     const double KAcos = p.KA * std::cos(phi / 3 * kToRadians);
     PressureGroup(K0, p.KE, KAcos, s.surchargeSeismic, t, p.surchargeAtRest, p.surchargeSeismicActive,
-        p.surchargeStaticActive, p.surchargeTotal);
+                  p.surchargeStaticActive, p.surchargeTotal);
     PressureGroup(K0, p.KE, KAcos, s.unitWeightSoilWet * u.earthCover, t, p.coverAtRest, p.coverSeismicActive,
-        p.coverStaticActive, p.coverTotal);
+                  p.coverStaticActive, p.coverTotal);
     PressureGroup(K0, p.KE, KAcos, s.unitWeightSoilWet * u.backWaterFromTopSeismic, t, p.soilAtRest,
-        p.soilSeismicActive, p.soilStaticActive, p.soilTotal);
+                  p.soilSeismicActive, p.soilStaticActive, p.soilTotal);
     PressureGroup(K0, p.KEw, KAcos, (s.unitWeightSoilSat - s.unitWeightWater) * u.frameBackWaterSeismic, t,
-        p.submergedAtRest, p.submergedSeismicActive, p.submergedStaticActive, p.submergedTotal);
+                  p.submergedAtRest, p.submergedSeismicActive, p.submergedStaticActive, p.submergedTotal);
     PressureGroup(K0, p.KE, KAcos, s.unitWeightSoilWet * AxisDepth(u), t, p.dryAtRest, p.drySeismicActive,
-        p.dryStaticActive, p.dryTotal);
+                  p.dryStaticActive, p.dryTotal);
 }
 
 void SeismicFrameLoads(const DesignData& d, const SeismicFramePressureRecord& p, int t, FrameLoadRecord& f)
 {
-    f = FrameLoadRecord {};
+    f = FrameLoadRecord{};
     f.pSurcharge = p.surchargeTotal;
     f.pCover = p.coverTotal;
     f.pSoil = p.soilTotal;
@@ -153,14 +153,12 @@ void ShearPositions(const DesignData& d, double& wall, double& slab)
         wall = 2 * WallEffectiveDepth(d);
         slab = 2 * SlabEffectiveDepth(d);
         break;
-    case 1:
-        wall = slab = (t3 + C) / 2;
-        break;
+    case 1: wall = slab = (t3 + C) / 2; break;
     case 2:
         wall = C / 2 + d.condition.uShearOffsetWall;
         slab = t3 / 2 + d.condition.uShearOffsetBase;
         break;
-    default: // the corner
+    default:  // the corner
         wall = slab = 0;
         break;
     }
@@ -172,7 +170,7 @@ void UpliftCheck(const DesignData& d, LoadCondition c, int t, UpliftCheckRecord&
     const SpecRecord& s = d.spec;
     const ConditionLevels lv = Levels(u, c);
     const double B = u.baseWidth, C = u.baseThickness, h = u.haunch, t3 = u.wallThickness;
-    r = UpliftCheckRecord {};
+    r = UpliftCheckRecord{};
     r.P = RoundTo(
         (B * C + h * h + 2 * u.wallHeight * t3) * s.unitWeightConcrete + (B - 2 * t3) * lv.hi * s.unitWeightWater, t);
     r.U = RoundTo(s.unitWeightWater * (B * lv.hw), t);
@@ -201,7 +199,7 @@ int LargestSlabMomentIndex(const FrameResultRecord& r)
 }
 
 void CheckSection(double M, double S, double h, const RebarRecord& bar, const RebarTable& table, int digits,
-    NomogramStressRecord& nomogram, GeneralStressRecord& general)
+                  NomogramStressRecord& nomogram, GeneralStressRecord& general)
 {
     const double d = h - bar.cover / 1000.0;
     SectionStressNomogram(M, S, h, d, bar.diameter, bar.pitch, kModularRatio, table, nomogram, digits);
@@ -216,8 +214,8 @@ void MemberChecks(const DesignData& d, const RebarTable& table, LoadCondition c,
     const FrameLoadRecord& f = results.frameLoads[c];
     const double t3 = d.uShape.wallThickness, C = d.uShape.baseThickness;
     const auto check = [&](UCheckPosition p, double M, double S, double h, const RebarRecord& bar) {
-        CheckSection(
-            RoundTo(M, t), RoundTo(S, t), h, bar, table, digits, results.uNomogram[p][c], results.uGeneral[p][c]);
+        CheckSection(RoundTo(M, t), RoundTo(S, t), h, bar, table, digits, results.uNomogram[p][c],
+                     results.uGeneral[p][c]);
     };
 
     check(WallBase, r.M[0][0], r.S[0][0], t3, d.rebarWall);
@@ -240,7 +238,7 @@ double ShearFactorAt(double position, double effectiveDepth)
 void ShearFactors(const DesignData& d, const FrameLoadRecord& f, UShearFactors& out)
 {
     if (d.condition.uShearIncrease != 1) {
-        out = { 1.0, 1.0, 1.0, 1.0 };
+        out = {1.0, 1.0, 1.0, 1.0};
         return;
     }
     out.wallCorner = 2.0;
@@ -249,16 +247,16 @@ void ShearFactors(const DesignData& d, const FrameLoadRecord& f, UShearFactors& 
     out.slabAtCheck = ShearFactorAt(f.slabShearPos, SlabEffectiveDepth(d));
 }
 
-} // namespace
+}  // namespace
 
-void CalculateUType(
-    DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
+void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
+                    const CalcOptions& options)
 {
     CalculateUType(design, table, results, errors, options, SolverInProgramFolder(options.programFolder));
 }
 
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
-    const CalcOptions& options, const FrameSolverRunner& runner)
+                    const CalcOptions& options, const FrameSolverRunner& runner)
 {
     const int t = results.forceDigits;
     DeriveFrameGeometry(design.spec, design.uShape);
@@ -288,4 +286,4 @@ int SlabCentreChecked(const DesignData& design, const CalcResults& results, Load
     return M < 0 && design.condition.uSkipBaseOuterTension == 1 ? 0 : 1;
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -13,15 +13,15 @@ namespace ambo {
 
 // Writes the derived fields of design.uShape and the U-type records of the store; raises its codes in errors.
 // Reads results.forceDigits. Frames are solved by options.solveFrame, else by the solver in options.programFolder.
-void CalculateUType(
-    DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors, const CalcOptions& options);
+void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
+                    const CalcOptions& options);
 // The same with the solver started through runner (unless options.solveFrame is set).
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
-    const CalcOptions& options, const FrameSolverRunner& runner);
+                    const CalcOptions& options, const FrameSolverRunner& runner);
 
 // 0 when the slab-centre check of the condition is left out of the result display and the report: its
 // moment at the geometric centre of the slab, rounded to forceDigits, is negative (tension on the outer
 // face) and condition.uSkipBaseOuterTension is 1. Otherwise 1.
 int SlabCentreChecked(const DesignData& design, const CalcResults& results, LoadCondition condition);
 
-} // namespace ambo
+}  // namespace ambo

@@ -110,10 +110,26 @@ template <class Ar> void FrameResults(Ar& ar, FrameResultRecord& r)
 
 template <class Ar> void SeismicFramePressure(Ar& ar, SeismicFramePressureRecord& r, int version)
 {
-    for (double* v : {&r.KA, &r.KE, &r.KEw, &r.theta, &r.thetaW, &r.surchargeAtRest, &r.coverAtRest, &r.soilAtRest,
-                      &r.submergedAtRest, &r.surchargeSeismicActive, &r.coverSeismicActive, &r.soilSeismicActive,
-                      &r.submergedSeismicActive, &r.surchargeStaticActive, &r.coverStaticActive,
-                      &r.soilStaticActive, &r.submergedStaticActive, &r.surchargeTotal, &r.coverTotal, &r.soilTotal,
+    for (double* v : {&r.KA,
+                      &r.KE,
+                      &r.KEw,
+                      &r.theta,
+                      &r.thetaW,
+                      &r.surchargeAtRest,
+                      &r.coverAtRest,
+                      &r.soilAtRest,
+                      &r.submergedAtRest,
+                      &r.surchargeSeismicActive,
+                      &r.coverSeismicActive,
+                      &r.soilSeismicActive,
+                      &r.submergedSeismicActive,
+                      &r.surchargeStaticActive,
+                      &r.coverStaticActive,
+                      &r.soilStaticActive,
+                      &r.submergedStaticActive,
+                      &r.surchargeTotal,
+                      &r.coverTotal,
+                      &r.soilTotal,
                       &r.submergedTotal})
         ar(*v);
     if (version >= 7)
@@ -135,23 +151,22 @@ template <class Ar> void FrameLoads(Ar& ar, FrameLoadRecord& r, int version)
 template <class Ar> void DesignSection(Ar& ar, DesignData& d, int version)
 {
     ar(d.general.wallType);
-    for (double* v : {&d.general.reserved1, &d.general.reserved2, &d.general.reserved3, &d.general.reserved4,
-                      &d.general.reserved5})
+    for (double* v :
+         {&d.general.reserved1, &d.general.reserved2, &d.general.reserved3, &d.general.reserved4, &d.general.reserved5})
         ar(*v);
 
     LShapeRecord& l = d.lShape;
-    for (double* v : {&l.totalHeight, &l.wallHeight, &l.baseThickness, &l.baseWidth, &l.wallThickness,
-                      &l.heelLength, &l.reserved2, &l.reserved3, &l.reserved1, &l.backWaterFromTopNormal,
-                      &l.backWaterNormal, &l.backWaterFromTopSeismic, &l.backWaterSeismic,
-                      &l.frontWaterFromTopNormal, &l.frontWaterNormal, &l.frontWaterFromTopSeismic,
-                      &l.frontWaterSeismic})
+    for (double* v : {&l.totalHeight, &l.wallHeight, &l.baseThickness, &l.baseWidth, &l.wallThickness, &l.heelLength,
+                      &l.reserved2, &l.reserved3, &l.reserved1, &l.backWaterFromTopNormal, &l.backWaterNormal,
+                      &l.backWaterFromTopSeismic, &l.backWaterSeismic, &l.frontWaterFromTopNormal, &l.frontWaterNormal,
+                      &l.frontWaterFromTopSeismic, &l.frontWaterSeismic})
         ar(*v);
 
     UShapeRecord& u = d.uShape;
-    for (double* v : {&u.totalHeight, &u.wallHeight, &u.baseThickness, &u.baseWidth, &u.haunch, &u.wallThickness,
-                      &u.backWaterNormal, &u.innerWaterNormal, &u.backWaterFromTopNormal, &u.frameBackWaterNormal,
-                      &u.backWaterNormalCopy, &u.frameSpan, &u.earthCover, &u.frameHeight, &u.wallInertia,
-                      &u.baseInertia})
+    for (double* v :
+         {&u.totalHeight, &u.wallHeight, &u.baseThickness, &u.baseWidth, &u.haunch, &u.wallThickness,
+          &u.backWaterNormal, &u.innerWaterNormal, &u.backWaterFromTopNormal, &u.frameBackWaterNormal,
+          &u.backWaterNormalCopy, &u.frameSpan, &u.earthCover, &u.frameHeight, &u.wallInertia, &u.baseInertia})
         ar(*v);
     if (version >= 2) {
         ar(l.toeLength);
@@ -165,8 +180,8 @@ template <class Ar> void DesignSection(Ar& ar, DesignData& d, int version)
     ar.Raw(s.reservedText1, kReservedTextBytes);
     ar.Raw(s.reservedText2, kReservedTextBytes);
     for (double* v : {&s.unitWeightConcrete, &s.unitWeightSoilWet, &s.unitWeightWater, &s.unitWeightSoilSat,
-                      &s.frictionAngle, &s.earthPressureAtRest, &s.seismicCoefAir, &s.seismicCoefWater,
-                      &s.baseFriction, &s.cohesion, &s.surchargeNormal, &s.surchargeSeismic})
+                      &s.frictionAngle, &s.earthPressureAtRest, &s.seismicCoefAir, &s.seismicCoefWater, &s.baseFriction,
+                      &s.cohesion, &s.surchargeNormal, &s.surchargeSeismic})
         ar(*v);
     if (version >= 2) {
         ar(s.youngModulus);
@@ -327,8 +342,7 @@ std::string DataFileBytes(const DesignData& design, std::int32_t calculated, con
     return w.out;
 }
 
-DataFileStatus ParseDataFile(std::string_view bytes, DesignData& design, std::int32_t& calculated,
-                             CalcResults& results)
+DataFileStatus ParseDataFile(std::string_view bytes, DesignData& design, std::int32_t& calculated, CalcResults& results)
 {
     Reader rd(bytes);
     char tag[sizeof kTag] = {};

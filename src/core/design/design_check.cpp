@@ -115,15 +115,16 @@ const Entry kOtherEntries[] = {
     {AMBO_FIELD(spec, seismicCoefAir), "設計水平震度（空中）", Use::Always, kCoefficient, kCoefficient},
     {AMBO_FIELD(spec, seismicCoefWater), "設計水平震度（水中）", Use::Always, kCoefficient, kCoefficient},
     {AMBO_FIELD(allowNormal, slidingSafety), "滑動の安全率（常時・浮力無し）", Use::LType, kSliding, kSliding},
-    {AMBO_FIELD(allowNormal, slidingSafetyBuoyant), "滑動の安全率（常時・浮力考慮）", Use::LType, kSliding,
-     kSliding},
+    {AMBO_FIELD(allowNormal, slidingSafetyBuoyant), "滑動の安全率（常時・浮力考慮）", Use::LType, kSliding, kSliding},
     {AMBO_FIELD(allowSeismic, slidingSafety), "滑動の安全率（地震時）", Use::LType, kSliding, kSliding},
     {AMBO_FIELD(allowNormal, allowBearing), "許容支持力（常時）", Use::LType, kBearingSi, kBearingConventional},
     {AMBO_FIELD(allowSeismic, allowBearing), "許容支持力（地震時）", Use::LType, kBearingSi, kBearingConventional},
-    {AMBO_FIELD(spec, youngModulus), "コンクリートのヤング係数", Use::Always, {"%6.2lf", 0.1, 9.99},
+    {AMBO_FIELD(spec, youngModulus),
+     "コンクリートのヤング係数",
+     Use::Always,
+     {"%6.2lf", 0.1, 9.99},
      {"%6.2lf", 0.1, 9.99}},
-    {AMBO_FIELD(allowNormal, allowCompression), "許容圧縮応力度 σca（常時）", Use::Always, kCompression,
-     kCompression},
+    {AMBO_FIELD(allowNormal, allowCompression), "許容圧縮応力度 σca（常時）", Use::Always, kCompression, kCompression},
     {AMBO_FIELD(allowSeismic, allowCompression), "許容圧縮応力度 σca（地震時）", Use::Always, kCompression,
      kCompression},
     {AMBO_FIELD(allowNormal, allowShear), "許容せん断応力度 τca（常時）", Use::Always, kShear, kShear},
@@ -178,8 +179,7 @@ const Choice kChoices[] = {
 #undef AMBO_FIELD
 
 // The shape dialog's checks: a dimension that must be set, or a water level below a bound.
-template <class Record>
-struct ShapeRule {
+template <class Record> struct ShapeRule {
     const char* field;
     double Record::*value;
     double Record::*bound;  // none: the value must not be zero
@@ -224,15 +224,13 @@ const ShapeRule<U> kUSeismicWaterRules[] = {
      "翼壁壁高以内で内水位（地震時）を設定してください。"},
 };
 
-template <class Record>
-bool Fails(const ShapeRule<Record>& rule, const Record& r)
+template <class Record> bool Fails(const ShapeRule<Record>& rule, const Record& r)
 {
     const double v = r.*rule.value;
     return rule.bound ? !IsWithin(v, r.*rule.bound) : IsMissing(v) || !std::isfinite(v);
 }
 
-template <class Record, std::size_t N>
-DesignIssue FirstShapeError(const ShapeRule<Record> (&rules)[N], const Record& r)
+template <class Record, std::size_t N> DesignIssue FirstShapeError(const ShapeRule<Record> (&rules)[N], const Record& r)
 {
     for (const ShapeRule<Record>& rule : rules)
         if (Fails(rule, r))
@@ -275,7 +273,7 @@ std::string RangeMessage(const Entry& e, const EntryRange& range)
 {
     const int decimals = Decimals(range.format);
     return std::string(e.label) + "は" + FormatFixed(range.min, decimals) + "～" + FormatFixed(range.max, decimals) +
-        "の範囲で入力してください。";
+           "の範囲で入力してください。";
 }
 
 void AddRangeIssues(std::span<const Entry> entries, const DesignData& d, bool conventional,

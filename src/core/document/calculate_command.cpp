@@ -3,9 +3,9 @@
 #include "core/document/calculate_command.h"
 
 #include "core/calc/driver.h"
-#include "core/store/calc_errors.h"
 #include "core/messages/messages.h"
 #include "core/numeric/numeric.h"
+#include "core/store/calc_errors.h"
 
 #include <algorithm>
 

@@ -22,7 +22,7 @@ struct CalculateOutcome {
         Done,
     };
     Status status = Status::Done;
-    std::string message;  // the one message the front end shows
+    std::string message;                      // the one message the front end shows
     InputDialog dialog = InputDialog::Shape;  // where a refused design is mended
     std::vector<DesignIssue> issues;          // every failing check of an invalid input
 

@@ -42,13 +42,9 @@ OpenStatus OpenDesignFile(const std::string& path, DesignData& design, CalcResul
                           std::string& error)
 {
     switch (DesignFormatOf(path)) {
-    case DesignFormat::DataFile:
-        return OpenDocument(path, design, results, doc, error);
-    case DesignFormat::Unknown:
-        error = NotADesignFile(path);
-        return OpenStatus::Unreadable;
-    case DesignFormat::Json:
-        break;
+    case DesignFormat::DataFile: return OpenDocument(path, design, results, doc, error);
+    case DesignFormat::Unknown: error = NotADesignFile(path); return OpenStatus::Unreadable;
+    case DesignFormat::Json: break;
     }
     std::string text;
     if (!ReadWholeFile(path, text, error))
@@ -65,17 +61,13 @@ OpenStatus OpenDesignFile(const std::string& path, DesignData& design, CalcResul
     return OpenStatus::Opened;
 }
 
-bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results,
-                    DocumentState& doc, std::string& error)
+bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results, DocumentState& doc,
+                    std::string& error)
 {
     switch (DesignFormatOf(path)) {
-    case DesignFormat::DataFile:
-        return SaveDocument(path, design, results, doc, error);
-    case DesignFormat::Unknown:
-        error = NotADesignFile(path);
-        return false;
-    case DesignFormat::Json:
-        break;
+    case DesignFormat::DataFile: return SaveDocument(path, design, results, doc, error);
+    case DesignFormat::Unknown: error = NotADesignFile(path); return false;
+    case DesignFormat::Json: break;
     }
     // A JSON design holds numbers only: a value that is not one could never be read back.
     if (!AllInputsFinite(design)) {

@@ -25,7 +25,7 @@ DesignFormat DesignFormatOf(const std::string& path);
 OpenStatus OpenDesignFile(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                           std::string& error);
 // Writes a design file atomically; a JSON design holds the inputs only. Another extension is refused.
-bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results,
-                    DocumentState& doc, std::string& error);
+bool SaveDesignFile(const std::string& path, const DesignData& design, const CalcResults& results, DocumentState& doc,
+                    std::string& error);
 
 }  // namespace ambo

@@ -31,19 +31,16 @@ OpenStatus OpenDocument(const std::string& path, DesignData& design, CalcResults
         doc.modified = false;
         doc.path = path;
         return OpenStatus::Opened;
-    case DataFileStatus::ForeignTag:
-        error = kMsgForeignFile;
-        return OpenStatus::Foreign;
-    case DataFileStatus::Truncated:
-        break;
+    case DataFileStatus::ForeignTag: error = kMsgForeignFile; return OpenStatus::Foreign;
+    case DataFileStatus::Truncated: break;
     }
     error = "ファイル \"" + path + "\" は途中で切れているか壊れているため、読み込めません。";
     NewDocument(design, doc);
     return OpenStatus::Damaged;
 }
 
-bool SaveDocument(const std::string& path, const DesignData& design, const CalcResults& results,
-                  DocumentState& doc, std::string& error)
+bool SaveDocument(const std::string& path, const DesignData& design, const CalcResults& results, DocumentState& doc,
+                  std::string& error)
 {
     if (!WriteFileAtomically(path, DataFileBytes(design, doc.calculated, results), error))
         return false;

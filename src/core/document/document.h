@@ -25,7 +25,7 @@ enum class OpenStatus {
 OpenStatus OpenDocument(const std::string& path, DesignData& design, CalcResults& results, DocumentState& doc,
                         std::string& error);
 // Writes the data file atomically: a failed save leaves the previous file as it was.
-bool SaveDocument(const std::string& path, const DesignData& design, const CalcResults& results,
-                  DocumentState& doc, std::string& error);
+bool SaveDocument(const std::string& path, const DesignData& design, const CalcResults& results, DocumentState& doc,
+                  std::string& error);
 
 }  // namespace ambo

@@ -21,7 +21,7 @@ constexpr double kPi = 3.14159265358979323846;
 struct Group {
     int code = 0;
     std::string value;
-    std::size_t line = 0; // of the code, 1-based
+    std::size_t line = 0;  // of the code, 1-based
 };
 
 bool IsRealCode(int c)
@@ -30,8 +30,8 @@ bool IsRealCode(int c)
 }
 bool IsIntCode(int c)
 {
-    return (c >= 60 && c <= 79) || (c >= 90 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289)
-        || (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
+    return (c >= 60 && c <= 79) || (c >= 90 && c <= 99) || (c >= 170 && c <= 179) || (c >= 270 && c <= 289) ||
+           (c >= 370 && c <= 389) || (c >= 400 && c <= 409) || (c >= 1060 && c <= 1071);
 }
 
 std::string Trim(std::string_view s)
@@ -52,11 +52,11 @@ std::string DecodeText(const std::string& raw)
     for (std::size_t i = 0; i < s.size(); ++i) {
         if (s.compare(i, 2, "%%") == 0 && i + 2 < s.size()) {
             const char c = s[i + 2];
-            const char* rep = c == 'd' || c == 'D' ? "\u00B0"
-                : c == 'c' || c == 'C'             ? "\u2300"
-                : c == 'p' || c == 'P'             ? "\u00B1"
-                : c == '%'                         ? "%"
-                                                   : nullptr;
+            const char* rep = c == 'd' || c == 'D'   ? "\u00B0"
+                              : c == 'c' || c == 'C' ? "\u2300"
+                              : c == 'p' || c == 'P' ? "\u00B1"
+                              : c == '%'             ? "%"
+                                                     : nullptr;
             if (rep) {
                 out += rep;
                 i += 2;
@@ -70,10 +70,7 @@ std::string DecodeText(const std::string& raw)
 
 class Parser {
 public:
-    explicit Parser(std::vector<Group> groups)
-        : g_(std::move(groups))
-    {
-    }
+    explicit Parser(std::vector<Group> groups) : g_(std::move(groups)) {}
 
     bool Run(DxfDrawing& d)
     {
@@ -91,11 +88,11 @@ public:
             if (pos_ >= g_.size() || g_[pos_].code != 2)
                 return Fail("セクション名がありません", head);
             const std::string name = g_[pos_++].value;
-            bool ok = name == "HEADER" ? Header(d)
-                : name == "TABLES"     ? Tables(d)
-                : name == "BLOCKS"     ? Blocks(d)
-                : name == "ENTITIES"   ? Entities(d.entities, "ENDSEC")
-                                       : Skip();
+            bool ok = name == "HEADER"     ? Header(d)
+                      : name == "TABLES"   ? Tables(d)
+                      : name == "BLOCKS"   ? Blocks(d)
+                      : name == "ENTITIES" ? Entities(d.entities, "ENDSEC")
+                                           : Skip();
             if (!ok)
                 return false;
             if (pos_ >= g_.size() || g_[pos_].code != 0 || g_[pos_].value != "ENDSEC")
@@ -310,18 +307,10 @@ private:
                 has[c - 20] = true;
             }
             switch (c) {
-            case 1:
-                r.text = DecodeText(grp.value);
-                break;
-            case 2:
-                r.block = grp.value;
-                break;
-            case 6:
-                r.lineType = grp.value;
-                break;
-            case 8:
-                r.layer = grp.value;
-                break;
+            case 1: r.text = DecodeText(grp.value); break;
+            case 2: r.block = grp.value; break;
+            case 6: r.lineType = grp.value; break;
+            case 8: r.layer = grp.value; break;
             case 40:
                 if (r.kind == Kind::Text)
                     r.height = real;
@@ -344,48 +333,30 @@ private:
                 else
                     r.rotation = real;
                 break;
-            case 51:
-                r.endAngle = real;
-                break;
-            case 62:
-                r.colour = static_cast<int>(integer);
-                break;
+            case 51: r.endAngle = real; break;
+            case 62: r.colour = static_cast<int>(integer); break;
             case 70:
                 if (r.kind == Kind::Polyline)
                     r.closed = (integer & 1) != 0;
                 break;
-            case 72:
-                r.hAlign = static_cast<int>(integer);
-                break;
-            case 73:
-                r.vAlign = static_cast<int>(integer);
-                break;
-            default:
-                break;
+            case 72: r.hAlign = static_cast<int>(integer); break;
+            case 73: r.vAlign = static_cast<int>(integer); break;
+            default: break;
             }
         }
         switch (r.kind) {
-        case Kind::Line:
-            r.points = { pts[0], pts[1] };
-            break;
-        case Kind::Polyline:
-            break;
+        case Kind::Line: r.points = {pts[0], pts[1]}; break;
+        case Kind::Polyline: break;
         case Kind::Text:
-            r.points = { pts[0] };
+            r.points = {pts[0]};
             if ((r.hAlign != 0 || r.vAlign != 0) && has[1])
                 r.points.push_back(pts[1]);
             break;
-        case Kind::Solid:
-            r.points = { pts[0], pts[1], pts[2], has[3] ? pts[3] : pts[2] };
-            break;
-        case Kind::Dimension:
-            r.points = { pts[3], pts[4], pts[0], pts[1] };
-            break;
+        case Kind::Solid: r.points = {pts[0], pts[1], pts[2], has[3] ? pts[3] : pts[2]}; break;
+        case Kind::Dimension: r.points = {pts[3], pts[4], pts[0], pts[1]}; break;
         case Kind::Insert:
         case Kind::Circle:
-        case Kind::Arc:
-            r.points = { pts[0] };
-            break;
+        case Kind::Arc: r.points = {pts[0]}; break;
         }
         return true;
     }
@@ -403,12 +374,12 @@ struct Placement {
     {
         const double x = (p.x - base.x) * sx, y = (p.y - base.y) * sy;
         const double r = rotation * kPi / 180.0;
-        return { at.x + x * std::cos(r) - y * std::sin(r), at.y + x * std::sin(r) + y * std::cos(r) };
+        return {at.x + x * std::cos(r) - y * std::sin(r), at.y + x * std::sin(r) + y * std::cos(r)};
     }
 };
 
 void Expand(const DxfDrawing& d, const std::vector<DxfRecord>& records, const Placement& place, int depth,
-    std::vector<DxfRecord>& out)
+            std::vector<DxfRecord>& out)
 {
     for (const auto& r : records) {
         if (r.kind == DxfRecord::Kind::Dimension || r.kind == DxfRecord::Kind::Insert) {
@@ -418,7 +389,7 @@ void Expand(const DxfDrawing& d, const std::vector<DxfRecord>& records, const Pl
             Placement inner;
             if (r.kind == DxfRecord::Kind::Insert) {
                 inner.base = d.blockBases.at(r.block);
-                inner.at = r.points.empty() ? DxfReadPoint {} : r.points[0];
+                inner.at = r.points.empty() ? DxfReadPoint{} : r.points[0];
                 inner.sx = r.scaleX;
                 inner.sy = r.scaleY;
                 inner.rotation = r.rotation;
@@ -447,7 +418,7 @@ void Expand(const DxfDrawing& d, const std::vector<DxfRecord>& records, const Pl
     }
 }
 
-} // namespace
+}  // namespace
 
 DxfReadResult ReadDxf(std::string_view bytes)
 {
@@ -530,8 +501,8 @@ DxfReadResult ReadDxfFile(const std::string& path)
 std::vector<DxfRecord> ExpandBlocks(const DxfDrawing& drawing)
 {
     std::vector<DxfRecord> out;
-    Expand(drawing, drawing.entities, Placement {}, 0, out);
+    Expand(drawing, drawing.entities, Placement{}, 0, out);
     return out;
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -28,20 +28,20 @@ struct LineTypeDef {
 // Index = LineStyleA. Patterns are those of the usual acad.lin, scaled by $LTSCALE.
 const std::array<LineTypeDef, 8>& LineTypes()
 {
-    static const std::array<LineTypeDef, 8> types = { {
-        { "CONTINUOUS", "Solid line", {} },
-        { "DASHED", "__ __ __ __", { 0.5, -0.25 } },
-        { "HIDDEN", "_ _ _ _ _ _", { 0.25, -0.125 } },
-        { "DOT", ". . . . . .", { 0.0, -0.25 } },
-        { "DASHDOT", "__ . __ . __", { 0.5, -0.25, 0.0, -0.25 } },
-        { "DIVIDE", "__ . . __ . .", { 0.5, -0.25, 0.0, -0.25, 0.0, -0.25 } },
-        { "PHANTOM", "____ _ _ ____", { 1.25, -0.25, 0.25, -0.25, 0.25, -0.25 } },
-        { "CENTER", "____ _ ____ _", { 1.25, -0.25, 0.25, -0.25 } },
-    } };
+    static const std::array<LineTypeDef, 8> types = {{
+        {"CONTINUOUS", "Solid line", {}},
+        {"DASHED", "__ __ __ __", {0.5, -0.25}},
+        {"HIDDEN", "_ _ _ _ _ _", {0.25, -0.125}},
+        {"DOT", ". . . . . .", {0.0, -0.25}},
+        {"DASHDOT", "__ . __ . __", {0.5, -0.25, 0.0, -0.25}},
+        {"DIVIDE", "__ . . __ . .", {0.5, -0.25, 0.0, -0.25, 0.0, -0.25}},
+        {"PHANTOM", "____ _ _ ____", {1.25, -0.25, 0.25, -0.25, 0.25, -0.25}},
+        {"CENTER", "____ _ ____ _", {1.25, -0.25, 0.25, -0.25}},
+    }};
     return types;
 }
 
-const char* const kLayers[] = { "0", "DIM", "TEXT", "SYMBOL", kDxfLeaderLayer };
+const char* const kLayers[] = {"0", "DIM", "TEXT", "SYMBOL", kDxfLeaderLayer};
 
 std::string Number(double v)
 {
@@ -87,9 +87,9 @@ std::string OneLine(std::string_view text)
     return s;
 }
 
-DxfPoint Add(DxfPoint a, DxfPoint b, double k) { return { a.x + k * b.x, a.y + k * b.y }; }
+DxfPoint Add(DxfPoint a, DxfPoint b, double k) { return {a.x + k * b.x, a.y + k * b.y}; }
 double Dot(DxfPoint a, DxfPoint b) { return a.x * b.x + a.y * b.y; }
-DxfPoint Sub(DxfPoint a, DxfPoint b) { return { a.x - b.x, a.y - b.y }; }
+DxfPoint Sub(DxfPoint a, DxfPoint b) { return {a.x - b.x, a.y - b.y}; }
 
 struct Bounds {
     double minX = std::numeric_limits<double>::infinity(), minY = minX;
@@ -113,7 +113,7 @@ void AddEntityBounds(Bounds& b, const DxfWriter::Entity& e)
     if (e.kind == DxfWriter::Entity::Kind::Text && !e.points.empty()) {
         const double w = DxfTextWidth(e.text, e.height);
         const double r = e.rotation * kPi / 180.0;
-        const DxfPoint u { std::cos(r), std::sin(r) }, n { -std::sin(r), std::cos(r) };
+        const DxfPoint u{std::cos(r), std::sin(r)}, n{-std::sin(r), std::cos(r)};
         DxfPoint start = e.points[0];
         if (e.hAlign == 1 && e.points.size() > 1)
             start = Add(e.points[1], u, -w / 2);
@@ -151,7 +151,7 @@ void WriteEntity(Out& out, const DxfWriter::Entity& e, int blockIndex)
     case Kind::Polyline:
         common("POLYLINE");
         out.Int(66, 1);
-        out.Point(10, { 0, 0 });
+        out.Point(10, {0, 0});
         out.Int(70, e.closed ? 1 : 0);
         for (std::size_t i = 0; i < e.points.size(); ++i) {
             out.Code(0, "VERTEX");
@@ -198,7 +198,7 @@ void TableHead(Out& out, const char* name, int count)
     out.Int(70, count);
 }
 
-} // namespace
+}  // namespace
 
 double DxfTextWidth(std::string_view cp932, double height)
 {
@@ -218,7 +218,7 @@ void DxfWriter::Fail(std::string message)
         error_ = std::move(message);
 }
 
-void DxfWriter::AddAreaPoint(double x, double y) { area_.push_back({ x, y }); }
+void DxfWriter::AddAreaPoint(double x, double y) { area_.push_back({x, y}); }
 
 void DxfWriter::Line(double x1, double y1, double x2, double y2)
 {
@@ -228,7 +228,7 @@ void DxfWriter::Line(double x1, double y1, double x2, double y2)
     e.layer = "0";
     e.lineType = lineStyleA_;
     e.colour = lineStyleB_;
-    e.points = { { x1, y1 }, { x2, y2 } };
+    e.points = {{x1, y1}, {x2, y2}};
     entities_.push_back(std::move(e));
 }
 
@@ -251,7 +251,7 @@ bool DxfWriter::Text(double x, double y, std::string_view text, std::optional<do
     Entity e;
     e.kind = Entity::Kind::Text;
     e.layer = "TEXT";
-    e.points = { { x, y } };
+    e.points = {{x, y}};
     e.text = std::move(*bytes);
     e.height = height && *height > 0 ? *height : dimTextHeight_;
     e.rotation = textAngle_;
@@ -275,7 +275,7 @@ void DxfWriter::AddVertex(double x, double y, std::optional<double> value, std::
 {
     if (!polyline_)
         BeginPolyline(0);
-    polyline_->points.push_back({ x, y });
+    polyline_->points.push_back({x, y});
     polyline_->bulges.push_back(value.value_or(0.0));
     if (last.value_or(false))
         EndPolyline();
@@ -295,23 +295,23 @@ void DxfWriter::AddSolidHead(std::vector<Entity>& into, DxfPoint tip, double dx,
 {
     // (dx, dy): unit vector in which the head points.
     const double len = arrowLength_, half = arrowWidth_ / 2;
-    const DxfPoint back = Add(tip, { dx, dy }, -len);
-    const DxfPoint perp { -dy, dx };
+    const DxfPoint back = Add(tip, {dx, dy}, -len);
+    const DxfPoint perp{-dy, dx};
     Entity s;
     s.kind = Entity::Kind::Solid;
     s.layer = "0";
-    s.points = { tip, Add(back, perp, half), Add(back, perp, -half) };
+    s.points = {tip, Add(back, perp, half), Add(back, perp, -half)};
     into.push_back(std::move(s));
 }
 
 bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double offset,
-    std::optional<std::string_view> text, std::optional<std::string_view> format, std::optional<double> textPosition,
-    std::optional<std::int16_t> angle)
+                          std::optional<std::string_view> text, std::optional<std::string_view> format,
+                          std::optional<double> textPosition, std::optional<std::int16_t> angle)
 {
     EndPolyline();
     const double theta = angle.value_or(0) * kPi / 180.0;
-    const DxfPoint u { std::cos(theta), std::sin(theta) }, n { -std::sin(theta), std::cos(theta) };
-    const DxfPoint p1 { x1, y1 }, p2 { x2, y2 };
+    const DxfPoint u{std::cos(theta), std::sin(theta)}, n{-std::sin(theta), std::cos(theta)};
+    const DxfPoint p1{x1, y1}, p2{x2, y2};
     const DxfPoint q1 = Add(p1, n, offset);
     const DxfPoint q2 = Add(p2, n, Dot(Sub(q1, p2), n));
     const double measured = std::fabs(Dot(Sub(p2, p1), u));
@@ -335,10 +335,10 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
         Entity e;
         e.kind = Entity::Kind::Line;
         e.layer = "0";
-        e.points = { a, b };
+        e.points = {a, b};
         block.push_back(std::move(e));
     };
-    for (const auto& [p, q] : { std::pair { p1, q1 }, std::pair { p2, q2 } }) {
+    for (const auto& [p, q] : {std::pair{p1, q1}, std::pair{p2, q2}}) {
         const double t = Dot(Sub(q, p), n);
         const double start = (t * dimLengthB_ > 0 && std::fabs(dimLengthB_) < std::fabs(t)) ? dimLengthB_ : 0.0;
         if (std::fabs(t + dimLengthA_ - start) > 1e-9)
@@ -347,7 +347,7 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     // Arrowheads point at the extension lines; when they do not fit between them they stand outside.
     const DxfPoint along = Sub(q2, q1);
     const double dist = std::sqrt(Dot(along, along));
-    const DxfPoint dir = dist > 1e-12 ? DxfPoint { along.x / dist, along.y / dist } : u;
+    const DxfPoint dir = dist > 1e-12 ? DxfPoint{along.x / dist, along.y / dist} : u;
     const bool outside = dist < 2.2 * std::fabs(arrowLength_);
     if (outside) {
         line(Add(q1, dir, -2 * std::fabs(arrowLength_)), Add(q2, dir, 2 * std::fabs(arrowLength_)));
@@ -362,7 +362,7 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     const double h = dimTextHeight_;
     const double width = DxfTextWidth(*bytes, h);
     const double lo = std::min(Dot(q1, u), Dot(q2, u));
-    const DxfPoint base = Add(q1, u, -Dot(q1, u)); // the dimension line at along-coordinate 0
+    const DxfPoint base = Add(q1, u, -Dot(q1, u));  // the dimension line at along-coordinate 0
     Entity t;
     t.kind = Entity::Kind::Text;
     t.layer = "0";
@@ -372,12 +372,12 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     DxfPoint middle;
     if (textPosition) {
         const DxfPoint start = Add(Add(base, u, lo + *textPosition), n, dimTextGap_);
-        t.points = { start };
+        t.points = {start};
         middle = Add(Add(start, u, width / 2), n, h / 2);
     } else {
         const DxfPoint centre = Add(Add(q1, along, 0.5), n, dimTextGap_);
         t.hAlign = 1;
-        t.points = { Add(centre, u, -width / 2), centre };
+        t.points = {Add(centre, u, -width / 2), centre};
         middle = Add(centre, n, h / 2);
     }
     block.push_back(std::move(t));
@@ -386,7 +386,7 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
     d.kind = Entity::Kind::Dimension;
     d.layer = "DIM";
     d.text = *bytes;
-    d.points = { p1, p2, q2, middle };
+    d.points = {p1, p2, q2, middle};
     d.hAlign = textPosition ? 0 : 1;
     d.dimAngle = angle.value_or(0);
     d.block = static_cast<int>(blocks_.size());
@@ -408,17 +408,17 @@ bool DxfWriter::Dimension(double x1, double y1, double x2, double y2, double off
 void DxfWriter::Arrow(double x1, double y1, double x2, double y2)
 {
     EndPolyline();
-    const DxfPoint tail { x1, y1 }, tip { x2, y2 };
+    const DxfPoint tail{x1, y1}, tip{x2, y2};
     const DxfPoint v = Sub(tip, tail);
     const double len = std::sqrt(Dot(v, v));
     if (len < 1e-9)
         return;
-    const DxfPoint dir { v.x / len, v.y / len };
+    const DxfPoint dir{v.x / len, v.y / len};
     if (len > arrowLength_) {
         Entity e;
         e.kind = Entity::Kind::Line;
         e.layer = "SYMBOL";
-        e.points = { tail, Add(tip, dir, -arrowLength_) };
+        e.points = {tail, Add(tip, dir, -arrowLength_)};
         entities_.push_back(std::move(e));
     }
     const double keepLength = arrowLength_, keepWidth = arrowWidth_;
@@ -440,14 +440,14 @@ void DxfWriter::LevelMark(double x, double y, std::optional<double> width, std::
     tri.kind = Entity::Kind::Polyline;
     tri.layer = "SYMBOL";
     tri.closed = true;
-    tri.points = { { x, y }, { x + w / 2, y + h }, { x - w / 2, y + h } };
+    tri.points = {{x, y}, {x + w / 2, y + h}, {x - w / 2, y + h}};
     tri.bulges.assign(3, 0.0);
     entities_.push_back(std::move(tri));
     auto line = [&](double half, double dy) {
         Entity e;
         e.kind = Entity::Kind::Line;
         e.layer = "SYMBOL";
-        e.points = { { x - half, y - dy }, { x + half, y - dy } };
+        e.points = {{x - half, y - dy}, {x + half, y - dy}};
         entities_.push_back(std::move(e));
     };
     line(w, 0);
@@ -467,15 +467,15 @@ std::string DxfWriter::Serialise() const
             AddEntityBounds(all, e);
     }
     if (all.Empty()) {
-        all.Add({ 0, 0 });
-        all.Add({ 1, 1 });
+        all.Add({0, 0});
+        all.Add({1, 1});
     }
     Bounds limits;
     for (const auto& p : area_)
         limits.Add(p);
     if (limits.Empty())
         limits = all;
-    const double size = std::max({ all.maxX - all.minX, all.maxY - all.minY, 1e-3 });
+    const double size = std::max({all.maxX - all.minX, all.maxY - all.minY, 1e-3});
 
     Out out;
     out.Code(0, "SECTION");
@@ -485,11 +485,11 @@ std::string DxfWriter::Serialise() const
     out.Code(9, "$DWGCODEPAGE");
     out.Code(3, "ANSI_932");
     out.Code(9, "$INSBASE");
-    out.Point(10, { 0, 0 });
+    out.Point(10, {0, 0});
     out.Code(9, "$EXTMIN");
-    out.Point(10, { all.minX, all.minY });
+    out.Point(10, {all.minX, all.minY});
     out.Code(9, "$EXTMAX");
-    out.Point(10, { all.maxX, all.maxY });
+    out.Point(10, {all.maxX, all.maxY});
     out.Code(9, "$LIMMIN");
     out.Code(10, limits.minX);
     out.Code(20, limits.minY);
@@ -573,7 +573,7 @@ std::string DxfWriter::Serialise() const
         out.Code(8, "0");
         out.Code(2, name);
         out.Int(70, 1);
-        out.Point(10, { 0, 0 });
+        out.Point(10, {0, 0});
         out.Code(3, name);
         for (const auto& e : blocks_[i])
             WriteEntity(out, e, -1);
@@ -628,4 +628,4 @@ bool DxfWriter::SaveFile(const std::string& fileName)
     return true;
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -55,8 +55,8 @@ public:
     // is where the text starts, measured along the dimension from the smaller of the two coordinates; without it
     // the text is centred.
     [[nodiscard]] bool Dimension(double x1, double y1, double x2, double y2, double offset,
-        std::optional<std::string_view> text = {}, std::optional<std::string_view> format = {},
-        std::optional<double> textPosition = {}, std::optional<std::int16_t> angle = {});
+                                 std::optional<std::string_view> text = {}, std::optional<std::string_view> format = {},
+                                 std::optional<double> textPosition = {}, std::optional<std::int16_t> angle = {});
 
     // Signed along the direction angle + 90 degrees, like the offset: A is how far the extension lines run beyond
     // the dimension line, B the gap between a measured point and the start of its extension line.
@@ -88,17 +88,17 @@ public:
     struct Entity {
         enum class Kind { Line, Polyline, Text, Solid, Dimension } kind = Kind::Line;
         std::string layer;
-        int lineType = 0; // LineStyleA
-        int colour = 0; // LineStyleB; 0 is by layer
+        int lineType = 0;  // LineStyleA
+        int colour = 0;    // LineStyleB; 0 is by layer
         std::vector<DxfPoint> points;
         bool closed = false;
         std::vector<double> bulges;
         std::string text;
         double height = 0, rotation = 0;
-        int hAlign = 0; // 0 left, 1 centre
-        int block = -1; // dimension: index into blocks_
+        int hAlign = 0;  // 0 left, 1 centre
+        int block = -1;  // dimension: index into blocks_
         double dimAngle = 0;
-        std::optional<DxfPoint> leaderTo; // text: the point it labels
+        std::optional<DxfPoint> leaderTo;  // text: the point it labels
     };
 
     // Where the text of a dimension may stand: along its dimension line (base + along·u, the line running from
@@ -128,4 +128,4 @@ private:
     std::string error_;
 };
 
-} // namespace ambo
+}  // namespace ambo

@@ -20,8 +20,8 @@ constexpr int kReach = 24;
 constexpr double kInset = 0.01;
 constexpr double kClearance = 0.1;
 
-DxfPoint Add(DxfPoint a, DxfPoint b, double k) { return { a.x + k * b.x, a.y + k * b.y }; }
-DxfPoint Sub(DxfPoint a, DxfPoint b) { return { a.x - b.x, a.y - b.y }; }
+DxfPoint Add(DxfPoint a, DxfPoint b, double k) { return {a.x + k * b.x, a.y + k * b.y}; }
+DxfPoint Sub(DxfPoint a, DxfPoint b) { return {a.x - b.x, a.y - b.y}; }
 double Dot(DxfPoint a, DxfPoint b) { return a.x * b.x + a.y * b.y; }
 
 struct Segment {
@@ -35,7 +35,7 @@ struct Box {
 
     std::array<DxfPoint, 4> Corners() const
     {
-        return { origin, Add(origin, u, width), Add(Add(origin, u, width), n, height), Add(origin, n, height) };
+        return {origin, Add(origin, u, width), Add(Add(origin, u, width), n, height), Add(origin, n, height)};
     }
     // The point of the box nearest to p (p itself when inside).
     DxfPoint Nearest(DxfPoint p) const
@@ -50,8 +50,8 @@ Box TextBox(const Entity& t)
 {
     const double r = t.rotation * kPi / 180.0;
     Box b;
-    b.u = { std::cos(r), std::sin(r) };
-    b.n = { -std::sin(r), std::cos(r) };
+    b.u = {std::cos(r), std::sin(r)};
+    b.n = {-std::sin(r), std::cos(r)};
     b.width = DxfTextWidth(t.text, t.height);
     b.height = t.height;
     b.origin = t.hAlign == 1 && t.points.size() > 1 ? Add(t.points[1], b.u, -b.width / 2) : t.points[0];
@@ -61,15 +61,15 @@ Box TextBox(const Entity& t)
 // Whether the segment runs through the box shrunk by inset on every side (Liang-Barsky in the box's frame).
 bool Crosses(const Segment& s, const Box& box, double inset)
 {
-    const double lo[2] = { inset, inset }, hi[2] = { box.width - inset, box.height - inset };
+    const double lo[2] = {inset, inset}, hi[2] = {box.width - inset, box.height - inset};
     if (lo[0] >= hi[0] || lo[1] >= hi[1])
         return false;
     const DxfPoint a = Sub(s.a, box.origin), b = Sub(s.b, box.origin);
-    const double p0[2] = { Dot(a, box.u), Dot(a, box.n) };
-    const double d[2] = { Dot(b, box.u) - p0[0], Dot(b, box.n) - p0[1] };
+    const double p0[2] = {Dot(a, box.u), Dot(a, box.n)};
+    const double d[2] = {Dot(b, box.u) - p0[0], Dot(b, box.n) - p0[1]};
     double t0 = 0, t1 = 1;
     for (int k = 0; k < 2; ++k) {
-        for (const auto& [p, q] : { std::pair { -d[k], p0[k] - lo[k] }, std::pair { d[k], hi[k] - p0[k] } }) {
+        for (const auto& [p, q] : {std::pair{-d[k], p0[k] - lo[k]}, std::pair{d[k], hi[k] - p0[k]}}) {
             if (p == 0) {
                 if (q < 0)
                     return false;
@@ -91,7 +91,7 @@ bool Crosses(const Segment& s, const Box& box, double inset)
 bool Near(const Box& a, const Box& b, double gap)
 {
     const auto ca = a.Corners(), cb = b.Corners();
-    for (const DxfPoint axis : { a.u, a.n, b.u, b.n }) {
+    for (const DxfPoint axis : {a.u, a.n, b.u, b.n}) {
         double aMin = 1e300, aMax = -1e300, bMin = 1e300, bMax = -1e300;
         for (const DxfPoint& p : ca) {
             aMin = std::min(aMin, Dot(p, axis));
@@ -113,18 +113,17 @@ void AddSegments(const Entity& e, std::vector<Segment>& out)
     switch (e.kind) {
     case Entity::Kind::Line:
         if (p.size() >= 2)
-            out.push_back({ p[0], p[1] });
+            out.push_back({p[0], p[1]});
         break;
     case Entity::Kind::Polyline:
     case Entity::Kind::Solid:
         for (std::size_t i = 0; i + 1 < p.size(); ++i)
-            out.push_back({ p[i], p[i + 1] });
+            out.push_back({p[i], p[i + 1]});
         if (p.size() > 2 && (e.closed || e.kind == Entity::Kind::Solid))
-            out.push_back({ p.back(), p.front() });
+            out.push_back({p.back(), p.front()});
         break;
     case Entity::Kind::Text:
-    case Entity::Kind::Dimension:
-        break;
+    case Entity::Kind::Dimension: break;
     }
 }
 
@@ -154,8 +153,7 @@ const std::vector<std::pair<int, int>>& Offsets()
 class Placer {
 public:
     Placer(std::vector<Entity>& entities, std::vector<std::vector<Entity>>& blocks)
-        : entities_(entities)
-        , blocks_(blocks)
+        : entities_(entities), blocks_(blocks)
     {
         for (const Entity& e : entities)
             AddSegments(e, segments_);
@@ -177,25 +175,25 @@ public:
         const double now = Dot(Sub(box.origin, d.base), d.u);
         const bool fits = Fits(text, d);
         const double beyond = d.arrowLength + 0.5 * h;
-        const double sides[2] = { d.gap, -d.gap - h };
+        const double sides[2] = {d.gap, -d.gap - h};
         struct Candidate {
             double along, gap;
         };
         // Where it was drawn; a text that fits between its extension lines then on the other side of its line, one
         // that does not beyond either arrow; then the rest of these; then further along the line.
-        std::vector<Candidate> candidates = { { now, sides[0] } };
+        std::vector<Candidate> candidates = {{now, sides[0]}};
         if (fits)
-            candidates.push_back({ now, sides[1] });
+            candidates.push_back({now, sides[1]});
         for (const double gap : sides) {
-            candidates.push_back({ d.hi + beyond, gap });
-            candidates.push_back({ d.lo - beyond - w, gap });
+            candidates.push_back({d.hi + beyond, gap});
+            candidates.push_back({d.lo - beyond - w, gap});
         }
         if (!fits)
-            candidates.push_back({ now, sides[1] });
+            candidates.push_back({now, sides[1]});
         for (int k = 1; k <= kReach; ++k) {
             for (const double gap : sides) {
-                candidates.push_back({ now + k * 0.5 * h, gap });
-                candidates.push_back({ now - k * 0.5 * h, gap });
+                candidates.push_back({now + k * 0.5 * h, gap});
+                candidates.push_back({now - k * 0.5 * h, gap});
             }
         }
         for (const Candidate& c : candidates) {
@@ -204,16 +202,16 @@ public:
             // A text beyond the end of its dimension line gets the line drawn on under it.
             std::optional<Segment> extension;
             if (c.along + w > d.hi + 1e-9)
-                extension = Segment { Add(d.base, d.u, d.hi), Add(d.base, d.u, c.along + w) };
+                extension = Segment{Add(d.base, d.u, d.hi), Add(d.base, d.u, c.along + w)};
             else if (c.along < d.lo - 1e-9)
-                extension = Segment { Add(d.base, d.u, c.along), Add(d.base, d.u, d.lo) };
+                extension = Segment{Add(d.base, d.u, c.along), Add(d.base, d.u, d.lo)};
             if (!Free(b, extension ? &*extension : nullptr))
                 continue;
             placed_.push_back(b);
             if (c.along == now && c.gap == d.gap)
-                return; // free where it was drawn
+                return;  // free where it was drawn
             text.hAlign = 0;
-            text.points = { b.origin };
+            text.points = {b.origin};
             dim.hAlign = 0;
             if (dim.points.size() > 3)
                 dim.points[3] = Add(Add(b.origin, b.u, w / 2), b.n, h / 2);
@@ -221,7 +219,7 @@ public:
                 Entity line;
                 line.kind = Entity::Kind::Line;
                 line.layer = "0";
-                line.points = { extension->a, extension->b };
+                line.points = {extension->a, extension->b};
                 block.insert(block.end() - 1, line);
                 segments_.push_back(*extension);
             }
@@ -237,13 +235,13 @@ public:
         const double step = box.height / 2;
         for (const auto& [i, j] : Offsets()) {
             Box b = box;
-            b.origin = { box.origin.x + i * step, box.origin.y + j * step };
+            b.origin = {box.origin.x + i * step, box.origin.y + j * step};
             const bool moved = std::hypot(i * step, j * step) > box.height;
             std::optional<Segment> leader;
             if (moved && text.leaderTo) {
                 const DxfPoint end = b.Nearest(*text.leaderTo);
                 if (std::hypot(end.x - text.leaderTo->x, end.y - text.leaderTo->y) > 1e-9)
-                    leader = Segment { *text.leaderTo, end };
+                    leader = Segment{*text.leaderTo, end};
             }
             if (!Free(b, leader ? &*leader : nullptr))
                 continue;
@@ -254,7 +252,7 @@ public:
                 Entity line;
                 line.kind = Entity::Kind::Line;
                 line.layer = kDxfLeaderLayer;
-                line.points = { leader->a, leader->b };
+                line.points = {leader->a, leader->b};
                 leaders_.push_back(line);
                 segments_.push_back(*leader);
             }
@@ -292,10 +290,10 @@ private:
     std::vector<Entity> leaders_;
 };
 
-} // namespace
+}  // namespace
 
 void PlaceTexts(std::vector<DxfWriter::Entity>& entities, std::vector<std::vector<DxfWriter::Entity>>& blocks,
-    const std::vector<DxfWriter::DimensionText>& dimensions)
+                const std::vector<DxfWriter::DimensionText>& dimensions)
 {
     Placer placer(entities, blocks);
     // Texts that fit between their extension lines first, so that the others go where those leave room.
@@ -306,8 +304,8 @@ void PlaceTexts(std::vector<DxfWriter::Entity>& entities, std::vector<std::vecto
     }
     auto fits = [&](const DxfWriter::DimensionText* d) {
         const Entity& dim = entities[d->entity];
-        return dim.block >= 0 && !blocks[static_cast<std::size_t>(dim.block)].empty()
-            && Fits(blocks[static_cast<std::size_t>(dim.block)].back(), *d);
+        return dim.block >= 0 && !blocks[static_cast<std::size_t>(dim.block)].empty() &&
+               Fits(blocks[static_cast<std::size_t>(dim.block)].back(), *d);
     };
     std::stable_partition(order.begin(), order.end(), fits);
     for (const auto* d : order)
@@ -320,4 +318,4 @@ void PlaceTexts(std::vector<DxfWriter::Entity>& entities, std::vector<std::vecto
         entities.push_back(std::move(leader));
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -20,6 +20,6 @@ inline constexpr const char* kDxfLeaderLayer = "LEADER";
 //   height and labels a point, a leader line joins it to that point.
 // A text that finds no free place stays where it was drawn.
 void PlaceTexts(std::vector<DxfWriter::Entity>& entities, std::vector<std::vector<DxfWriter::Entity>>& blocks,
-    const std::vector<DxfWriter::DimensionText>& dimensions);
+                const std::vector<DxfWriter::DimensionText>& dimensions);
 
-} // namespace ambo
+}  // namespace ambo

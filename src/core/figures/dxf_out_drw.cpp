@@ -147,26 +147,17 @@ DxfPoint CDxfOutDrw::AnchorShift(std::string_view text, TextAnchor anchor) const
 {
     const double h = textHeight_, n = Cp932Length(text);
     switch (anchor) {
-    case TextAnchor::TopLeft:
-        return { 0, -h };
-    case TextAnchor::TopCentre:
-        return { -n * h / 2, -h };
-    case TextAnchor::TopRight:
-        return { -n * h, -h };
-    case TextAnchor::MiddleLeft:
-        return { 0, -h / 2 };
-    case TextAnchor::MiddleCentre:
-        return { -n * h / 2, -h / 2 };
-    case TextAnchor::MiddleRight:
-        return { -n * h, -h / 2 };
-    case TextAnchor::BottomLeft:
-        return { 0, 0 };
-    case TextAnchor::BottomCentre:
-        return { -n * h / 2, 0 };
-    case TextAnchor::BottomRight:
-        return { -n * h, 0 };
+    case TextAnchor::TopLeft: return {0, -h};
+    case TextAnchor::TopCentre: return {-n * h / 2, -h};
+    case TextAnchor::TopRight: return {-n * h, -h};
+    case TextAnchor::MiddleLeft: return {0, -h / 2};
+    case TextAnchor::MiddleCentre: return {-n * h / 2, -h / 2};
+    case TextAnchor::MiddleRight: return {-n * h, -h / 2};
+    case TextAnchor::BottomLeft: return {0, 0};
+    case TextAnchor::BottomCentre: return {-n * h / 2, 0};
+    case TextAnchor::BottomRight: return {-n * h, 0};
     }
-    return { 0, 0 };
+    return {0, 0};
 }
 
 void CDxfOutDrw::DrawAnchoredText(double x, double y, std::string_view text, TextAnchor anchor)
@@ -178,11 +169,11 @@ void CDxfOutDrw::DrawAnchoredText(double x, double y, std::string_view text, Tex
 void CDxfOutDrw::DrawAnchoredLabel(double x, double y, std::string_view text, TextAnchor anchor)
 {
     const DxfPoint d = AnchorShift(text, anchor);
-    DrawLabel(x + d.x, y + d.y, text, { x, y });
+    DrawLabel(x + d.x, y + d.y, text, {x, y});
 }
 
 void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, double offset, std::string_view text,
-    DimensionSide side, TextPlacement placement)
+                               DimensionSide side, TextPlacement placement)
 {
     if (!Writer())
         return;
@@ -221,26 +212,20 @@ void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, doubl
         measured = std::fabs(y1 - y2);
         angle = 90;
         break;
-    default:
-        return;
+    default: return;
     }
     const double n = Cp932Length(text);
     std::optional<double> position;
     switch (placement) {
     case TextPlacement::Centred:
-    case TextPlacement::CentredOpposite:
-        break;
+    case TextPlacement::CentredOpposite: break;
     case TextPlacement::BeforeStart:
-    case TextPlacement::BeforeStartOpposite:
-        position = -(n + 0.5) * h;
-        break;
+    case TextPlacement::BeforeStartOpposite: position = -(n + 0.5) * h; break;
     case TextPlacement::AfterEnd:
-    case TextPlacement::AfterEndOpposite:
-        position = measured + 0.5 * h;
-        break;
+    case TextPlacement::AfterEndOpposite: position = measured + 0.5 * h; break;
     }
-    if (placement == TextPlacement::CentredOpposite || placement == TextPlacement::BeforeStartOpposite
-        || placement == TextPlacement::AfterEndOpposite)
+    if (placement == TextPlacement::CentredOpposite || placement == TextPlacement::BeforeStartOpposite ||
+        placement == TextPlacement::AfterEndOpposite)
         SetDimTextGap(-keepGap - h);
     if (DxfWriter* w = Writer()) {
         Check(w->Dimension(x1, y1, x2, y2, passed, text, "%s", position, angle));
@@ -253,7 +238,7 @@ void CDxfOutDrw::DrawDimension(double x1, double y1, double x2, double y2, doubl
 }
 
 void CDxfOutDrw::DrawValueDimension(double x1, double y1, double x2, double y2, double offset, double value,
-    std::string_view format, DimensionSide side, TextPlacement placement)
+                                    std::string_view format, DimensionSide side, TextPlacement placement)
 {
     DrawDimension(x1, y1, x2, y2, offset, FormatValue(format, value), side, placement);
 }
@@ -279,13 +264,13 @@ void CDxfOutDrw::DrawLevelMark(double x, double y, double width, double height)
     Type CDxfOutDrw::Name()                                                                                            \
     {                                                                                                                  \
         DxfWriter* w = Writer();                                                                                       \
-        return w ? w->Name() : Type {};                                                                                \
+        return w ? w->Name() : Type{};                                                                                 \
     }                                                                                                                  \
     Type CDxfOutDrw::Set##Name(Type v)                                                                                 \
     {                                                                                                                  \
         DxfWriter* w = Writer();                                                                                       \
         if (!w)                                                                                                        \
-            return Type {};                                                                                            \
+            return Type{};                                                                                             \
         const Type old = w->Name();                                                                                    \
         w->Set##Name(v);                                                                                               \
         return old;                                                                                                    \
@@ -312,4 +297,4 @@ double CDxfOutDrw::SetTextHeight(double v)
     return old;
 }
 
-} // namespace ambo
+}  // namespace ambo

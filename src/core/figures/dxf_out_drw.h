@@ -69,9 +69,10 @@ public:
     // DrawAnchoredText of a text that labels the point (x, y).
     void DrawAnchoredLabel(double x, double y, std::string_view text, TextAnchor anchor);
     void DrawDimension(double x1, double y1, double x2, double y2, double offset, std::string_view text,
-        DimensionSide side, TextPlacement placement = TextPlacement::Centred);
+                       DimensionSide side, TextPlacement placement = TextPlacement::Centred);
     void DrawValueDimension(double x1, double y1, double x2, double y2, double offset, double value,
-        std::string_view format, DimensionSide side, TextPlacement placement = TextPlacement::Centred);
+                            std::string_view format, DimensionSide side,
+                            TextPlacement placement = TextPlacement::Centred);
     void DrawArrow(double x1, double y1, double x2, double y2);
     void DrawLevelMark(double x, double y, double width, double height);
 
@@ -114,4 +115,4 @@ private:
     std::vector<std::string>* textLog_ = nullptr;
 };
 
-} // namespace ambo
+}  // namespace ambo

@@ -16,14 +16,13 @@ void Circle(CDxfOutDrw& drw, double cx, double cy, double r)
 {
     DxfPoint p[16];
     for (int i = 0; i < 16; ++i)
-        p[i] = { cx + r * std::cos(2 * kPi * i / 16), cy + r * std::sin(2 * kPi * i / 16) };
+        p[i] = {cx + r * std::cos(2 * kPi * i / 16), cy + r * std::sin(2 * kPi * i / 16)};
     drw.DrawPolyline(p, 16, 1);
 }
 
 void Triangle(CDxfOutDrw& drw, double apexX, double apexY, double halfWidth, double height)
 {
-    const DxfPoint p[]
-        = { { apexX, apexY }, { apexX + halfWidth, apexY - height }, { apexX - halfWidth, apexY - height } };
+    const DxfPoint p[] = {{apexX, apexY}, {apexX + halfWidth, apexY - height}, {apexX - halfWidth, apexY - height}};
     drw.DrawPolyline(p, 3, 1);
 }
 
@@ -48,8 +47,8 @@ bool Finish(CDxfOutDrw& drw, const std::string& path, std::string& error)
 
 // Arrows from an outer boundary onto a wall at x = wallX: the boundary is linear between (y1, w1) and (y2, w2),
 // widths measured away from the wall in the direction side (-1 left, +1 right).
-void PressureBlock(
-    CDxfOutDrw& drw, double wallX, double y1, double w1, double y2, double w2, int side, int arrows, int lineStyle = -1)
+void PressureBlock(CDxfOutDrw& drw, double wallX, double y1, double w1, double y2, double w2, int side, int arrows,
+                   int lineStyle = -1)
 {
     drw.DrawLine(wallX + side * w1, y1, wallX + side * w2, y2, lineStyle);
     drw.DrawLine(wallX, y1, wallX + side * w1, y1, lineStyle);
@@ -62,7 +61,7 @@ void PressureBlock(
     }
 }
 
-} // namespace
+}  // namespace
 
 bool WriteFrameModelFigure(const std::string& path, std::string& error, std::vector<std::string>* texts)
 {
@@ -79,7 +78,7 @@ bool WriteFrameModelFigure(const std::string& path, std::string& error, std::vec
     drw.DrawLine(0, 0, kSpan, 0);
     drw.DrawLine(kSpan, 0, kSpan, kHeight);
     for (const auto& [x, y] :
-        { std::pair { 0.0, kHeight }, std::pair { 0.0, 0.0 }, std::pair { kSpan, 0.0 }, std::pair { kSpan, kHeight } })
+         {std::pair{0.0, kHeight}, std::pair{0.0, 0.0}, std::pair{kSpan, 0.0}, std::pair{kSpan, kHeight}})
         Circle(drw, x, y, 0.05);
 
     // Pin at B, roller at C.
@@ -117,7 +116,7 @@ bool WriteFrameLoadFigure(const std::string& path, std::string& error, std::vect
     drw.DrawLine(kSpan, 0, kSpan, kHeight);
 
     constexpr double water = 1.3, inner = 1.8;
-    for (int side : { -1, 1 }) {
+    for (int side : {-1, 1}) {
         const double wallX = side < 0 ? 0.0 : kSpan;
         // Earth pressure from the surcharge and the cover at the top to the submerged soil at the foot.
         PressureBlock(drw, wallX, kHeight, 0.35, water, 0.85, side, 6);
@@ -158,4 +157,4 @@ bool WriteFrameLoadFigure(const std::string& path, std::string& error, std::vect
     return Finish(drw, path, error);
 }
 
-} // namespace ambo
+}  // namespace ambo

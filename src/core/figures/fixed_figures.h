@@ -16,4 +16,4 @@ inline constexpr const char* kFrameLoadFigure = "DuzevezaULoad.dxf";
 bool WriteFrameModelFigure(const std::string& path, std::string& error, std::vector<std::string>* texts = nullptr);
 bool WriteFrameLoadFigure(const std::string& path, std::string& error, std::vector<std::string>* texts = nullptr);
 
-} // namespace ambo
+}  // namespace ambo

@@ -42,9 +42,7 @@ std::string RoundedText(const DesignData& d, double v)
 class Series {
 public:
     Series(std::string folder, const DesignData& design, FigureTexts* texts)
-        : folder_(std::move(folder))
-        , design_(design)
-        , texts_(texts)
+        : folder_(std::move(folder)), design_(design), texts_(texts)
     {
     }
 
@@ -88,16 +86,9 @@ struct LGeometry {
     double H1, Hw, tb, B, t, b2, b3, xh;
     bool hasToe, hasNoHeel;
     explicit LGeometry(const LShapeRecord& s)
-        : H1(s.totalHeight)
-        , Hw(s.wallHeight)
-        , tb(s.baseThickness)
-        , B(s.baseWidth)
-        , t(s.wallThickness)
-        , b2(s.heelLength)
-        , b3(s.toeLength)
-        , xh(s.wallThickness + s.heelLength)
-        , hasToe(HasToe(s))
-        , hasNoHeel(!HasHeel(s))
+        : H1(s.totalHeight), Hw(s.wallHeight), tb(s.baseThickness), B(s.baseWidth), t(s.wallThickness),
+          b2(s.heelLength), b3(s.toeLength), xh(s.wallThickness + s.heelLength), hasToe(HasToe(s)),
+          hasNoHeel(!HasHeel(s))
     {
     }
 };
@@ -111,7 +102,7 @@ void DrawLOutline(CDxfOutDrw& drw, const LShapeRecord& s)
 // A region label centred on its region; a region too small for it gets it beside, with a leader.
 void RegionLabel(CDxfOutDrw& drw, double x1, double y1, double x2, double y2, const char* label)
 {
-    const DxfPoint centre { (x1 + x2) / 2, (y1 + y2) / 2 };
+    const DxfPoint centre{(x1 + x2) / 2, (y1 + y2) / 2};
     const double h = drw.TextHeight();
     drw.DrawLabel(centre.x - TextWidth(label, h) / 2, centre.y - h / 2, label, centre);
 }
@@ -130,20 +121,20 @@ void SurchargeArrows(CDxfOutDrw& drw, DxfPoint p, double endX, double h)
 void ResultantArrows(CDxfOutDrw& drw, DxfPoint r, double tb, const std::string& th, const std::string& tv, double s)
 {
     drw.DrawArrow(r.x + tb, r.y, r.x, r.y);
-    drw.DrawLabel(r.x + tb + s, r.y - s, th, { r.x + tb, r.y });
+    drw.DrawLabel(r.x + tb + s, r.y - s, th, {r.x + tb, r.y});
     const double x = r.x + s;
     drw.DrawArrow(x, r.y + tb, x, r.y);
-    drw.DrawLabel(x + s, r.y + tb - 2 * s, tv, { x, r.y + tb });
+    drw.DrawLabel(x + s, r.y + tb - 2 * s, tv, {x, r.y + tb});
 }
 
 // A water label beside its mark, right of it or left of it, above the water line or (a second label of the same
 // level) below it. Its kanji stand as tall as the digits of the dimensions.
-void WaterLabel(
-    CDxfOutDrw& drw, double markX, double level, const char* label, bool toTheLeft = false, bool below = false)
+void WaterLabel(CDxfOutDrw& drw, double markX, double level, const char* label, bool toTheLeft = false,
+                bool below = false)
 {
     const double h = drw.DimTextHeight(), mark = drw.TextHeight();
     const double x = toTheLeft ? markX - mark - 0.25 * h - TextWidth(label, h) : markX + mark + 0.25 * h;
-    drw.DrawLabel(x, below ? level - 1.25 * h : level + h / 4, label, { markX, level }, h);
+    drw.DrawLabel(x, below ? level - 1.25 * h : level + h / 4, label, {markX, level}, h);
 }
 
 // A water level outside the dimension rows: its mark and label.
@@ -185,10 +176,9 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     };
     if (s.frontWaterNormal > 0)
         front(s.frontWaterNormal, s.frontWaterFromTopNormal, 2 * g.tb, 0,
-            frontEqual ? "常時･地震時前面水位" : "常時前面水位");
+              frontEqual ? "常時･地震時前面水位" : "常時前面水位");
     if (s.frontWaterSeismic > 0 && !frontEqual)
-        front(s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontClose ? 1 : 0,
-            "地震時前面水位");
+        front(s.frontWaterSeismic, s.frontWaterFromTopSeismic, 2 * g.tb - 3 * H, frontClose ? 1 : 0, "地震時前面水位");
 
     // Right: the back water rows and the base thickness; the marks and labels beyond the outermost row.
     const bool backEqual = IsEqual(s.backWaterNormal, s.backWaterSeismic);
@@ -219,8 +209,8 @@ void BodyL(CDxfOutDrw& drw, const DesignData& d)
     drw.DrawValueDimension(g.t, 0, g.xh, 0, row, s.heelLength, kDimFormat, DimensionSide::Below);
 }
 
-void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, DxfPoint start,
-    bool virtualBackFace, DxfPoint resultant, double ph, double pv)
+void EarthPressureFigure(CDxfOutDrw& drw, const DesignData& d, int caseNo, DxfPoint start, bool virtualBackFace,
+                         DxfPoint resultant, double ph, double pv)
 {
     const LGeometry g(d.lShape);
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
@@ -247,8 +237,8 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
     // The resultant from the toe end above the halves; its eccentricity, an offset from the base centre, below them,
     // where its text finds room beyond the base: lengths, never signed.
     drw.DrawValueDimension(-g.b3, 0, st.d - g.b3, 0, 2 * g.tb - 3 * H, st.d, kDimFormat, DimensionSide::Below);
-    drw.DrawDimension(
-        m, 0, st.d - g.b3, 0, 2 * g.tb + 3 * H, FormatValue("e = %.3f", std::fabs(st.e)), DimensionSide::Below);
+    drw.DrawDimension(m, 0, st.d - g.b3, 0, 2 * g.tb + 3 * H, FormatValue("e = %.3f", std::fabs(st.e)),
+                      DimensionSide::Below);
 
     const double Q = 2 * g.tb + 6 * H;
     const double xr = st.x3d >= g.B ? g.xh : st.x3d - g.b3;
@@ -269,8 +259,8 @@ void GroundReaction(CDxfOutDrw& drw, const DesignData& d, const StabilityResult&
     const double h = H;
     const std::string unit = " " + Units(d).pressure.plain;
     const std::string q1 = "q1 = " + PlainText(d, st.q1) + unit, q2 = "q2 = " + PlainText(d, st.q2) + unit;
-    drw.DrawLabel(-g.b3 - TextWidth(q1, h) - 0.5 * h, -Q - h, q1, { -g.b3, -Q - g.tb / 2 }, h);
-    drw.DrawLabel(xr + h / 2, -Q - h, q2, { xr, -Q - g.tb * ratio / 2 }, h);
+    drw.DrawLabel(-g.b3 - TextWidth(q1, h) - 0.5 * h, -Q - h, q1, {-g.b3, -Q - g.tb / 2}, h);
+    drw.DrawLabel(xr + h / 2, -Q - h, q2, {xr, -Q - g.tb * ratio / 2}, h);
 }
 
 // Case n = 1..4 in the order of kLoadCases.
@@ -327,8 +317,8 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     };
     regionFigure(FigureFileName("Antei_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
     for (int c = 0; c < 2; ++c)
-        regionFigure(
-            FigureFileName("Antei_Dosya_Lw", c + 1), [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+        regionFigure(FigureFileName("Antei_Dosya_Lw", c + 1),
+                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
 
     for (int n = 1; n <= 4; ++n) {
         const Buoyancy b = CaseBuoyancy(n);
@@ -336,7 +326,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
         const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[10], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[10], true, {g.xh, g.H1 / 3}, ph, pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -355,7 +345,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], false, { g.t, g.Hw / 3 + g.tb }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
         });
     }
 
@@ -365,19 +355,19 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
     });
     regionFigure(FigureFileName("Kakatom_Dosya"), [&](CDxfOutDrw& drw) { soil(drw, g.t); });
     for (int c = 0; c < 2; ++c)
-        regionFigure(
-            FigureFileName("Kakatom_Dosya_Lw", c + 1), [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
+        regionFigure(FigureFileName("Kakatom_Dosya_Lw", c + 1),
+                     [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
     for (int n = 1; n <= 4; ++n) {
         const Buoyancy b = CaseBuoyancy(n);
         const bool seismic = CaseCondition(n) == Seismic;
         const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
         const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], true, { g.xh, g.H1 / 3 }, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], true, {g.xh, g.H1 / 3}, ph, pv);
         });
     }
 
-    const double xs = g.t + g.tb / 2; // the shear section of the heel
+    const double xs = g.t + g.tb / 2;  // the shear section of the heel
     regionFigure(FigureFileName("Kakatos_Wei"), [&](CDxfOutDrw& drw) {
         drw.DrawLine(xs, 0, xs, g.tb);
         label(drw, xs, 0, g.xh, g.tb);
@@ -410,7 +400,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
             label(drw, -g.b3, g.tb, 0, level);
         });
     }
-    const double xt = -g.tb / 2; // the shear section of the toe
+    const double xt = -g.tb / 2;  // the shear section of the toe
     regionFigure(FigureFileName("Tumasakis_Wei"), [&](CDxfOutDrw& drw) {
         drw.DrawLine(xt, 0, xt, g.tb);
         label(drw, -g.b3, 0, xt, g.tb);
@@ -434,11 +424,7 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
 struct UGeometry {
     double A, tb, W, t, Hs;
     explicit UGeometry(const UShapeRecord& s)
-        : A(s.totalHeight)
-        , tb(s.baseThickness)
-        , W(s.baseWidth)
-        , t(s.wallThickness)
-        , Hs(s.earthCover)
+        : A(s.totalHeight), tb(s.baseThickness), W(s.baseWidth), t(s.wallThickness), Hs(s.earthCover)
     {
     }
 };
@@ -455,7 +441,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     drw.SetArrowWidth(drw.ArrowWidth() * 1.5);
     drw.SetArrowLength(drw.ArrowLength() * 1.5);
     const double H = drw.DimTextHeight(), h = drw.TextHeight();
-    const double row = 3 * H; // spacing of dimension rows
+    const double row = 3 * H;  // spacing of dimension rows
 
     const auto outline = UOutline(s);
     drw.DrawPolyline(outline.data(), static_cast<int>(outline.size()), 1);
@@ -496,14 +482,14 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     if (s.frameBackWaterNormal > 0) {
         outer(s.backWaterNormal, s.frameBackWaterNormal, s.backWaterFromTopNormal, row, markX);
         WaterLabel(drw, markX, s.backWaterNormal, "常時外水位", false,
-            outerBoth && s.backWaterNormal < s.backWaterSeismic);
+                   outerBoth && s.backWaterNormal < s.backWaterSeismic);
         if (outerEqual)
             WaterLabel(drw, markX, s.backWaterNormal, "地震時外水位", false, true);
     }
     if (s.frameBackWaterSeismic > 0 && !outerEqual) {
         outer(s.backWaterSeismic, s.frameBackWaterSeismic, s.backWaterFromTopSeismic, 2 * row, seismicMarkX);
         WaterLabel(drw, seismicMarkX, s.backWaterSeismic, "地震時外水位", false,
-            outerBoth && s.backWaterSeismic <= s.backWaterNormal);
+                   outerBoth && s.backWaterSeismic <= s.backWaterNormal);
     }
 
     // Inner water: a line across the channel, its mark, label and dimension from the top of the slab.
@@ -522,7 +508,7 @@ void BodyU(CDxfOutDrw& drw, const DesignData& d)
     };
     if (s.innerWaterNormal > 0)
         inner(s.innerWaterNormal, row, innerBoth && s.innerWaterNormal < s.innerWaterSeismic,
-            innerEqual ? "常時･地震時内水位" : "常時内水位");
+              innerEqual ? "常時･地震時内水位" : "常時内水位");
     if (s.innerWaterSeismic > 0 && !innerEqual)
         inner(s.innerWaterSeismic, 2 * row, innerBoth && s.innerWaterSeismic < s.innerWaterNormal, "地震時内水位");
 
@@ -564,8 +550,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     struct Member {
         DxfPoint start, along, normal;
     };
-    const Member members[3]
-        = { { p[9], { 0, 1 }, { 1, 0 } }, { p[9], { 1, 0 }, { 0, 1 } }, { p[10], { 0, 1 }, { -1, 0 } } };
+    const Member members[3] = {{p[9], {0, 1}, {1, 0}}, {p[9], {1, 0}, {0, 1}}, {p[10], {0, 1}, {-1, 0}}};
     for (int slot = 0; slot < 3; ++slot) {
         const int n = count(slot);
         if (n < 1)
@@ -575,9 +560,9 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         for (int i = 0; i < n; ++i) {
             const double x = fr.x[slot][i];
             const double v = scale * value(slot, i);
-            axis[static_cast<std::size_t>(i)] = { m.start.x + m.along.x * x, m.start.y + m.along.y * x };
-            curve[static_cast<std::size_t>(i)] = { axis[static_cast<std::size_t>(i)].x + m.normal.x * v,
-                axis[static_cast<std::size_t>(i)].y + m.normal.y * v };
+            axis[static_cast<std::size_t>(i)] = {m.start.x + m.along.x * x, m.start.y + m.along.y * x};
+            curve[static_cast<std::size_t>(i)] = {axis[static_cast<std::size_t>(i)].x + m.normal.x * v,
+                                                  axis[static_cast<std::size_t>(i)].y + m.normal.y * v};
         }
         drw.DrawPolyline(curve.data(), n, 0);
         drw.DrawLine(axis.front().x, axis.front().y, curve.front().x, curve.front().y);
@@ -597,7 +582,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
                 if (bottom < 0 || value(slot, i) < value(slot, bottom))
                     bottom = i;
             }
-            const double ends[2] = { value(slot, 0), value(slot, n - 1) };
+            const double ends[2] = {value(slot, 0), value(slot, n - 1)};
             int extreme = biggest;
             if (top > 0 && value(slot, top) > std::max(ends[0], ends[1]) + 1e-9)
                 extreme = top;
@@ -607,12 +592,12 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             const DxfPoint at = curve[static_cast<std::size_t>(extreme)];
             const double gap = drw.TextHeight() / 4;
             drw.DrawAnchoredLabel(at.x, v > 0 ? at.y + gap : at.y - gap, valueText(v),
-                v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
+                                  v > 0 ? TextAnchor::BottomCentre : TextAnchor::TopCentre);
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
         const bool left = slot == 0;
-        for (const int i : { 0, n - 1 }) {
+        for (const int i : {0, n - 1}) {
             const DxfPoint a = axis[static_cast<std::size_t>(i)], c = curve[static_cast<std::size_t>(i)];
             const double gap = drw.TextHeight() / 4;
             const double x = left ? std::min(a.x, c.x) - gap : std::max(a.x, c.x) + gap;
@@ -627,7 +612,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
 void WriteU(Series& series, const DesignData& d, const CalcResults& r)
 {
     series.Figure(FigureFileName("Kutai_U"), [&](CDxfOutDrw& drw) { BodyU(drw, d); });
-    const char* names[2][3] = { { "Danmen_M", "Danmen_S", "Danmen_N" }, { "Danmen_MJ", "Danmen_SJ", "Danmen_NJ" } };
+    const char* names[2][3] = {{"Danmen_M", "Danmen_S", "Danmen_N"}, {"Danmen_MJ", "Danmen_SJ", "Danmen_NJ"}};
     for (int c = 0; c < 2; ++c) {
         for (int f = 0; f < 3; ++f) {
             series.Figure(FigureFileName(names[c][f]), [&](CDxfOutDrw& drw) {
@@ -637,7 +622,7 @@ void WriteU(Series& series, const DesignData& d, const CalcResults& r)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string FigureFileName(const std::string& baseName, int number)
 {
@@ -658,40 +643,62 @@ std::array<DxfPoint, 9> LOutline(const LShapeRecord& s)
 {
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness, b3 = s.toeLength;
     const double xh = t + s.heelLength;
-    return { { { 0, 0 }, { -b3, 0 }, { -b3, tb }, { 0, tb }, { 0, H1 }, { t, H1 }, { t, tb }, { xh, tb }, { xh, 0 } } };
+    return {{{0, 0}, {-b3, 0}, {-b3, tb}, {0, tb}, {0, H1}, {t, H1}, {t, tb}, {xh, tb}, {xh, 0}}};
 }
 
 std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord& c)
 {
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness;
     const double xh = t + s.heelLength;
-    auto start = [&](int code) {
-        return code == 0 ? DxfPoint { xh, H1 } : code == 1 ? DxfPoint { t, H1 } : DxfPoint { 0, H1 };
-    };
-    return { { { 0, 0 }, { 0, H1 }, { t, H1 }, { t, tb }, { xh, tb }, { xh, 0 }, { 0, s.frontWaterNormal },
-        { 0, s.frontWaterSeismic }, { s.backWaterNormal > tb ? t : xh, s.backWaterNormal },
-        { s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic }, start(c.lStabilityLoadStart),
-        start(c.lMemberLoadStart) } };
+    auto start = [&](int code) { return code == 0 ? DxfPoint{xh, H1} : code == 1 ? DxfPoint{t, H1} : DxfPoint{0, H1}; };
+    return {{{0, 0},
+             {0, H1},
+             {t, H1},
+             {t, tb},
+             {xh, tb},
+             {xh, 0},
+             {0, s.frontWaterNormal},
+             {0, s.frontWaterSeismic},
+             {s.backWaterNormal > tb ? t : xh, s.backWaterNormal},
+             {s.backWaterSeismic > tb ? t : xh, s.backWaterSeismic},
+             start(c.lStabilityLoadStart),
+             start(c.lMemberLoadStart)}};
 }
 
 std::vector<DxfPoint> UOutline(const UShapeRecord& s)
 {
     const auto p = UPoints(s);
-    const double hh = std::min({ s.haunch, s.baseWidth / 2 - s.wallThickness, s.totalHeight - s.baseThickness });
+    const double hh = std::min({s.haunch, s.baseWidth / 2 - s.wallThickness, s.totalHeight - s.baseThickness});
     if (!(hh > 1e-9))
-        return { p.begin(), p.begin() + 8 };
+        return {p.begin(), p.begin() + 8};
     // The haunches: triangles of legs hh in the two inner corners.
-    return { p[0], p[1], p[2], { p[3].x, p[3].y + hh }, { p[3].x + hh, p[3].y }, { p[4].x - hh, p[4].y },
-        { p[4].x, p[4].y + hh }, p[5], p[6], p[7] };
+    return {
+        p[0], p[1], p[2], {p[3].x, p[3].y + hh}, {p[3].x + hh, p[3].y}, {p[4].x - hh, p[4].y}, {p[4].x, p[4].y + hh},
+        p[5], p[6], p[7]};
 }
 
 std::array<DxfPoint, 19> UPoints(const UShapeRecord& s)
 {
     const double A = s.totalHeight, tb = s.baseThickness, W = s.baseWidth, t = s.wallThickness, Hs = s.earthCover;
-    return { { { 0, 0 }, { 0, A }, { t, A }, { t, tb }, { W - t, tb }, { W - t, A }, { W, A }, { W, 0 }, { t / 2, A },
-        { t / 2, tb / 2 }, { W - t / 2, tb / 2 }, { W - t / 2, A }, { W, s.backWaterNormal },
-        { t, s.innerWaterNormal + tb }, { W - t, s.innerWaterNormal + tb }, { 0, A + Hs }, { -3 * t, A + Hs },
-        { W, A + Hs }, { W + 3 * t, A + Hs } } };
+    return {{{0, 0},
+             {0, A},
+             {t, A},
+             {t, tb},
+             {W - t, tb},
+             {W - t, A},
+             {W, A},
+             {W, 0},
+             {t / 2, A},
+             {t / 2, tb / 2},
+             {W - t / 2, tb / 2},
+             {W - t / 2, A},
+             {W, s.backWaterNormal},
+             {t, s.innerWaterNormal + tb},
+             {W - t, s.innerWaterNormal + tb},
+             {0, A + Hs},
+             {-3 * t, A + Hs},
+             {W, A + Hs},
+             {W + 3 * t, A + Hs}}};
 }
 
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design)
@@ -704,16 +711,16 @@ void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design)
     drw.SetArrowLength(drw.ArrowLength() * f);
 }
 
-FigureSetResult WriteLFigures(
-    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts)
+FigureSetResult WriteLFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts)
 {
     Series series(FolderWithSeparator(folder), design, texts);
     WriteL(series, design, results);
     return series.Result();
 }
 
-FigureSetResult WriteUFigures(
-    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts)
+FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts)
 {
     Series series(FolderWithSeparator(folder), design, texts);
     WriteU(series, design, results);
@@ -730,4 +737,4 @@ FigureSetResult WriteUFigures(const std::string& folder, const DesignData& desig
     return WriteUFigures(folder, design, results, nullptr);
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -19,7 +19,7 @@ std::string FigureFileName(const std::string& baseName, int number = 0);
 
 // The outcome of one figure series: the files written and, for each figure the writer failed on, one message.
 struct FigureSetResult {
-    std::vector<std::string> written; // file names without the folder
+    std::vector<std::string> written;  // file names without the folder
     std::vector<std::string> failures;
     bool ok() const { return failures.empty(); }
     // All failures in one text for the user; empty when there were none.
@@ -32,10 +32,10 @@ FigureSetResult WriteLFigures(const std::string& folder, const DesignData& desig
 FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results);
 
 using FigureTexts = std::vector<std::pair<std::string, std::vector<std::string>>>;
-FigureSetResult WriteLFigures(
-    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts);
-FigureSetResult WriteUFigures(
-    const std::string& folder, const DesignData& design, const CalcResults& results, FigureTexts* texts);
+FigureSetResult WriteLFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts);
+FigureSetResult WriteUFigures(const std::string& folder, const DesignData& design, const CalcResults& results,
+                              FigureTexts* texts);
 
 // Geometry shared by the figures (metres; L-type x = 0 at the front face of the wall, U-type at the outer face
 // of the left wall; y = 0 at the underside of the base slab).
@@ -50,4 +50,4 @@ std::vector<DxfPoint> UOutline(const UShapeRecord& s);
 // drawing around it, unless the figure's box on the page is bounded by its height (the U-type figures).
 void ScaleFigureSizes(CDxfOutDrw& drw, const DesignData& design);
 
-} // namespace ambo
+}  // namespace ambo

@@ -105,8 +105,8 @@ bool RecordFromJson(const Json& j, R& record, const std::string& recordKey, std:
         if constexpr (std::is_same_v<R, SpecRecord>) {
             if (name == "reservedText1" || name == "reservedText2") {
                 known = true;
-                ok = ReadReservedText(value, name == "reservedText1" ? record.reservedText1 : record.reservedText2,
-                                      key, error);
+                ok = ReadReservedText(value, name == "reservedText1" ? record.reservedText1 : record.reservedText2, key,
+                                      error);
             }
         }
         Fields(record, [&](const char* fieldName, auto& field) {
@@ -180,8 +180,7 @@ bool DesignFromJson(const std::string& text, DesignData& design, std::string& er
     DesignData d;
     ResetDesignDefaults(d);
     if (j.contains("condition") && j["condition"].is_object() && j["condition"].contains("unitSystem")) {
-        if (!json_detail::ReadInt(j["condition"]["unitSystem"], d.condition.unitSystem, "condition.unitSystem",
-                                  error))
+        if (!json_detail::ReadInt(j["condition"]["unitSystem"], d.condition.unitSystem, "condition.unitSystem", error))
             return false;
         ApplyUnitDefaultValues(d);
     }

@@ -54,8 +54,7 @@ template <class Json> bool ReadInt(const Json& j, std::int32_t& out, const std::
 {
     if (j.is_number_integer()) {
         const auto v = j.template get<std::int64_t>();
-        if (j.is_number_unsigned() ? j.template get<std::uint64_t>() <= INT32_MAX
-                                   : v >= INT32_MIN && v <= INT32_MAX) {
+        if (j.is_number_unsigned() ? j.template get<std::uint64_t>() <= INT32_MAX : v >= INT32_MIN && v <= INT32_MAX) {
             out = static_cast<std::int32_t>(v);
             return true;
         }
@@ -64,8 +63,7 @@ template <class Json> bool ReadInt(const Json& j, std::int32_t& out, const std::
     return false;
 }
 
-template <class Json>
-bool Parse(const std::string& text, Json& out, std::string& error)
+template <class Json> bool Parse(const std::string& text, Json& out, std::string& error)
 {
     try {
         out = Json::parse(text);

@@ -60,7 +60,7 @@ ordered_json ToJson(const FrameResultRecord& r)
             slots = i + 1;
     ordered_json j = ordered_json::object();
     j["pointCount"] = ToJson(r.pointCount);
-    auto table = [&](const double (&values)[kFrameMemberSlots][kFramePointCapacity]) {
+    auto table = [&](const double(&values)[kFrameMemberSlots][kFramePointCapacity]) {
         ordered_json t = ordered_json::array();
         for (int i = 0; i < slots; ++i) {
             ordered_json member = ordered_json::array();
@@ -105,7 +105,8 @@ bool ListOfLength(const Json& j, std::size_t n, const std::string& key, std::str
     return false;
 }
 
-template <class T, std::size_t N> bool FromJson(const Json& j, T (&values)[N], const std::string& key, std::string& error)
+template <class T, std::size_t N>
+bool FromJson(const Json& j, T (&values)[N], const std::string& key, std::string& error)
 {
     if (!ListOfLength(j, N, key, error))
         return false;
@@ -146,7 +147,7 @@ bool FromJson(const Json& j, FrameResultRecord& r, const std::string& key, std::
                 }
             continue;
         }
-        double(*table)[kFramePointCapacity] = name == "x" ? out.x
+        double(*table)[kFramePointCapacity] = name == "x"   ? out.x
                                               : name == "N" ? out.N
                                               : name == "S" ? out.S
                                               : name == "M" ? out.M

@@ -38,8 +38,8 @@ ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* mem
     row.group = LoadCaseLabel(c);
     row.label = member;
     const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
-    row.cells.push_back(UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1},
-                                       StressPasses(concrete, allow.allowCompression)));
+    row.cells.push_back(
+        UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1}, StressPasses(concrete, allow.allowCompression)));
     row.cells.push_back(UpperLimitCell(steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
                                        StressPasses(steel, allow.allowTension)));
     row.cells.push_back(UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear)));

@@ -9,7 +9,7 @@
 namespace ambo {
 namespace {
 
-constexpr LoadCondition kConditions[] = { Normal, Seismic };
+constexpr LoadCondition kConditions[] = {Normal, Seismic};
 constexpr int kColourBlack = 0;
 
 ResultCell TextCell(const char* text, int colour = kColourDefault)
@@ -30,14 +30,14 @@ Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosit
     if (IsConventional(design)) {
         // Held in kgf/mm², shown in kgf/cm².
         const NomogramStressRecord& r = results.uNomogram[p][c];
-        return { r.concreteStress * 100, r.steelStress * 100, r.shearStress * 100 };
+        return {r.concreteStress * 100, r.steelStress * 100, r.shearStress * 100};
     }
     const GeneralStressRecord& r = results.uGeneral[p][c];
-    return { r.concreteStress, r.steelStress, r.shearStress };
+    return {r.concreteStress, r.steelStress, r.shearStress};
 }
 
 ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, const char* label,
-    UCheckPosition bending, const UCheckPosition* shear)
+                    UCheckPosition bending, const UCheckPosition* shear)
 {
     const AllowRecord& allow = Allowables(design, c);
     const bool centre = bending == SlabCentre;
@@ -46,13 +46,13 @@ ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCo
     ResultRow row;
     row.group = ConditionLabel(c);
     row.label = label;
-    row.cells.push_back(UpperLimitCell(
-        s.concrete, allow.allowCompression, { 4, 1, 4, 1 }, StressPasses(s.concrete, allow.allowCompression)));
-    row.cells.push_back(UpperLimitCell(
-        s.steel, allow.allowTension, { steelWidth, 1, steelWidth, 1 }, StressPasses(s.steel, allow.allowTension)));
+    row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, {4, 1, 4, 1},
+                                       StressPasses(s.concrete, allow.allowCompression)));
+    row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
+                                       StressPasses(s.steel, allow.allowTension)));
     if (shear) {
         const double tau = Shown(design, results, *shear, c).shear;
-        row.cells.push_back(UpperLimitCell(tau, allow.allowShear, { 4, 2, 4, 2 }, ShearPasses(tau, allow.allowShear)));
+        row.cells.push_back(UpperLimitCell(tau, allow.allowShear, {4, 2, 4, 2}, ShearPasses(tau, allow.allowShear)));
     } else {
         row.cells.push_back(TextCell("-"));
     }
@@ -60,13 +60,13 @@ ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCo
     return row;
 }
 
-} // namespace
+}  // namespace
 
 ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
 {
     ResultPage page;
     page.title = "浮き上がり計算";
-    page.headers = { "荷重ケース", "浮き上がり\nF_s          F_s_a", "判定" };
+    page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
     for (LoadCondition c : kConditions) {
         const UpliftCheckRecord& u = results.uUplift[c];
         ResultRow row;
@@ -92,8 +92,12 @@ ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
     const std::string unit = IsConventional(design) ? "(kgf/cm^2)" : "(N/mm^2)";
     ResultPage page;
     page.title = "応力度計算";
-    page.headers = { "荷重ケース", "部位", "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
-        "引張応力度\n" + unit + "\nσ_s          σ_sa", "せん断応力度\n" + unit + "\nτ          τ_a", "判定" };
+    page.headers = {"荷重ケース",
+                    "部位",
+                    "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
+                    "引張応力度\n" + unit + "\nσ_s          σ_sa",
+                    "せん断応力度\n" + unit + "\nτ          τ_a",
+                    "判定"};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
         page.rows.push_back(StressRow(design, results, c, "たて壁", WallBase, &wallShear));
@@ -112,4 +116,4 @@ ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
     return page;
 }
 
-} // namespace ambo
+}  // namespace ambo

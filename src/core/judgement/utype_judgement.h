@@ -14,4 +14,4 @@ ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results)
 // left out (SlabCentreChecked) shows "-" throughout, in colour 0.
 ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results);
 
-} // namespace ambo
+}  // namespace ambo

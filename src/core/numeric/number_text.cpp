@@ -78,8 +78,9 @@ void FormatReal(std::string& out, const Spec& spec, double value)
     const bool negative = std::signbit(value);
     std::string body;
     if (std::isfinite(value)) {
-        const std::chars_format format =
-            c == 'f' ? std::chars_format::fixed : c == 'e' ? std::chars_format::scientific : std::chars_format::general;
+        const std::chars_format format = c == 'f'   ? std::chars_format::fixed
+                                         : c == 'e' ? std::chars_format::scientific
+                                                    : std::chars_format::general;
         // The widest fixed form of a double: 309 integer digits and the precision.
         std::string buffer(static_cast<std::size_t>(precision) + 330, '\0');
         const auto result =
@@ -250,7 +251,8 @@ std::string VFormatC(const char* format, va_list args)
                 v = static_cast<signed char>(v);
             else if (spec.length == 'h')
                 v = static_cast<short>(v);
-            const std::uintmax_t magnitude = v < 0 ? 0 - static_cast<std::uintmax_t>(v) : static_cast<std::uintmax_t>(v);
+            const std::uintmax_t magnitude =
+                v < 0 ? 0 - static_cast<std::uintmax_t>(v) : static_cast<std::uintmax_t>(v);
             FormatInteger(out, spec, magnitude, v < 0);
             break;
         }
@@ -296,12 +298,8 @@ std::string VFormatC(const char* format, va_list args)
             Pad(out, spec, text, 0, false);
             break;
         }
-        case '%':
-            out += '%';
-            break;
-        default:
-            out.append(start, p);
-            break;
+        case '%': out += '%'; break;
+        default: out.append(start, p); break;
         }
     }
     return out;

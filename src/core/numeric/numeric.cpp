@@ -57,12 +57,9 @@ double RoundStep(double v, int n, int mode)
 {
     const double p = std::pow(10.0, n);
     switch (mode) {
-    case 0:
-        return std::ceil(v / p) * p;
-    case 1:
-        return std::floor(v / p) * p;
-    default:
-        return std::floor(v / p + 0.500000001) * p;
+    case 0: return std::ceil(v / p) * p;
+    case 1: return std::floor(v / p) * p;
+    default: return std::floor(v / p + 0.500000001) * p;
     }
 }
 

@@ -33,4 +33,4 @@ bool RunProcessAndWait(const std::string& program, const std::vector<std::string
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-} // namespace ambo
+}  // namespace ambo

@@ -11,4 +11,4 @@ namespace ambo {
 // without time limit. True only when it started and exited normally with status 0.
 bool RunProcessAndWait(const std::string& program, const std::vector<std::string>& args);
 
-} // namespace ambo
+}  // namespace ambo

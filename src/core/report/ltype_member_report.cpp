@@ -22,7 +22,8 @@ const AllowRecord& AllowOf(const DesignData& d, const LCase& k) { return Allowab
 
 void WriteMemberIntro(ReportLines& w)
 {
-    w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, y@_{i})を求めて、自重及び重心位置を算出する。");
+    w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
+               "y@_{i})を求めて、自重及び重心位置を算出する。");
     w.Blank();
 }
 
@@ -239,11 +240,11 @@ void WriteWallChapter(ReportLines& w)
 
 struct SlabRecords {
     const SlabWeightRecord* slabWeight;
-    const ByCondition<SoilWeightTable>* soil;               // heel only
-    const ByCondition<SlabWeightRecord>* water;             // toe only
+    const ByCondition<SoilWeightTable>* soil;    // heel only
+    const ByCondition<SlabWeightRecord>* water;  // toe only
     const ByCase<SlabWeightTable>* weights;
     const ByCondition<SlabUpliftRecord>* uplift;
-    const ByCase<VerticalLoadRecord>* verticalLoad;         // heel only
+    const ByCase<VerticalLoadRecord>* verticalLoad;  // heel only
     const ByCase<ReactionRecord>* reaction;
     const ByCase<SlabForceTable>* forces;
     double length;   // loaded length of the slab in front of its design section
@@ -269,17 +270,33 @@ SlabRecords RecordsOf(const DesignData& d, const CalcResults& r, Kind kind)
     const double length = SlabLength(d, kind) - section;
     switch (kind) {
     case HeelBending:
-        return {&r.heelSlabWeight, &r.heelSoil, nullptr, &r.heelWeights, &r.heelUplift, &r.heelVerticalLoad,
-                &r.heelReaction, &r.heelForces, length, section};
+        return {&r.heelSlabWeight,   &r.heelSoil,     nullptr,       &r.heelWeights, &r.heelUplift,
+                &r.heelVerticalLoad, &r.heelReaction, &r.heelForces, length,         section};
     case HeelShear:
-        return {&r.heelShearSlabWeight, &r.heelShearSoil, nullptr, &r.heelShearWeights, &r.heelShearUplift,
-                &r.heelShearVerticalLoad, &r.heelShearReaction, &r.heelShearForces, length, section};
+        return {&r.heelShearSlabWeight,
+                &r.heelShearSoil,
+                nullptr,
+                &r.heelShearWeights,
+                &r.heelShearUplift,
+                &r.heelShearVerticalLoad,
+                &r.heelShearReaction,
+                &r.heelShearForces,
+                length,
+                section};
     case ToeBending:
-        return {&r.toeSlabWeight, nullptr, &r.toeWater, &r.toeWeights, &r.toeUplift, nullptr, &r.toeReaction,
-                &r.toeForces, length, section};
+        return {&r.toeSlabWeight, nullptr,        &r.toeWater,  &r.toeWeights, &r.toeUplift,
+                nullptr,          &r.toeReaction, &r.toeForces, length,        section};
     default:
-        return {&r.toeShearSlabWeight, nullptr, &r.toeShearWater, &r.toeShearWeights, &r.toeShearUplift, nullptr,
-                &r.toeShearReaction, &r.toeShearForces, length, section};
+        return {&r.toeShearSlabWeight,
+                nullptr,
+                &r.toeShearWater,
+                &r.toeShearWeights,
+                &r.toeShearUplift,
+                nullptr,
+                &r.toeShearReaction,
+                &r.toeShearForces,
+                length,
+                section};
     }
 }
 
@@ -290,18 +307,13 @@ std::string AtRootLine(const DesignData& d, Kind kind)
                IsHeel(kind) ? "かかと版" : "つま先版", SlabLength(d, kind), d.lShape.baseThickness / 2);
 }
 
-const char* Fig(Kind kind, const char* heelBending, const char* heelShear, const char* toeBending,
-                const char* toeShear)
+const char* Fig(Kind kind, const char* heelBending, const char* heelShear, const char* toeBending, const char* toeShear)
 {
     switch (kind) {
-    case HeelBending:
-        return heelBending;
-    case HeelShear:
-        return heelShear;
-    case ToeBending:
-        return toeBending;
-    default:
-        return toeShear;
+    case HeelBending: return heelBending;
+    case HeelShear: return heelShear;
+    case ToeBending: return toeBending;
+    default: return toeShear;
     }
 }
 
@@ -314,7 +326,8 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
     w.Plain(7, "a.自重");
     w.Plain(7, heel ? "  1) かかと版自重" : "  1) つま先版自重");
     if (k.index == 0) {
-        w.FramedFigure(FigureFileName(Fig(kind, "Kakatom_Wei", "Kakatos_Wei", "Tumasakim_Wei", "Tumasakis_Wei")), 6, 15);
+        w.FramedFigure(FigureFileName(Fig(kind, "Kakatom_Wei", "Kakatos_Wei", "Tumasakim_Wei", "Tumasakis_Wei")), 6,
+                       15);
         w.Plain(11, "躯体の重量と重心位置");
         WriteUnitWeightLine(w);
         const SlabWeightRecord& sw = *rec.slabWeight;
@@ -346,7 +359,8 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
         item = 3;
         if (k.withWater()) {
             WriteBelowWater(w, k, (*rec.soil)[k.cond], rec.length, "  3) 水位以下の背面土砂体積",
-                            "  4) 水位以上の土砂体積", Fig(kind, "Kakatom_Dosya_Lw", "Kakatos_Dosya_Lw", "", ""), false);
+                            "  4) 水位以上の土砂体積", Fig(kind, "Kakatom_Dosya_Lw", "Kakatos_Dosya_Lw", "", ""),
+                            false);
             w.Page();
             item = 5;
         }
@@ -370,13 +384,16 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
     if (heel) {
         const SoilWeightTable& s = (*rec.soil)[k.cond];
         if (k.withWater()) {
-            rows[n++] = {"背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
-            rows[n++] = {"背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, t.weight[2], t.x[2], t.weightX[2], 0, 0, 0};
+            rows[n++] = {
+                "背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
+            rows[n++] = {
+                "背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, t.weight[2], t.x[2], t.weightX[2], 0, 0, 0};
         } else {
             rows[n++] = {"背面土砂", s.volume[0], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
         }
     } else if (k.withWater()) {
-        rows[n++] = {"前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
+        rows[n++] = {"前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, t.weight[1], t.x[1], t.weightX[1], 0, 0,
+                     0};
     }
     WriteWeightSummary(w, rows, n, t.weight[3], t.weightX[3], t.xg);
     w.Page();
@@ -478,7 +495,8 @@ void WriteGroundReaction(ReportLines& w, const LCase& k, Kind kind, const SlabRe
                re.Q, F);
     }
     w.Plain(11, "作用位置 (設計断面位置より)");
-    const char* arm = "x = @frac{q_{%d} + 2・q_{%d}}{q_{%d} + q_{%d}}・@frac{L}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = %.3lf m";
+    const char* arm = "x = @frac{q_{%d} + 2・q_{%d}}{q_{%d} + q_{%d}}・@frac{L}{3} = @frac{%F + 2×%F}{%F + "
+                      "%F}×@frac{%.3lf}{3} = %.3lf m";
     if (heel && trapezoid) {
         w.Equation(13, arm, 3, 2, 3, 2, re.q3, st.q2, re.q3, st.q2, length, re.arm);
     } else if (heel) {
@@ -583,11 +601,14 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
                          : "　    a@_{ }: つま先版の長さから、つま先版前面の高さの1/2を差し引いた値");
     }
     if (conv) {
-        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.1lf cm)" : "　    d@_{o}: つま先版付け根の有効高 (= %.1lf cm)",
+        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.1lf cm)"
+                             : "　    d@_{o}: つま先版付け根の有効高 (= %.1lf cm)",
                         s.effectiveDepth * len));
-        w.Plain(13, Fmt("　a / d@_{o} = %.1lf / %.1lf = %.2lf", s.shearSpan * len, s.effectiveDepth * len, s.spanRatio));
+        w.Plain(13,
+                Fmt("　a / d@_{o} = %.1lf / %.1lf = %.2lf", s.shearSpan * len, s.effectiveDepth * len, s.spanRatio));
     } else {
-        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.0lf mm)" : "　    d@_{o}: つま先版付け根の有効高 (= %.0lf mm)",
+        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.0lf mm)"
+                             : "　    d@_{o}: つま先版付け根の有効高 (= %.0lf mm)",
                         s.effectiveDepth));
         w.Plain(13, Fmt("　a / d@_{o} = %.0lf / %.0lf = %.2lf", s.shearSpan, s.effectiveDepth, s.spanRatio));
     }
@@ -625,8 +646,12 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
     }
     if (heel) {
         const double phi = d.spec.frictionAngle;
-        const EarthPressureFace face{d.lShape.baseWidth, d.lShape.totalHeight, k.seismic() ? phi / 2 : phi,
-                                     BackWater(d, k.cond), false, FigureFileName("Kakatom_Doatu", k.index + 1)};
+        const EarthPressureFace face{d.lShape.baseWidth,
+                                     d.lShape.totalHeight,
+                                     k.seismic() ? phi / 2 : phi,
+                                     BackWater(d, k.cond),
+                                     false,
+                                     FigureFileName("Kakatom_Doatu", k.index + 1)};
         WriteEarthPressure(w, k, k.withWater() ? "c.土圧" : "b.土圧", face, r.heelEarthPressure[k.buoy],
                            r.heelSeismicEarthPressure[k.buoy]);
         const double Pv = k.seismic() ? r.heelSeismicEarthPressure[k.buoy].Pv : r.heelEarthPressure[k.buoy].Pv;
@@ -642,7 +667,9 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
     const bool lateItems = heel && k.withWater();
     const SlabForceTable& s = (*rec.forces)[k.cond][k.buoy];
     w.Plain(7, lateItems ? "e.断面力の集計" : "d.断面力の集計");
-    w.Plain(11, IsShear(kind) ? "設計断面位置  せん断照査位置" : heel ? "設計断面位置　かかと版付け根" : "設計断面位置　つま先版付け根");
+    w.Plain(11, IsShear(kind) ? "設計断面位置  せん断照査位置"
+                : heel        ? "設計断面位置　かかと版付け根"
+                              : "設計断面位置　つま先版付け根");
     WriteSlabForceTable(w, k, kind, s);
     WriteExplanation(w);
     w.Plain(7, lateItems ? "f.設計断面力" : "e.設計断面力");
@@ -716,8 +743,8 @@ void WriteSlabChapters(ReportLines& w, bool heel)
         const BendingView v = heel ? ViewOf(d, r.heelNomogram[k.cond][k.buoy], r.heelGeneral[k.cond][k.buoy])
                                    : ViewOf(d, r.toeNomogram[k.cond][k.buoy], r.toeGeneral[k.cond][k.buoy]);
         const ShearCheckRecord& sc = heel ? r.heelShearCheck[k.cond][k.buoy] : r.toeShearCheck[k.cond][k.buoy];
-        rows[i] = {v.moment, v.concreteStress, v.steelStress, sc.shear, sc.shearStress,
-                   RoundTo(sc.alpha * AllowOf(d, k).allowShear, 2)};
+        rows[i] = {v.moment, v.concreteStress, v.steelStress,
+                   sc.shear, sc.shearStress,   RoundTo(sc.alpha * AllowOf(d, k).allowShear, 2)};
     }
     WriteResultTables(w, heel ? "かかと版結果一覧表" : "つま先版結果一覧表", rows);
     w.Page();

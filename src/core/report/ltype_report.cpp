@@ -148,8 +148,8 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
 {
     CLumoFile& f = w.f;
     BeginForceTable(w, 10);
-    const char* labels[8] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "揚圧力",
-                             "地表面載荷荷重",   "土圧",     "その他の荷重", "合　　計"};
+    const char* labels[8] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
+                             "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
     for (int i = 0; i < 8; ++i) {
         const bool water = i >= 1 && i <= 3;
         const bool noWater = water && !k.withWater();
@@ -157,7 +157,9 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
         const bool noHorizontal = noWater || (i == 0 && !k.seismic()) || i == 3 || i == 4;
         const int row = i + 2;
         f.SetCell(0, row, labels[i], i == 7 ? AlignCentre : AlignLeft);
-        auto put = [&](int col, bool dash, const std::string& text) { f.SetCell(col, row, dash ? "---" : text, AlignCentre); };
+        auto put = [&](int col, bool dash, const std::string& text) {
+            f.SetCell(col, row, dash ? "---" : text, AlignCentre);
+        };
         put(1, noVertical, w.Cell("%7F", s.V[i]));
         put(2, noHorizontal, w.Cell("%7F", s.H[i]));
         put(3, noVertical, FormatReal("%6.3lf", s.x[i]));
@@ -209,7 +211,8 @@ void WriteBodyAndSoil(ReportLines& w, const LCase& k)
     const LShapeRecord& L = d.lShape;
     w.Title(3, "躯体自重及び土砂自重");
     if (k.index == 0) {
-        w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, y@_{i})を求めて、自重及び重心位置を算出する。");
+        w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
+                   "y@_{i})を求めて、自重及び重心位置を算出する。");
         w.Blank();
         w.Plain(7, "a.躯体自重");
         w.FramedFigure(FigureFileName("Antei_Kutai"), 6, 15);
@@ -285,8 +288,8 @@ void WriteFrontWater(ReportLines& w, const LCase& k)
     w.Plain(7, "e.前面水重");
     w.FramedFigure(FigureFileName(k.seismic() ? "Tumasakim_Suiju1" : "Tumasakim_Suiju0"), 6, 15);
     const double momentY = k.seismic() ? r.weightTable[k.cond][k.buoy].inertiaY[3] : fw.weightY[k.cond];
-    const ElementRow row{d.lShape.toeLength, height, fw.volume[k.cond], fw.weight[k.cond], fw.x[k.cond],
-                         fw.y[k.cond], fw.weightX[k.cond], momentY};
+    const ElementRow row{d.lShape.toeLength, height,       fw.volume[k.cond],  fw.weight[k.cond],
+                         fw.x[k.cond],       fw.y[k.cond], fw.weightX[k.cond], momentY};
     WriteWeightElementTable(w, &row, 1, row, true, k.seismic());
 }
 
@@ -346,8 +349,12 @@ void WriteExternalForces(ReportLines& w)
         }
         w.Page();
         w.Title(3, "土圧");
-        const EarthPressureFace face{d.lShape.baseWidth, d.lShape.totalHeight, StabilityDelta(d, k.cond),
-                                     BackWater(d, k.cond), false, FigureFileName("Antei_Doatu", i + 1)};
+        const EarthPressureFace face{d.lShape.baseWidth,
+                                     d.lShape.totalHeight,
+                                     StabilityDelta(d, k.cond),
+                                     BackWater(d, k.cond),
+                                     false,
+                                     FigureFileName("Antei_Doatu", i + 1)};
         WriteEarthPressure(w, k, k.withWater() ? "c.土圧" : "b.土圧", face, r.earthPressure[k.buoy],
                            r.seismicEarthPressure[k.buoy]);
         w.Page();
@@ -428,10 +435,12 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
     w.Plain(11, "底版反力度");
     const char* Pe = w.u.pressure.equation.c_str();
     if (trapezoid) {
-        w.Equation(13, "q_{1} = @frac{V_{c}}{B} + @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} + @frac{6×%F}{%.3lf^{2}} = %F %s",
-                   s.sumV2, B, s.Mc, B, st.q1, Pe);
-        w.Equation(13, "q_{2} = @frac{V_{c}}{B} - @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} - @frac{6×%F}{%.3lf^{2}} = %F %s",
-                   s.sumV2, B, s.Mc, B, st.q2, Pe);
+        w.Equation(
+            13, "q_{1} = @frac{V_{c}}{B} + @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} + @frac{6×%F}{%.3lf^{2}} = %F %s",
+            s.sumV2, B, s.Mc, B, st.q1, Pe);
+        w.Equation(
+            13, "q_{2} = @frac{V_{c}}{B} - @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} - @frac{6×%F}{%.3lf^{2}} = %F %s",
+            s.sumV2, B, s.Mc, B, st.q2, Pe);
     } else {
         w.Equation(13, "q_{1} = @frac{2・V_{c}}{x} = @frac{2×%F}{%.3lf} = %F %s", s.sumV2, st.x3d, st.q1, Pe);
         w.Equation(13, "q_{2} = %F %s", st.q2, Pe);

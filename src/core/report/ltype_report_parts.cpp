@@ -85,7 +85,8 @@ void WriteWeightElementTable(ReportLines& w, const ElementRow* rows, int n, cons
         const ElementRow& r = total ? sum : rows[i];
         const int row = i + 2;
         f.SetCell(0, row, total ? "Σ" : FormatInt(i + 1), AlignLeft);
-        f.SetCell(1, row, total ? FormatReal(kSumArea, r.volume) : FormatReals("%6.3lf×%6.3lf = %6.3lf", r.a, r.b, r.volume),
+        f.SetCell(1, row,
+                  total ? FormatReal(kSumArea, r.volume) : FormatReals("%6.3lf×%6.3lf = %6.3lf", r.a, r.b, r.volume),
                   AlignCentre);
         f.SetCell(2, row, w.Cell("%7F", r.weight), AlignCentre);
         if (withY) {
@@ -228,8 +229,8 @@ void BeginSummaryTable(ReportLines& w, int n)
 
 }  // namespace
 
-void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight,
-                        double totalWeightX, double centroid)
+void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight, double totalWeightX,
+                        double centroid)
 {
     CLumoFile& f = w.f;
     BeginSummaryTable(w, n);
@@ -257,8 +258,8 @@ void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, dou
     WriteCentroidLine(w, "x", "W", totalWeightX, totalWeight, centroid);
 }
 
-void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia,
-                         double totalInertiaY, double centroid)
+void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia, double totalInertiaY,
+                         double centroid)
 {
     CLumoFile& f = w.f;
     BeginSummaryTable(w, n);
@@ -321,8 +322,8 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
     const char* F = w.u.force.text.c_str();
 
     double K = normal.K, p1 = normal.p1, p2 = normal.p2, p3 = normal.p3, p4 = 0, P1 = normal.P1, P2 = normal.P2,
-           Pt = normal.P, Ph = normal.Ph, Pv = normal.Pv, M1 = normal.M1, M2 = normal.M2, H0 = normal.H0,
-           x = normal.x, y = normal.y;
+           Pt = normal.P, Ph = normal.Ph, Pv = normal.Pv, M1 = normal.M1, M2 = normal.M2, H0 = normal.H0, x = normal.x,
+           y = normal.y;
     if (sz) {
         K = seismic.K;
         p1 = seismic.p1;
@@ -389,8 +390,8 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
         } else {
             w.Plain(11, "土圧作用面の下端土圧");
             w.Plain(13, "p@_{3} = K・(γ@_{t} - γ@_{w})・H@_{b} + p@_{2}");
-            w.Text(13, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", K, s.unitWeightSoilSat, s.unitWeightWater, hb,
-                   p2, p3, P);
+            w.Text(13, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", K, s.unitWeightSoilSat, s.unitWeightWater, hb, p2,
+                   p3, P);
         }
         w.Plain(11, "水位以上の土圧力");
         w.Text(13, "P@_{%d} = 1 / 2・(p@_{%d} + p@_{%d})・H@_{%s} = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 1, 2, "a", p1,
@@ -409,8 +410,8 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
         w.Text(13, "p@_{2} = K・γ@_{s}・H + p@_{1} = %.3lf×%F×%.3lf + %F = %F %s", K, s.unitWeightSoilWet, face.height,
                p1, p2, P);
         w.Plain(11, "土圧力");
-        w.Text(13, "P@_{ } = 1 / 2・(p@_{%d} + p@_{%d})・H = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 2, p1, p2,
-               face.height, Pt, F);
+        w.Text(13, "P@_{ } = 1 / 2・(p@_{%d} + p@_{%d})・H = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 2, p1, p2, face.height,
+               Pt, F);
     }
 
     w.Plain(11, "このときの土圧分の水平成分、鉛直成分、作用位置は次のようになる。");
@@ -428,13 +429,14 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
         } else {
             w.Equation(13, "M_{2} = P_{2}・(@frac{2・p_{2} + p_{3}}{p_{2} + p_{3}}・@frac{H_{2}}{3}) = %F %s", M2, Me);
         }
-        w.Equation(13, "H_{0} = @frac{M_{1} + M_{2}}{P_{1} + P_{2}} = @frac{%F + %F}{%F + %F} = %.3lf m", M1, M2, P1, P2,
-                   H0);
+        w.Equation(13, "H_{0} = @frac{M_{1} + M_{2}}{P_{1} + P_{2}} = @frac{%F + %F}{%F + %F} = %.3lf m", M1, M2, P1,
+                   P2, H0);
     } else {
-        w.Equation(13,
-                   "H_{0} = @frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H}{3} = @frac{2×%F + %F}{%F + %F}×@frac{%.3lf}{3} "
-                   "= %.3lf m",
-                   p1, p2, p1, p2, face.height, H0);
+        w.Equation(
+            13,
+            "H_{0} = @frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H}{3} = @frac{2×%F + %F}{%F + %F}×@frac{%.3lf}{3} "
+            "= %.3lf m",
+            p1, p2, p1, p2, face.height, H0);
     }
     if (face.wallFace) {
         w.Text(13, "x = H@_{0}・tanα - x@_{p} = %.3lf×tan(0.0°) - %.3lf = %.3lf m", H0, face.xp, x);
@@ -458,18 +460,19 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
     w.Text(11, "背面水位　　　　　 H@_{2} = %6.3lf m", BackWater(d, cond));
     w.Text(11, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "つま先での揚圧力度", 1, 1, gw,
            FrontWater(d, cond), pressureToe, P);
-    w.Text(11, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "かかとでの揚圧力度", 2, 2, gw,
-           BackWater(d, cond), pressureHeel, P);
+    w.Text(11, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "かかとでの揚圧力度", 2, 2, gw, BackWater(d, cond),
+           pressureHeel, P);
     w.Text(11, "底版幅　　　　　　 B@_{ } = %6.3lf m", B);
     if (part == UpliftPart::Base) {
         w.Plain(11, "揚圧力");
         w.Text(13, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 1, 2, "B", pressureToe,
                pressureHeel, B, force, F);
         w.Plain(11, "揚圧力の作用位置");
-        w.Equation(13,
-                   "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} "
-                   "= %.3lf m",
-                   1, 2, 1, 2, "B", pressureToe, pressureHeel, pressureToe, pressureHeel, B, x);
+        w.Equation(
+            13,
+            "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} "
+            "= %.3lf m",
+            1, 2, 1, 2, "B", pressureToe, pressureHeel, pressureToe, pressureHeel, B, x);
         return;
     }
     const bool heel = part == UpliftPart::Heel;
@@ -489,10 +492,11 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
     w.Text(13, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 3, o, "L", rootPressure, outer, length,
            force, F);
     w.Plain(11, "揚圧力の作用位置");
-    w.Equation(13,
-               "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = "
-               "%.3lf m",
-               3, o, 3, o, "L", rootPressure, outer, rootPressure, outer, length, x);
+    w.Equation(
+        13,
+        "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = "
+        "%.3lf m",
+        3, o, 3, o, "L", rootPressure, outer, rootPressure, outer, length, x);
 }
 
 }  // namespace ambo

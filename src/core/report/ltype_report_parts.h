@@ -39,10 +39,10 @@ struct WeightSummaryRow {
     double volume, unitWeight, weight, x, weightX, inertia, y, inertiaY;
 };
 // The total row has no position of its own ("---"); the centroid line below the table gives it.
-void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight,
-                        double totalWeightX, double centroid);
-void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia,
-                         double totalInertiaY, double centroid);
+void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalWeight, double totalWeightX,
+                        double centroid);
+void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, double totalInertia, double totalInertiaY,
+                         double centroid);
 
 void WriteWaterPressure(ReportLines& w, double backDepth, double frontDepth, const WaterPressureRecord& r);
 

@@ -28,8 +28,7 @@ std::string One(const char* spec, ...)
 
 // One conversion formatted on its own; a real that prints as a negative zero ("-0.000") is printed as the
 // zero it rounds to.
-template <typename T>
-void AppendOne(std::string& out, const std::string& spec, T value)
+template <typename T> void AppendOne(std::string& out, const std::string& spec, T value)
 {
     std::string piece = One(spec.c_str(), value);
     if constexpr (std::is_floating_point_v<T>) {
@@ -82,22 +81,26 @@ std::string VFmt(const char* format, va_list args)
         }
         const std::string spec(p, q + 1);
         switch (*q) {
-        case 'f': case 'F': case 'e': case 'E': case 'g': case 'G':
-            AppendOne(out, spec, va_arg(ap, double));
-            break;
-        case 'd': case 'i':
+        case 'f':
+        case 'F':
+        case 'e':
+        case 'E':
+        case 'g':
+        case 'G': AppendOne(out, spec, va_arg(ap, double)); break;
+        case 'd':
+        case 'i':
             if (longs > 0) {
                 AppendOne(out, spec, va_arg(ap, long long));
             } else {
                 AppendOne(out, spec, va_arg(ap, int));
             }
             break;
-        case 'u': case 'x': case 'X': case 'o': case 'c':
-            AppendOne(out, spec, va_arg(ap, unsigned));
-            break;
-        case 's':
-            AppendOne(out, spec, va_arg(ap, const char*));
-            break;
+        case 'u':
+        case 'x':
+        case 'X':
+        case 'o':
+        case 'c': AppendOne(out, spec, va_arg(ap, unsigned)); break;
+        case 's': AppendOne(out, spec, va_arg(ap, const char*)); break;
         default:
             out += spec;  // not a conversion the chapter templates use
             break;

@@ -135,15 +135,9 @@ std::string LCaseHeading(const LCase& k)
     return std::string(BuoyancyLabel(k.buoy)) + "（" + ConditionLabel(k.cond) + "）";
 }
 
-std::string LCaseTableLabel(const LCase& k)
-{
-    return k.seismic() ? LCaseShortLabel(k) : LCaseShortLabel(k) + "　";
-}
+std::string LCaseTableLabel(const LCase& k) { return k.seismic() ? LCaseShortLabel(k) : LCaseShortLabel(k) + "　"; }
 
-std::string LCaseShortLabel(const LCase& k)
-{
-    return LoadCaseLabel(k.loadCase());
-}
+std::string LCaseShortLabel(const LCase& k) { return LoadCaseLabel(k.loadCase()); }
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
 {
@@ -160,8 +154,7 @@ struct SectionFigures {
     double moment, shear, width, depth, cover, effectiveDepth, steelArea;
 };
 
-template <typename R>
-SectionFigures FiguresOf(const R& r, bool conventional)
+template <typename R> SectionFigures FiguresOf(const R& r, bool conventional)
 {
     const double lengthScale = conventional ? 0.1 : 1.0;
     return {r.moment * (conventional ? 0.1 : 1.0),
@@ -179,12 +172,14 @@ void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFig
     w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
-                        s.moment, w.u.sectionMoment.text.c_str()));
+        w.Plain(13,
+                Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
+                    s.moment, w.u.sectionMoment.text.c_str()));
     }
     if (mode != 1) {
-        w.Plain(13, Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
-                        s.shear, w.u.sectionForce.text.c_str()));
+        w.Plain(13,
+                Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
+                    s.shear, w.u.sectionForce.text.c_str()));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
@@ -193,7 +188,8 @@ void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFig
     w.Plain(13, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
     w.Plain(13, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
     if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}" : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
+        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}"
+                             : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
                         s.steelArea));
     }
 }
@@ -229,7 +225,8 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     Row rows[3];
     int n = 0;
     if (mode != 2) {
-        rows[n++] = {"鉄筋引張応力度", RoundStep(steelStress * scale, -1, 2), RoundStep(allow.allowTension, -1, 2), false};
+        rows[n++] = {"鉄筋引張応力度", RoundStep(steelStress * scale, -1, 2), RoundStep(allow.allowTension, -1, 2),
+                     false};
         rows[n++] = {"コンクリート曲げ圧縮応力度", RoundStep(concreteStress * scale, -1, 2),
                      RoundStep(allow.allowCompression, -1, 2), false};
     }

@@ -61,9 +61,9 @@ struct LCase {
     bool withWater() const { return buoy == With; }
 };
 LCase LCaseAt(int i);
-std::string LCaseHeading(const LCase& k);      // "浮力有り（常時）"
-std::string LCaseTableLabel(const LCase& k);   // "浮力有り(常時)　"
-std::string LCaseShortLabel(const LCase& k);   // "浮力有り(常時)"
+std::string LCaseHeading(const LCase& k);     // "浮力有り（常時）"
+std::string LCaseTableLabel(const LCase& k);  // "浮力有り(常時)　"
+std::string LCaseShortLabel(const LCase& k);  // "浮力有り(常時)"
 
 // Section stress blocks: mode 0 bending and shear, 1 bending only, 2 shear only. A factor of -1 prints no
 // factor line and compares the shear with the plain allowable.

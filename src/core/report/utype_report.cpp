@@ -51,7 +51,8 @@ void WriteConditions(ReportLines& w)
     w.Text(7, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
     w.Blank();
     section("諸元");
-    w.Plain(7, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s" : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
+    w.Plain(7, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s"
+                        : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
                    s.concreteStrength, ST));
     w.Plain(7, Fmt(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
                         : "コンクリートのヤング係数　　　　  E@_{c }  = %6.2lf ×10@^{4} %s",
@@ -282,7 +283,8 @@ void WriteSideWallLoads(ReportLines& w)
         const char* label;
         double v[4];
     } rows[4] = {
-        {"上載荷重分 q@_{1E}", {p.surchargeAtRest, p.surchargeSeismicActive, p.surchargeStaticActive, p.surchargeTotal}},
+        {"上載荷重分 q@_{1E}",
+         {p.surchargeAtRest, p.surchargeSeismicActive, p.surchargeStaticActive, p.surchargeTotal}},
         {"側壁上端 q@_{2E}", {p.coverAtRest, p.coverSeismicActive, p.coverStaticActive, p.coverTotal}},
         {water ? "地下水位 q@_{3E}" : "側壁下端 q@_{3E}",
          {water ? p.soilAtRest : p.dryAtRest, water ? p.soilSeismicActive : p.drySeismicActive,
@@ -341,8 +343,8 @@ void WriteSlabLoads(ReportLines& w)
            u.frameSpan);
     value(fs.innerWaterLoad);
     w.Plain(7, "                (A@_{w}：内水面積)");
-    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf", u.haunch,
-                   u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
+    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf",
+                   u.haunch, u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
     value(fn.slabWeight);
     w.Plain(7, "               (hh：ハンチ高  t@_{c}：底版厚)");
     w.Page();

@@ -11,13 +11,10 @@ enum LoadCondition : int { Normal = 0, Seismic = 1 };
 enum Buoyancy : int { With = 0, Without = 1 };
 enum UCheckPosition : int { WallBase = 0, WallShear = 1, SlabEnd = 2, SlabShear = 3, SlabCentre = 4 };
 
-template <typename T>
-using ByCondition = std::array<T, 2>;
-template <typename T>
-using ByBuoyancy = std::array<T, 2>;
+template <typename T> using ByCondition = std::array<T, 2>;
+template <typename T> using ByBuoyancy = std::array<T, 2>;
 // [LoadCondition][Buoyancy]
-template <typename T>
-using ByCase = std::array<std::array<T, 2>, 2>;
+template <typename T> using ByCase = std::array<std::array<T, 2>, 2>;
 
 // ---- L-type stability ----
 
@@ -52,8 +49,8 @@ struct EarthPressureRecord {
 };
 
 struct SeismicEarthPressureRecord {
-    double K = 0, Kw = 0, theta = 0, thetaW = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, P1 = 0, P2 = 0, P = 0, Ph = 0,
-           Pv = 0, M1 = 0, M2 = 0, H0 = 0, x = 0, y = 0;
+    double K = 0, Kw = 0, theta = 0, thetaW = 0, p1 = 0, p2 = 0, p3 = 0, p4 = 0, P1 = 0, P2 = 0, P = 0, Ph = 0, Pv = 0,
+           M1 = 0, M2 = 0, H0 = 0, x = 0, y = 0;
 };
 
 struct SurchargeRecord {

@@ -26,21 +26,21 @@ std::string Stations(int member, double length, const std::vector<double>& extra
 
 TEST(FrameStations, GridThenExtrasOutsideTheGridSortedAscending)
 {
-    EXPECT_EQ(Stations(2, 2, { 0.3, 0.5, 2.5, -0.1 }),
-        "2 6\n0.000000e+00 3.000000e-01 5.000000e-01 1.000000e+00 1.500000e+00 2.000000e+00 \n");
+    EXPECT_EQ(Stations(2, 2, {0.3, 0.5, 2.5, -0.1}),
+              "2 6\n0.000000e+00 3.000000e-01 5.000000e-01 1.000000e+00 1.500000e+00 2.000000e+00 \n");
 }
 
 TEST(FrameStations, CornerPositionAddsOnlyTheStationsInsideTheMember)
 {
     // Shear position 0: -1e-5 and L + 1e-5 fall outside, +1e-5 and L - 1e-5 are added.
     const double L = 3;
-    EXPECT_EQ(FrameStations(4, L, { -1e-5, 1e-5, L + 1e-5, L - 1e-5 }),
-        (std::vector<double> { 0, 1e-5, 0.75, 1.5, 2.25, L - 1e-5, L }));
+    EXPECT_EQ(FrameStations(4, L, {-1e-5, 1e-5, L + 1e-5, L - 1e-5}),
+              (std::vector<double>{0, 1e-5, 0.75, 1.5, 2.25, L - 1e-5, L}));
 }
 
 TEST(FrameStations, ExtrasWithin1e10OfAStationAreNotRepeated)
 {
-    EXPECT_EQ(FrameStations(4, 2, { 1.00000000001, 1.0000001, 1.0000001 }).size(), 6u);
+    EXPECT_EQ(FrameStations(4, 2, {1.00000000001, 1.0000001, 1.0000001}).size(), 6u);
 }
 
 DesignData FrameDesign()
@@ -95,7 +95,7 @@ std::vector<std::string> Lines(const std::string& text)
 std::vector<std::string> LoadLines(const std::string& text)
 {
     const auto lines = Lines(text);
-    return { lines.begin() + 14, lines.end() };
+    return {lines.begin() + 14, lines.end()};
 }
 
 TEST(FrameInput, NodesMembersAndStationsOfTheFrame)
@@ -188,7 +188,7 @@ TEST(FrameInput, ALoadShorterThan1e5IsWrittenAsAPointLoad)
 std::string Output(int n1, int n2, int n3)
 {
     std::string out;
-    int counts[3] = { n1, n2, n3 };
+    int counts[3] = {n1, n2, n3};
     for (int m = 0; m < 3; ++m) {
         out += std::to_string(m + 1) + " " + std::to_string(counts[m]) + "\n";
         for (int i = 1; i <= counts[m]; ++i)
@@ -200,7 +200,7 @@ std::string Output(int n1, int n2, int n3)
 TEST(FrameOutput, SlabForcesAndTheRightWallMomentAreNegated)
 {
     FrameResultRecord r;
-    ASSERT_EQ(ReadFrameOutput(Output(2, 3, 2), { 2, 3, 2 }, r), FrameOutputStatus::Ok);
+    ASSERT_EQ(ReadFrameOutput(Output(2, 3, 2), {2, 3, 2}, r), FrameOutputStatus::Ok);
     EXPECT_EQ(r.pointCount[0], 2);
     EXPECT_EQ(r.pointCount[1], 3);
     EXPECT_EQ(r.pointCount[2], 2);
@@ -232,14 +232,14 @@ TEST(FrameOutput, ShortOrMalformedOutputIsRefusedAndLeavesNothing)
         SCOPED_TRACE(text);
         FrameResultRecord r;
         r.pointCount[0] = 7;
-        EXPECT_EQ(ReadFrameOutput(text, { 2, 3, 2 }, r), FrameOutputStatus::Malformed);
+        EXPECT_EQ(ReadFrameOutput(text, {2, 3, 2}, r), FrameOutputStatus::Malformed);
     }
 }
 
 TEST(FrameOutput, MoreThanFiftyPointsStopsReadingAtTheCapacity)
 {
     FrameResultRecord r;
-    EXPECT_EQ(ReadFrameOutput(Output(2, 51, 2), { 2, 3, 2 }, r), FrameOutputStatus::Overflow);
+    EXPECT_EQ(ReadFrameOutput(Output(2, 51, 2), {2, 3, 2}, r), FrameOutputStatus::Overflow);
     EXPECT_EQ(r.pointCount[0], 2);
     EXPECT_EQ(r.pointCount[1], 50);
     EXPECT_EQ(r.pointCount[2], 0);
@@ -279,7 +279,7 @@ protected:
         };
     }
 
-    std::vector<int> Codes() const { return { errors_.Codes().begin(), errors_.Codes().end() }; }
+    std::vector<int> Codes() const { return {errors_.Codes().begin(), errors_.Codes().end()}; }
 
     fs::path dir_;
     CalcErrors errors_;
@@ -292,7 +292,7 @@ std::string OutputForTheFrame() { return Output(23, 25, 23); }
 TEST_F(FrameRun, RunsInAPrivateFolderThatIsRemovedAfterwards)
 {
     RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(OutputForTheFrame()));
-    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(Codes(), std::vector<int>{});
     EXPECT_EQ(results_.pointCount[1], 25);
     const fs::path folder = fs::path(controlPath_).parent_path();
     EXPECT_EQ(fs::path(controlPath_).filename(), "TrabexCtrl.dat");
@@ -308,8 +308,8 @@ TEST_F(FrameRun, TwoRunsAtOnceDoNotShareTheirFiles)
     CalcErrors innerErrors;
     FrameResultRecord innerResults;
     RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, [&](const std::string& control) {
-        RunFrameSolver(
-            Seismic, FrameDesign(), FrameLoads(), innerResults, innerErrors, {}, Writing(OutputForTheFrame()));
+        RunFrameSolver(Seismic, FrameDesign(), FrameLoads(), innerResults, innerErrors, {},
+                       Writing(OutputForTheFrame()));
         innerControl = controlPath_;
         std::istringstream lines(Read(control));
         std::string input, output;
@@ -319,7 +319,7 @@ TEST_F(FrameRun, TwoRunsAtOnceDoNotShareTheirFiles)
         std::ofstream(output, std::ios::binary) << OutputForTheFrame();
         return fs::path(innerControl).parent_path() != fs::path(control).parent_path();
     });
-    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(Codes(), std::vector<int>{});
     EXPECT_EQ(outerInput, FrameInputText(FrameDesign(), FrameLoads(), Normal));
     EXPECT_EQ(inputText_, FrameInputText(FrameDesign(), FrameLoads(), Seismic));
 }
@@ -342,12 +342,12 @@ TEST_F(FrameRun, SolverFailuresRaise8002AndLeaveNoForces)
         std::string output;
         bool succeed;
     };
-    const Case cases[] = { { OutputForTheFrame(), false }, { "", true }, { Output(23, 20, 23), true } };
+    const Case cases[] = {{OutputForTheFrame(), false}, {"", true}, {Output(23, 20, 23), true}};
     for (const Case& c : cases) {
         errors_.Clear();
         results_.pointCount[0] = 9;
         RunFrameSolver(Seismic, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(c.output, c.succeed));
-        EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameSolver });
+        EXPECT_EQ(Codes(), std::vector<int>{kErrorFrameSolver});
         EXPECT_EQ(results_.pointCount[0], 0);
     }
 }
@@ -355,15 +355,15 @@ TEST_F(FrameRun, SolverFailuresRaise8002AndLeaveNoForces)
 TEST_F(FrameRun, TooManyPointsRaise1001)
 {
     RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, Writing(Output(23, 60, 23)));
-    EXPECT_EQ(Codes(), std::vector<int> { kErrorCapacityExceeded });
+    EXPECT_EQ(Codes(), std::vector<int>{kErrorCapacityExceeded});
     EXPECT_EQ(results_.pointCount[1], 50);
 }
 
 TEST_F(FrameRun, MissingSolverRaises8002)
 {
-    RunFrameSolver(
-        Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, SolverInProgramFolder((dir_ / "nowhere").string()));
-    EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameSolver });
+    RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {},
+                   SolverInProgramFolder((dir_ / "nowhere").string()));
+    EXPECT_EQ(Codes(), std::vector<int>{kErrorFrameSolver});
 }
 
 TEST_F(FrameRun, ARelativeTemporaryFolderStillGivesTheSolverFullPaths)
@@ -380,7 +380,7 @@ TEST_F(FrameRun, ARelativeTemporaryFolderStillGivesTheSolverFullPaths)
     else
         unsetenv("TMPDIR");
     fs::current_path(cwd);
-    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(Codes(), std::vector<int>{});
     EXPECT_EQ(fs::path(controlPath_).parent_path().parent_path(), dir_ / "tmp");
 }
 
@@ -398,17 +398,17 @@ TEST_F(FrameRun, UnusableTemporaryFolderRaises8001AndDoesNotStartTheSolver)
         setenv("TMPDIR", saved.c_str(), 1);
     else
         unsetenv("TMPDIR");
-    EXPECT_EQ(Codes(), std::vector<int> { kErrorFrameInput });
+    EXPECT_EQ(Codes(), std::vector<int>{kErrorFrameInput});
     EXPECT_FALSE(started);
 }
 
 TEST_F(FrameRun, TheRealSolverSolvesTheFrame)
 {
     RunFrameSolver(Normal, FrameDesign(), FrameLoads(), results_, errors_, {}, SolverInProgramFolder(AMBO_PROGRAM_DIR));
-    EXPECT_EQ(Codes(), std::vector<int> {});
+    EXPECT_EQ(Codes(), std::vector<int>{});
     ASSERT_EQ(results_.pointCount[0], 23);
     EXPECT_NEAR(results_.M[0][0], -55.2225, 1e-6);
-    EXPECT_NEAR(results_.M[1][0], -55.2225, 1e-6); // slab end after the negation: the same moment
+    EXPECT_NEAR(results_.M[1][0], -55.2225, 1e-6);  // slab end after the negation: the same moment
 }
 
 TEST_F(FrameRun, KeptExchangeFilesKeepTheirNamesPerCondition)
@@ -423,5 +423,5 @@ TEST_F(FrameRun, KeptExchangeFilesKeepTheirNamesPerCondition)
     EXPECT_FALSE(fs::exists(dir_ / "keep" / "normal"));
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Frames solved in process give the calculate command's store bit for bit, and its refusals code for code.
-#include "core/store/calc_errors.h"
 #include "core/calc/frame_exchange.h"
 #include "core/datafile/data_file.h"
 #include "core/document/calculate_command.h"
+#include "core/store/calc_errors.h"
 #include "core/store/record_fields.h"
 #include "reference_design.h"
 
@@ -43,8 +43,8 @@ void ExpectSame(const Calculated& file, const Calculated& inProcess)
     EXPECT_EQ(inProcess.outcome.status, file.outcome.status);
     EXPECT_EQ(inProcess.outcome.message, file.outcome.message);
     EXPECT_EQ(inProcess.errors.Codes(), file.errors.Codes());
-    const auto [a, b] = std::mismatch(file.store.begin(), file.store.end(), inProcess.store.begin(),
-                                      inProcess.store.end());
+    const auto [a, b] =
+        std::mismatch(file.store.begin(), file.store.end(), inProcess.store.begin(), inProcess.store.end());
     EXPECT_TRUE(a == file.store.end() && b == inProcess.store.end())
         << "the stores differ from byte " << (a - file.store.begin()) << " of " << file.store.size();
 }
@@ -74,14 +74,14 @@ TEST(FrameInProcess, RefusalsAreTheSameOnBothPaths)
     const Case cases[] = {
         {"no height", [](DesignData& d) { d.uShape.totalHeight = 0; }, CalculateOutcome::Status::MissingHeight, 0},
         // Refused by the design checks before any frame is solved.
-        {"zero Young's modulus", [](DesignData& d) { d.spec.youngModulus = 0; },
-         CalculateOutcome::Status::InvalidInput, 0},
+        {"zero Young's modulus", [](DesignData& d) { d.spec.youngModulus = 0; }, CalculateOutcome::Status::InvalidInput,
+         0},
         {"Young's modulus beyond a double", [](DesignData& d) { d.spec.youngModulus = 1e305; },
          CalculateOutcome::Status::InvalidInput, 0},
     };
     DesignData reference;
-    ASSERT_TRUE(testing::LoadReferenceDesign("utype", testing::ReferenceNames("utype", ".design.json").front(),
-                                             reference));
+    ASSERT_TRUE(
+        testing::LoadReferenceDesign("utype", testing::ReferenceNames("utype", ".design.json").front(), reference));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         DesignData design = reference;

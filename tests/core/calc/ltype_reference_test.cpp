@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "core/calc/driver.h"
-#include "core/store/calc_errors.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
+#include "core/store/calc_errors.h"
 #include "reference_design.h"
 
 namespace ambo {

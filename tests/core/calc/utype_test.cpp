@@ -3,9 +3,9 @@
 // record it computes from the reference solver output, and the whole run with our own solver.
 #include "core/calc/utype.h"
 
-#include "core/store/calc_errors.h"
 #include "core/json/design_json.h"
 #include "core/json/results_json.h"
+#include "core/store/calc_errors.h"
 #include "core/store/record_fields.h"
 #include "reference_design.h"
 
@@ -31,8 +31,8 @@ using Flat = std::vector<std::pair<std::string, double>>;
 template <class R> void FlattenValue(R& record, const std::string& path, Flat& out);
 void FlattenValue(FrameResultRecord& r, const std::string& path, Flat& out);
 
-void FlattenValue(double& v, const std::string& path, Flat& out) { out.push_back({ path, v }); }
-void FlattenValue(std::int32_t& v, const std::string& path, Flat& out) { out.push_back({ path, double(v) }); }
+void FlattenValue(double& v, const std::string& path, Flat& out) { out.push_back({path, v}); }
+void FlattenValue(std::int32_t& v, const std::string& path, Flat& out) { out.push_back({path, double(v)}); }
 template <class T, std::size_t N> void FlattenValue(T (&values)[N], const std::string& path, Flat& out)
 {
     for (std::size_t i = 0; i < N; ++i)
@@ -56,8 +56,8 @@ template <class R> void FlattenValue(R& record, const std::string& path, Flat& o
     Fields(record, [&](const char* name, auto& field) { FlattenValue(field, path + "." + name, out); });
 }
 
-const std::set<std::string> kUTypeMembers
-    = { "frameLoads", "seismicFramePressure", "frameResults", "uUplift", "uNomogram", "uGeneral", "uShearFactors" };
+const std::set<std::string> kUTypeMembers = {
+    "frameLoads", "seismicFramePressure", "frameResults", "uUplift", "uNomogram", "uGeneral", "uShearFactors"};
 
 Flat UTypeNumbers(CalcResults results)
 {
@@ -76,8 +76,8 @@ void ExpectAgree(const CalcResults& ours, const CalcResults& theirs, double tole
     ASSERT_EQ(a.size(), b.size());
     int failures = 0;
     for (std::size_t i = 0; i < a.size() && failures < 20; ++i) {
-        const double tol = (a[i].first.starts_with("frameResults") ? frameTolerance : tolerance)
-            * std::max(1.0, std::fabs(b[i].second));
+        const double tol = (a[i].first.starts_with("frameResults") ? frameTolerance : tolerance) *
+                           std::max(1.0, std::fabs(b[i].second));
         if (std::fabs(a[i].second - b[i].second) > tol) {
             ADD_FAILURE() << a[i].first << ": ours " << a[i].second << ", reference " << b[i].second;
             ++failures;
@@ -97,10 +97,11 @@ Case Load(const std::string& name)
     Case c;
     std::string error;
     EXPECT_TRUE(DesignFromJson(testing::ReadFileBytes(kReference / (name + ".design.json")), c.design, error)) << error;
-    EXPECT_TRUE(ResultsFromJson(testing::ReadFileBytes(kReference / (name + ".results.json")), c.reference, error)) << error;
+    EXPECT_TRUE(ResultsFromJson(testing::ReadFileBytes(kReference / (name + ".results.json")), c.reference, error))
+        << error;
     EXPECT_EQ(ReadRebarTable((kReference / "rebar.dat").string(), c.table), 0);
     c.results.forceDigits = IsConventional(c.design) ? 3 : 2;
-    EXPECT_NE(c.reference.uGeneral[WallBase][Seismic].moment, 0); // the reference was read
+    EXPECT_NE(c.reference.uGeneral[WallBase][Seismic].moment, 0);  // the reference was read
     return c;
 }
 
@@ -114,7 +115,8 @@ FrameSolverRunner ReferenceSolver(const std::string& name, std::vector<std::stri
         std::string input, output;
         std::getline(control, input);
         std::getline(control, output);
-        if (testing::ReadFileBytes(input) != testing::ReadFileBytes(kReference / (name + ".TrabexIn_" + condition + ".dat")))
+        if (testing::ReadFileBytes(input) !=
+            testing::ReadFileBytes(kReference / (name + ".TrabexIn_" + condition + ".dat")))
             mismatches.push_back(condition);
         fs::copy_file(kReference / (name + ".TrabexOut_" + condition + ".dat"), output);
         return true;
@@ -131,7 +133,7 @@ TEST(UTypeReference, InputFilesAreByteIdenticalAndEveryRecordAgreesWithin1e9)
         CalcErrors errors;
         std::vector<std::string> mismatches;
         CalculateUType(c.design, c.table, c.results, errors, {}, ReferenceSolver(name, mismatches));
-        EXPECT_EQ(mismatches, std::vector<std::string> {});
+        EXPECT_EQ(mismatches, std::vector<std::string>{});
         EXPECT_FALSE(errors.Failed());
         ExpectAgree(c.results, c.reference, 1e-9, 1e-9);
     }
@@ -172,7 +174,7 @@ TEST(UType, SolverFailureIsRaisedForEachConditionAndTheRunGoesOn)
     Case c = Load("u02_midwater_inner_cover_SI");
     CalcErrors errors;
     CalculateUType(c.design, c.table, c.results, errors, {}, [](const std::string&) { return false; });
-    EXPECT_EQ(errors.Codes(), (std::vector<ErrorCode> { kErrorFrameSolver, kErrorFrameSolver }));
+    EXPECT_EQ(errors.Codes(), (std::vector<ErrorCode>{kErrorFrameSolver, kErrorFrameSolver}));
     EXPECT_EQ(c.results.frameResults[Normal].pointCount[0], 0);
     // The checks ran on the empty forces, the uplift check before the frame runs is complete.
     EXPECT_EQ(c.results.uGeneral[WallBase][Normal].moment, 0);
@@ -187,11 +189,8 @@ TEST(UType, ShearPositionsAndIncreaseFactors)
     };
     // Wall: t3 = 0.4, d_w = 0.28; slab: C = 0.5, d_s = 0.35.
     const Row rows[] = {
-        { 0, 1, 0.56, 0.7, 1.0, 1.0 },
-        { 1, 1, 0.45, 0.45, 1.2, 1.36 },
-        { 2, 1, 0.25 + 0.1, 0.2 + 0.3, 1.38, 1.29 },
-        { 3, 1, 0, 0, 2.0, 2.0 },
-        { 1, 0, 0.45, 0.45, 1.0, 1.0 },
+        {0, 1, 0.56, 0.7, 1.0, 1.0}, {1, 1, 0.45, 0.45, 1.2, 1.36}, {2, 1, 0.25 + 0.1, 0.2 + 0.3, 1.38, 1.29},
+        {3, 1, 0, 0, 2.0, 2.0},      {1, 0, 0.45, 0.45, 1.0, 1.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.position);
@@ -205,7 +204,7 @@ TEST(UType, ShearPositionsAndIncreaseFactors)
         options.programFolder = AMBO_PROGRAM_DIR;
         CalculateUType(c.design, c.table, c.results, errors, options);
         EXPECT_FALSE(errors.Failed());
-        for (LoadCondition k : { Normal, Seismic }) {
+        for (LoadCondition k : {Normal, Seismic}) {
             EXPECT_NEAR(c.results.frameLoads[k].wallShearPos, row.wallPos, 1e-12);
             EXPECT_NEAR(c.results.frameLoads[k].slabShearPos, row.slabPos, 1e-12);
         }
@@ -222,14 +221,14 @@ TEST(UType, SlabCentreIsLeftOutOnlyForOuterTensionWhenTheConditionSaysSo)
     Case c = Load("u02_midwater_inner_cover_SI");
     CalcResults& r = c.results;
     r.frameResults[Normal].pointCount[1] = 3;
-    const double x[3] = { 0, 1.5, 3 };
+    const double x[3] = {0, 1.5, 3};
     std::copy(x, x + 3, r.frameResults[Normal].x[1]);
     c.design.uShape.frameSpan = 3;
     struct Row {
         double M;
         int skip, checked;
     };
-    const Row rows[] = { { -0.01, 1, 0 }, { -0.01, 0, 1 }, { -0.004, 1, 1 }, { 0, 1, 1 }, { 5, 1, 1 } };
+    const Row rows[] = {{-0.01, 1, 0}, {-0.01, 0, 1}, {-0.004, 1, 1}, {0, 1, 1}, {5, 1, 1}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.M);
         r.frameResults[Normal].M[1][1] = row.M;
@@ -238,5 +237,5 @@ TEST(UType, SlabCentreIsLeftOutOnlyForOuterTensionWhenTheConditionSaysSo)
     }
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

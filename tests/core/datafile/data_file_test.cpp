@@ -46,9 +46,9 @@ std::size_t ResultSectionBytes(int v)
     const std::size_t stressPair = (15 * 8 + 8) + (10 * 8 + 8);
     const std::size_t frameLoad = v < 4 ? 11 : v < 6 ? 13 : v < 7 ? 16 : 17;
     std::size_t doubles = 20 + 56 + 4 * (v < 2 ? 26 : 32) + 8 + 8 + 28 + 36 + 216 + 28;  // stability
-    doubles += 9 + 28 + 36 + 8 + 152;                                                   // wall
-    doubles += 8 + 112 + 104 + 20 + 28 + 36 + 24 + 24 + 160 + 40;                       // heel
-    doubles += 15;                                                                      // reserved
+    doubles += 9 + 28 + 36 + 8 + 152;                                                    // wall
+    doubles += 8 + 112 + 104 + 20 + 28 + 36 + 24 + 24 + 160 + 40;                        // heel
+    doubles += 15;                                                                       // reserved
     doubles += conditions * (3 + frameLoad + 800);
     std::size_t bytes = 8 * doubles + conditions * 16 + (8 + conditions * 5) * stressPair;
     if (v >= 2)
@@ -134,9 +134,9 @@ TEST(DataFile, ResultMembersLieWhereTheLayoutPutsThem)
     EXPECT_EQ(at(bytes.size() - 8), 13);
     EXPECT_EQ(at(bytes.size() - 32 - 8), 15);
     // The normal-condition stresses follow the two frame results.
-    const std::size_t frameEnd = results + 8 * (20 + 18 + 56 + 128 + 8 + 8 + 28 + 36 + 216 + 28 + 9 + 28 + 36 + 8 +
-                                                 152 + 8 + 112 + 104 + 20 + 28 + 36 + 24 + 24 + 160 + 40 + 15 + 6 +
-                                                 34 + 25 + 1600) +
+    const std::size_t frameEnd = results +
+                                 8 * (20 + 18 + 56 + 128 + 8 + 8 + 28 + 36 + 216 + 28 + 9 + 28 + 36 + 8 + 152 + 8 +
+                                      112 + 104 + 20 + 28 + 36 + 24 + 24 + 160 + 40 + 15 + 6 + 34 + 25 + 1600) +
                                  4 * 216 * 2 + 32;
     EXPECT_EQ(at(frameEnd), 14);
 }
@@ -202,8 +202,8 @@ TEST(DataFile, OlderVersionsLoadWithTheirDefaults)
         std::int32_t wallType;
     };
     const OldFile files[] = {
-        {"v1_ltype.amb", 1, 0}, {"v1_utype.amb", 1, 1}, {"v2_ltype.amb", 2, 0}, {"v5_utype.amb", 5, 1},
-        {"v6_ltype.amb", 6, 0},
+        {"v1_ltype.amb", 1, 0}, {"v1_utype.amb", 1, 1}, {"v2_ltype.amb", 2, 0},
+        {"v5_utype.amb", 5, 1}, {"v6_ltype.amb", 6, 0},
     };
     for (const OldFile& file : files) {
         const int v = file.v;
@@ -252,8 +252,7 @@ TEST(DataFile, EveryTruncationIsRefused)
     auto out = std::make_unique<CalcResults>();
     std::int32_t calculated = 5;
     for (std::size_t n = 0; n < bytes.size(); ++n) {
-        ASSERT_EQ(ParseDataFile(std::string_view(bytes).substr(0, n), d, calculated, *out),
-                  DataFileStatus::Truncated)
+        ASSERT_EQ(ParseDataFile(std::string_view(bytes).substr(0, n), d, calculated, *out), DataFileStatus::Truncated)
             << n;
     }
     EXPECT_EQ(DesignToJson(d), DesignToJson(before));
@@ -287,8 +286,7 @@ TEST(DataFile, StoredResultsNoReaderCouldUseAreCleared)
         std::int32_t calculated = 5;
         auto r = std::make_unique<CalcResults>();
         r->forceDigits = 3;
-        ASSERT_EQ(ParseDataFile(DataFileBytes(design, 1, *stored), d, calculated, *r),
-                  DataFileStatus::ResultsCleared);
+        ASSERT_EQ(ParseDataFile(DataFileBytes(design, 1, *stored), d, calculated, *r), DataFileStatus::ResultsCleared);
         EXPECT_EQ(calculated, 0);
         EXPECT_EQ(r->forceDigits, 3);
         EXPECT_EQ(DataFileBytes(d, 0, *r), DataFileBytes(design, 0, *zero)) << "the inputs read, no result kept";

@@ -57,8 +57,8 @@ const Rule kRules[] = {
      "土被りは0.000～99.999の範囲で入力してください。"},
     {"surcharge SI", L, SI, [](DesignData& d) { d.spec.surchargeNormal = 1000; }, "spec.surchargeNormal",
      "上載荷重（常時）は0.00～999.99の範囲で入力してください。"},
-    {"surcharge conventional", L, CONV, [](DesignData& d) { d.spec.surchargeSeismic = 100; },
-     "spec.surchargeSeismic", "上載荷重（地震時）は0.000～99.999の範囲で入力してください。"},
+    {"surcharge conventional", L, CONV, [](DesignData& d) { d.spec.surchargeSeismic = 100; }, "spec.surchargeSeismic",
+     "上載荷重（地震時）は0.000～99.999の範囲で入力してください。"},
     {"unit weight SI", U, SI, [](DesignData& d) { d.spec.unitWeightWater = -9.8; }, "spec.unitWeightWater",
      "水の単位体積重量は0.00～999.99の範囲で入力してください。"},
     {"unit weight conventional", L, CONV, [](DesignData& d) { d.spec.unitWeightConcrete = 100; },
@@ -103,8 +103,8 @@ const Rule kRules[] = {
      "uShape.innerWaterNormal", "翼壁壁高以内で内水位を設定してください。"},
 
     // What no control lets through.
-    {"U seismic back water", U, SI, [](DesignData& d) { d.uShape.backWaterSeismic = 3.6; },
-     "uShape.backWaterSeismic", "翼壁全高以内で背面水位（地震時）を設定してください。"},
+    {"U seismic back water", U, SI, [](DesignData& d) { d.uShape.backWaterSeismic = 3.6; }, "uShape.backWaterSeismic",
+     "翼壁全高以内で背面水位（地震時）を設定してください。"},
     {"U seismic inner water", U, CONV, [](DesignData& d) { d.uShape.innerWaterSeismic = 3.2; },
      "uShape.innerWaterSeismic", "翼壁壁高以内で内水位（地震時）を設定してください。"},
     {"U base between its walls", U, SI, [](DesignData& d) { d.uShape.baseWidth = 0.8; }, "uShape.baseWidth",

@@ -55,9 +55,9 @@ TEST_F(CalculateCommandTest, CoverNotInsideItsMemberIsRefusedBeforeRunning)
         bool refused;
     };
     const Case cases[] = {
-        {0, &DesignData::rebarWall, 399, false},      {0, &DesignData::rebarWall, 400, true},
-        {0, &DesignData::rebarBaseTop, 500, true},    {0, &DesignData::rebarBaseBottom, 650, true},
-        {1, &DesignData::rebarWall, 400, true},       {1, &DesignData::rebarBaseBottom, 499, false},
+        {0, &DesignData::rebarWall, 399, false},   {0, &DesignData::rebarWall, 400, true},
+        {0, &DesignData::rebarBaseTop, 500, true}, {0, &DesignData::rebarBaseBottom, 650, true},
+        {1, &DesignData::rebarWall, 400, true},    {1, &DesignData::rebarBaseBottom, 499, false},
         {1, &DesignData::rebarBaseTop, 500, true},
     };
     for (const Case& c : cases) {

@@ -16,8 +16,8 @@ namespace {
 std::string TempPath(const std::string& name)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir = std::filesystem::temp_directory_path()
-        / ("ambo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ambo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
@@ -115,7 +115,7 @@ TEST(DxfWriter, PolylineKeepsItsVerticesAndClosure)
     w.AddVertex(0, 0);
     w.AddVertex(2, 0);
     w.AddVertex(2, 1, 0.0, true);
-    w.BeginPolyline(0); // no vertex: nothing is written
+    w.BeginPolyline(0);  // no vertex: nothing is written
     const DxfDrawing d = SaveAndRead(w, "poly.dxf");
     ASSERT_EQ(d.entities.size(), 1u);
     EXPECT_TRUE(d.entities[0].closed);
@@ -134,7 +134,7 @@ TEST(DxfWriter, DimensionCarriesItsOwnGeometryBlock)
     EXPECT_EQ(dim.kind, DxfRecord::Kind::Dimension);
     EXPECT_EQ(dim.block, "*D1");
     EXPECT_EQ(dim.text, "3.000");
-    EXPECT_DOUBLE_EQ(dim.points[2].y, 1.0); // the dimension line
+    EXPECT_DOUBLE_EQ(dim.points[2].y, 1.0);  // the dimension line
     ASSERT_EQ(d.blocks.count("*D1"), 1u);
     int lines = 0, solids = 0, texts = 0;
     for (const auto& e : d.blocks.at("*D1")) {
@@ -142,7 +142,7 @@ TEST(DxfWriter, DimensionCarriesItsOwnGeometryBlock)
         solids += e.kind == DxfRecord::Kind::Solid;
         texts += e.kind == DxfRecord::Kind::Text && e.text == "3.000";
     }
-    EXPECT_EQ(lines, 3); // two extension lines and the dimension line
+    EXPECT_EQ(lines, 3);  // two extension lines and the dimension line
     EXPECT_EQ(solids, 2);
     EXPECT_EQ(texts, 1);
     const auto expanded = ExpandBlocks(d);
@@ -226,12 +226,12 @@ TEST(DxfReader, RefusesMalformedFilesWithAMessage)
         "",
         "hello world\r\n",
         "AutoCAD Binary DXF\r\n\x1a",
-        good.substr(0, good.size() - 10), // no EOF
-        replaced(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n  0\r\nVERTEX", " 10\r\nx1\r\n"), // number garbage
-        replaced("  0\r\nPOLYLINE", "  0\r\nVERTEX"), // vertex outside a polyline
-        replaced("  0\r\nSEQEND", "  0\r\nLINE"), // polyline without its end
-        replaced("ENDBLK", "ENDBLX"), // block without its end
-        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n", // a code without its value
+        good.substr(0, good.size() - 10),                                                      // no EOF
+        replaced(" 10\r\n0.0\r\n 20\r\n0.0\r\n 30\r\n0.0\r\n  0\r\nVERTEX", " 10\r\nx1\r\n"),  // number garbage
+        replaced("  0\r\nPOLYLINE", "  0\r\nVERTEX"),                   // vertex outside a polyline
+        replaced("  0\r\nSEQEND", "  0\r\nLINE"),                       // polyline without its end
+        replaced("ENDBLK", "ENDBLX"),                                   // block without its end
+        "  0\r\nSECTION\r\n  2\r\nENTITIES\r\n  0\r\nLINE\r\n 10\r\n",  // a code without its value
         "999999\r\nx\r\n",
     };
     for (const auto& bytes : cases) {
@@ -288,5 +288,5 @@ TEST(DxfReader, DimensionWithoutItsBlockDrawsNothing)
         EXPECT_NE(e.text, "1.000");
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

@@ -17,8 +17,8 @@ namespace {
 std::vector<DxfRecord> SaveAndExpand(DxfWriter& w)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto path = std::filesystem::temp_directory_path()
-        / ("ambo_placement_" + std::to_string(::getpid()) + "_" + info->name() + ".dxf");
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("ambo_placement_" + std::to_string(::getpid()) + "_" + info->name() + ".dxf");
     EXPECT_TRUE(w.SaveFile(path.string())) << w.error();
     const DxfReadResult r = ReadDxfFile(path.string());
     EXPECT_TRUE(r.ok) << r.message;
@@ -39,7 +39,7 @@ TEST(TextPlacement, AClearTextStaysWhereItWasDrawn)
 {
     DxfWriter w;
     w.Line(0, 0, 4, 0);
-    ASSERT_TRUE(w.Label(1.0, 0.5, "ABC", 0.2, { 1.0, 0.0 }));
+    ASSERT_TRUE(w.Label(1.0, 0.5, "ABC", 0.2, {1.0, 0.0}));
     const auto records = SaveAndExpand(w);
     const DxfRecord* t = Find(records, "ABC");
     ASSERT_NE(t, nullptr);
@@ -55,7 +55,7 @@ TEST(TextPlacement, ALabelAcrossALineMovesToTheNearestFreePlaceWithALeader)
     DxfWriter w;
     w.Line(0, 0, 0, 2);
     w.Line(0.2, 0, 0.2, 2);
-    ASSERT_TRUE(w.Label(-0.2, 0.9, "ABC", 0.2, { 0.1, 1.0 }));
+    ASSERT_TRUE(w.Label(-0.2, 0.9, "ABC", 0.2, {0.1, 1.0}));
     const auto records = SaveAndExpand(w);
     const DxfRecord* t = Find(records, "ABC");
     ASSERT_NE(t, nullptr);
@@ -92,9 +92,10 @@ TEST(TextPlacement, ADimensionTextTooWideForItsExtensionLinesGoesBeyondTheArrow)
     // The dimension line runs on under the text.
     bool underline = false;
     for (const auto& r : records) {
-        if (r.kind == DxfRecord::Kind::Line && std::fabs(r.points[0].y + 0.5) < 1e-9 && std::fabs(r.points[1].y + 0.5) < 1e-9)
-            underline = underline || std::max(r.points[0].x, r.points[1].x) >= start + 0.5 - 1e-9
-                || std::min(r.points[0].x, r.points[1].x) <= start + 1e-9;
+        if (r.kind == DxfRecord::Kind::Line && std::fabs(r.points[0].y + 0.5) < 1e-9 &&
+            std::fabs(r.points[1].y + 0.5) < 1e-9)
+            underline = underline || std::max(r.points[0].x, r.points[1].x) >= start + 0.5 - 1e-9 ||
+                        std::min(r.points[0].x, r.points[1].x) <= start + 1e-9;
     }
     EXPECT_TRUE(underline);
 }
@@ -108,11 +109,11 @@ TEST(TextPlacement, TwoTextsAtOnePlaceEndApart)
     const DxfRecord* a = Find(records, "ABCD");
     const DxfRecord* b = Find(records, "EFGH");
     ASSERT_TRUE(a && b);
-    EXPECT_DOUBLE_EQ(a->points[0].x, 0.0); // the first keeps its place
-    const bool apart = b->points[0].x >= 0.8 || b->points[0].x + 0.8 <= 0 || b->points[0].y >= 0.2
-        || b->points[0].y + 0.2 <= 0;
+    EXPECT_DOUBLE_EQ(a->points[0].x, 0.0);  // the first keeps its place
+    const bool apart =
+        b->points[0].x >= 0.8 || b->points[0].x + 0.8 <= 0 || b->points[0].y >= 0.2 || b->points[0].y + 0.2 <= 0;
     EXPECT_TRUE(apart) << b->points[0].x << ", " << b->points[0].y;
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

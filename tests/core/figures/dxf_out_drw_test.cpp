@@ -15,8 +15,8 @@ namespace {
 std::string TempPath(const std::string& name)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const auto dir = std::filesystem::temp_directory_path()
-        / ("ambo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ambo_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
     std::filesystem::create_directories(dir);
     return (dir / name).string();
 }
@@ -48,7 +48,7 @@ TEST(DxfOutDrw, CreateSetsTheDefaultsOfAFigure)
     EXPECT_DOUBLE_EQ(drw.DimTextGap(), 0.04);
     EXPECT_DOUBLE_EQ(drw.DimTextHeight(), 0.09);
     EXPECT_DOUBLE_EQ(drw.TextHeight(), 0.12);
-    EXPECT_DOUBLE_EQ(drw.SetDimTextGap(0.5), 0.04); // a setter returns the value it replaced
+    EXPECT_DOUBLE_EQ(drw.SetDimTextGap(0.5), 0.04);  // a setter returns the value it replaced
     EXPECT_TRUE(drw.error().empty());
 }
 
@@ -74,7 +74,7 @@ struct BelowCase {
 
 TEST(DxfOutDrw, BelowDimensionLiesTheOffsetUnderTheLowerPoint)
 {
-    for (const BelowCase c : { BelowCase { 0, 0, 2, -1 }, BelowCase { 2, -1, 0, 0 } }) {
+    for (const BelowCase c : {BelowCase{0, 0, 2, -1}, BelowCase{2, -1, 0, 0}}) {
         CDxfOutDrw drw;
         drw.Create(true);
         drw.DrawValueDimension(c.x1, c.y1, c.x2, c.y2, 0.5, 2.0, "%.3f", DimensionSide::Below);
@@ -88,19 +88,16 @@ TEST(DxfOutDrw, BelowDimensionLiesTheOffsetUnderTheLowerPoint)
 struct SideCase {
     DimensionSide side;
     double x1, y1, x2, y2;
-    double lineX, lineY; // where the dimension line lies (NaN: not fixed in that axis)
+    double lineX, lineY;  // where the dimension line lies (NaN: not fixed in that axis)
 };
 
 TEST(DxfOutDrw, DimensionLineLiesTheOffsetBeyondTheOutermostPoint)
 {
     const double any = std::nan("");
     const SideCase cases[] = {
-        { DimensionSide::Above, 0, 0, 2, 1, any, 1.5 },
-        { DimensionSide::Above, 0, 1, 2, 0, any, 1.5 },
-        { DimensionSide::Left, 0, 0, -1, 2, -1.5, any },
-        { DimensionSide::Left, -1, 0, 0, 2, -1.5, any },
-        { DimensionSide::Right, 0, 0, 1, 2, 1.5, any },
-        { DimensionSide::Right, 1, 0, 0, 2, 1.5, any },
+        {DimensionSide::Above, 0, 0, 2, 1, any, 1.5},  {DimensionSide::Above, 0, 1, 2, 0, any, 1.5},
+        {DimensionSide::Left, 0, 0, -1, 2, -1.5, any}, {DimensionSide::Left, -1, 0, 0, 2, -1.5, any},
+        {DimensionSide::Right, 0, 0, 1, 2, 1.5, any},  {DimensionSide::Right, 1, 0, 0, 2, 1.5, any},
     };
     for (const auto& c : cases) {
         CDxfOutDrw drw;
@@ -123,8 +120,8 @@ TEST(DxfOutDrw, DimensionRestoresEverySettingItChanged)
         for (int placement = 0; placement < 6; ++placement) {
             CDxfOutDrw drw;
             drw.Create(true);
-            drw.DrawDimension(
-                0, 0, 1, 1, 0.3, "1.000", static_cast<DimensionSide>(side), static_cast<TextPlacement>(placement));
+            drw.DrawDimension(0, 0, 1, 1, 0.3, "1.000", static_cast<DimensionSide>(side),
+                              static_cast<TextPlacement>(placement));
             EXPECT_DOUBLE_EQ(drw.DimLengthA(), 0.04);
             EXPECT_DOUBLE_EQ(drw.DimLengthB(), 0.06);
             EXPECT_DOUBLE_EQ(drw.DimTextGap(), 0.04);
@@ -170,12 +167,12 @@ struct AnchorCase {
 TEST(DxfOutDrw, AnchoredTextMovesByTheCodePageByteLength)
 {
     const AnchorCase cases[] = {
-        { TextAnchor::MiddleCentre, "1.25", -0.24, -0.06 },
-        { TextAnchor::MiddleCentre, "水位", -0.24, -0.06 },
-        { TextAnchor::TopRight, "12", -0.24, -0.12 },
-        { TextAnchor::BottomLeft, "12", 0, 0 },
-        { TextAnchor::TopLeft, "12", 0, -0.12 },
-        { static_cast<TextAnchor>(9), "12", 0, 0 },
+        {TextAnchor::MiddleCentre, "1.25", -0.24, -0.06},
+        {TextAnchor::MiddleCentre, "水位", -0.24, -0.06},
+        {TextAnchor::TopRight, "12", -0.24, -0.12},
+        {TextAnchor::BottomLeft, "12", 0, 0},
+        {TextAnchor::TopLeft, "12", 0, -0.12},
+        {static_cast<TextAnchor>(9), "12", 0, 0},
     };
     for (const auto& c : cases) {
         CDxfOutDrw drw;
@@ -225,7 +222,7 @@ TEST(DxfOutDrw, PolylineOfOneOrNoVertexIsHarmless)
 {
     CDxfOutDrw drw;
     drw.Create(true);
-    const DxfPoint p[] = { { 0, 0 } };
+    const DxfPoint p[] = {{0, 0}};
     drw.DrawPolyline(p, 0, 1);
     drw.DrawPolyline(p, 1, 0);
     EXPECT_TRUE(drw.error().empty());
@@ -235,7 +232,7 @@ TEST(DxfOutDrw, PolylineOfOneOrNoVertexIsHarmless)
 TEST(DxfOutDrw, AFailureIsKeptOnceAndTheFigureIsNotWritten)
 {
     CDxfOutDrw drw;
-    drw.DrawLine(0, 0, 1, 1); // before Create
+    drw.DrawLine(0, 0, 1, 1);  // before Create
     EXPECT_FALSE(drw.error().empty());
     drw.Create(true);
     EXPECT_TRUE(drw.error().empty());
@@ -273,5 +270,5 @@ TEST(FormatValue, AcceptsOneRealConversionOnly)
     EXPECT_EQ(FormatValue("100%%", 1.5), "1.500");
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

@@ -51,11 +51,11 @@ Label LabelOf(const DxfRecord& t)
         ox = t.points[1].x - ux * w / 2;
         oy = t.points[1].y - uy * w / 2;
     }
-    const double xs[4] = { ox, ox + ux * w, ox + ux * w + nx * h, ox + nx * h };
-    const double ys[4] = { oy, oy + uy * w, oy + uy * w + ny * h, oy + ny * h };
-    return { t.text,
-        { *std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
-            *std::max_element(ys, ys + 4) } };
+    const double xs[4] = {ox, ox + ux * w, ox + ux * w + nx * h, ox + nx * h};
+    const double ys[4] = {oy, oy + uy * w, oy + uy * w + ny * h, oy + ny * h};
+    return {t.text,
+            {*std::min_element(xs, xs + 4), *std::min_element(ys, ys + 4), *std::max_element(xs, xs + 4),
+             *std::max_element(ys, ys + 4)}};
 }
 
 // Whether the segment enters the rectangle shrunk by tol (clipping against its four sides).
@@ -63,8 +63,8 @@ bool Crosses(const Segment& s, const Rect& r, double tol)
 {
     double t0 = 0, t1 = 1;
     const double dx = s.bx - s.ax, dy = s.by - s.ay;
-    const double p[4] = { -dx, dx, -dy, dy };
-    const double q[4] = { s.ax - (r.x0 + tol), (r.x1 - tol) - s.ax, s.ay - (r.y0 + tol), (r.y1 - tol) - s.ay };
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.ax - (r.x0 + tol), (r.x1 - tol) - s.ax, s.ay - (r.y0 + tol), (r.y1 - tol) - s.ay};
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] <= 0)
@@ -90,27 +90,22 @@ std::vector<std::string> Faults(const fs::path& file)
 {
     const DxfReadResult read = ReadDxfFile(file.string());
     if (!read.ok)
-        return { "unreadable: " + read.message };
+        return {"unreadable: " + read.message};
     std::vector<Label> labels;
     std::vector<Segment> segments;
     for (const DxfRecord& r : ExpandBlocks(read.drawing)) {
         const auto& p = r.points;
         switch (r.kind) {
-        case DxfRecord::Kind::Text:
-            labels.push_back(LabelOf(r));
-            break;
-        case DxfRecord::Kind::Line:
-            segments.push_back({ p[0].x, p[0].y, p[1].x, p[1].y, r.layer == "LEADER" });
-            break;
+        case DxfRecord::Kind::Text: labels.push_back(LabelOf(r)); break;
+        case DxfRecord::Kind::Line: segments.push_back({p[0].x, p[0].y, p[1].x, p[1].y, r.layer == "LEADER"}); break;
         case DxfRecord::Kind::Polyline:
         case DxfRecord::Kind::Solid:
             for (std::size_t i = 0; i + 1 < p.size(); ++i)
-                segments.push_back({ p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, false });
+                segments.push_back({p[i].x, p[i].y, p[i + 1].x, p[i + 1].y, false});
             if (p.size() > 2 && (r.closed || r.kind == DxfRecord::Kind::Solid))
-                segments.push_back({ p.back().x, p.back().y, p.front().x, p.front().y, false });
+                segments.push_back({p.back().x, p.back().y, p.front().x, p.front().y, false});
             break;
-        default:
-            break;
+        default: break;
         }
     }
     std::vector<std::string> faults;
@@ -122,19 +117,18 @@ std::vector<std::string> Faults(const fs::path& file)
                 faults.push_back("\"" + labels[i].text + "\" overlaps \"" + labels[j].text + "\"");
         }
         for (const Segment& s : segments) {
-            const bool ownLeader
-                = s.leader && (box.OnBoundary(s.ax, s.ay, 1e-6) || box.OnBoundary(s.bx, s.by, 1e-6));
+            const bool ownLeader = s.leader && (box.OnBoundary(s.ax, s.ay, 1e-6) || box.OnBoundary(s.bx, s.by, 1e-6));
             if (!ownLeader && Crosses(s, box, tol))
-                faults.push_back("\"" + labels[i].text + "\" at (" + std::to_string(box.x0) + ", " + std::to_string(box.y0)
-                    + ") is crossed by the line from (" + std::to_string(s.ax) + ", " + std::to_string(s.ay) + ") to ("
-                    + std::to_string(s.bx) + ", " + std::to_string(s.by) + ")");
+                faults.push_back("\"" + labels[i].text + "\" at (" + std::to_string(box.x0) + ", " +
+                                 std::to_string(box.y0) + ") is crossed by the line from (" + std::to_string(s.ax) +
+                                 ", " + std::to_string(s.ay) + ") to (" + std::to_string(s.bx) + ", " +
+                                 std::to_string(s.by) + ")");
         }
     }
     return faults;
 }
 
-class FigureOverlap : public ::testing::TestWithParam<std::pair<std::string, std::string>> {
-};
+class FigureOverlap : public ::testing::TestWithParam<std::pair<std::string, std::string>> {};
 
 TEST_P(FigureOverlap, NoTextOverlapsATextOrCrossesALine)
 {
@@ -143,14 +137,14 @@ TEST_P(FigureOverlap, NoTextOverlapsATextOrCrossesALine)
     CalcResults results;
     std::string error;
     ASSERT_TRUE(testing::LoadReferenceDesign(kind, name, design)) << name;
-    const std::string json = testing::ReadFileBytes(
-        std::string(AMBO_TEST_DATA_DIR) + "/reference/" + kind + "/" + name + ".results.json");
+    const std::string json =
+        testing::ReadFileBytes(std::string(AMBO_TEST_DATA_DIR) + "/reference/" + kind + "/" + name + ".results.json");
     ASSERT_TRUE(ResultsFromJson(json, results, error)) << error;
     const fs::path dir = fs::temp_directory_path() / ("ambo_overlap_" + std::to_string(::getpid())) / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
-    const FigureSetResult written = kind == "utype" ? WriteUFigures(dir.string(), design, results)
-                                                    : WriteLFigures(dir.string(), design, results);
+    const FigureSetResult written =
+        kind == "utype" ? WriteUFigures(dir.string(), design, results) : WriteLFigures(dir.string(), design, results);
     ASSERT_TRUE(written.ok()) << written.Message();
     ASSERT_FALSE(written.written.empty());
     for (const std::string& file : written.written) {
@@ -163,7 +157,7 @@ TEST_P(FigureOverlap, NoTextOverlapsATextOrCrossesALine)
 std::vector<std::pair<std::string, std::string>> AllReferenceDesigns()
 {
     std::vector<std::pair<std::string, std::string>> all;
-    for (const char* kind : { "ltype", "utype" }) {
+    for (const char* kind : {"ltype", "utype"}) {
         for (const std::string& name : testing::ReferenceNames(kind, ".results.json"))
             all.emplace_back(kind, name);
     }
@@ -171,7 +165,7 @@ std::vector<std::pair<std::string, std::string>> AllReferenceDesigns()
 }
 
 INSTANTIATE_TEST_SUITE_P(ReferenceDesigns, FigureOverlap, ::testing::ValuesIn(AllReferenceDesigns()),
-    [](const auto& info) { return info.param.second; });
+                         [](const auto& info) { return info.param.second; });
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

@@ -27,8 +27,8 @@ TEST(FixedFigures, ShippedFilesEqualTheGeneratorsOutput)
     const auto dir = std::filesystem::temp_directory_path() / ("ambo_fixed_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     using Writer = bool (*)(const std::string&, std::string&, std::vector<std::string>*);
-    const std::pair<const char*, Writer> figures[]
-        = { { kFrameModelFigure, WriteFrameModelFigure }, { kFrameLoadFigure, WriteFrameLoadFigure } };
+    const std::pair<const char*, Writer> figures[] = {{kFrameModelFigure, WriteFrameModelFigure},
+                                                      {kFrameLoadFigure, WriteFrameLoadFigure}};
     for (const auto& [name, write] : figures) {
         std::string error;
         ASSERT_TRUE(write((dir / name).string(), error, nullptr)) << error;
@@ -41,8 +41,8 @@ TEST(FixedFigures, ShippedFilesEqualTheGeneratorsOutput)
 
 TEST(FixedFigures, FrameModelNamesItsNodesAndMembers)
 {
-    const auto path
-        = std::filesystem::temp_directory_path() / ("ambo_frame_model_" + std::to_string(::getpid()) + ".dxf");
+    const auto path =
+        std::filesystem::temp_directory_path() / ("ambo_frame_model_" + std::to_string(::getpid()) + ".dxf");
     std::string error;
     ASSERT_TRUE(WriteFrameModelFigure(path.string(), error)) << error;
     const DxfReadResult r = ReadDxfFile(path.string());
@@ -55,5 +55,5 @@ TEST(FixedFigures, FrameModelNamesItsNodesAndMembers)
     EXPECT_EQ(texts, "ABCD①②③");
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

@@ -42,7 +42,7 @@ DesignData LDesign()
     s.frontWaterFromTopNormal = s.frontWaterFromTopSeismic = 2.5;
     s.backWaterNormal = 1.5;
     s.backWaterFromTopNormal = 2.0;
-    s.backWaterSeismic = 0.4; // not above the base slab
+    s.backWaterSeismic = 0.4;  // not above the base slab
     s.backWaterFromTopSeismic = 3.1;
     d.spec.surchargeNormal = 10;
     d.spec.surchargeSeismic = 0;
@@ -54,9 +54,9 @@ CalcResults LResults()
     CalcResults r;
     for (auto& byCond : r.stability) {
         for (auto& st : byCond)
-            st = { 1.2, 0, 0.05, 0, 3.6, 60.0, 40.0 };
+            st = {1.2, 0, 0.05, 0, 3.6, 60.0, 40.0};
     }
-    r.stability[Seismic][Without] = { 0.6, 0, 0.65, 0, 1.8, 90.0, 0.0 }; // triangular, loaded width 1.8 < B
+    r.stability[Seismic][Without] = {0.6, 0, 0.65, 0, 1.8, 90.0, 0.0};  // triangular, loaded width 1.8 < B
     r.earthPressure[With].Ph = 29.85;
     r.earthPressure[With].Pv = 17.24;
     return r;
@@ -95,16 +95,18 @@ TEST(FigureFileName, NumbersFromOneAreAppended)
 
 TEST(ReportFigures, LSeriesInItsOrderWithAndWithoutToe)
 {
-    const std::vector<std::string> common = { "Kutai_L.dxf", "Haimen_Dosya.dxf", "Load_Case.dxf", "Antei_Kutai.dxf",
-        "Antei_Dosya.dxf", "Antei_Dosya_Lw1.dxf", "Antei_Dosya_Lw2.dxf", "Antei_Doatu1.dxf", "Antei_Doatu2.dxf",
-        "Antei_Doatu3.dxf", "Antei_Doatu4.dxf", "Antei_Jiban1.dxf", "Antei_Jiban2.dxf", "Antei_Jiban3.dxf",
-        "Antei_Jiban4.dxf", "Tatekabe_Wei.dxf", "Tatekabe_Doatu1.dxf", "Tatekabe_Doatu2.dxf", "Tatekabe_Doatu3.dxf",
-        "Tatekabe_Doatu4.dxf", "Kakatom_Wei.dxf", "Kakatom_Dosya.dxf", "Kakatom_Dosya_Lw1.dxf", "Kakatom_Dosya_Lw2.dxf",
-        "Kakatom_Doatu1.dxf", "Kakatom_Doatu2.dxf", "Kakatom_Doatu3.dxf", "Kakatom_Doatu4.dxf", "Kakatos_Wei.dxf",
-        "Kakatos_Dosya.dxf", "Kakatos_Dosya_Lw1.dxf", "Kakatos_Dosya_Lw2.dxf" };
+    const std::vector<std::string> common = {
+        "Kutai_L.dxf",         "Haimen_Dosya.dxf",    "Load_Case.dxf",         "Antei_Kutai.dxf",
+        "Antei_Dosya.dxf",     "Antei_Dosya_Lw1.dxf", "Antei_Dosya_Lw2.dxf",   "Antei_Doatu1.dxf",
+        "Antei_Doatu2.dxf",    "Antei_Doatu3.dxf",    "Antei_Doatu4.dxf",      "Antei_Jiban1.dxf",
+        "Antei_Jiban2.dxf",    "Antei_Jiban3.dxf",    "Antei_Jiban4.dxf",      "Tatekabe_Wei.dxf",
+        "Tatekabe_Doatu1.dxf", "Tatekabe_Doatu2.dxf", "Tatekabe_Doatu3.dxf",   "Tatekabe_Doatu4.dxf",
+        "Kakatom_Wei.dxf",     "Kakatom_Dosya.dxf",   "Kakatom_Dosya_Lw1.dxf", "Kakatom_Dosya_Lw2.dxf",
+        "Kakatom_Doatu1.dxf",  "Kakatom_Doatu2.dxf",  "Kakatom_Doatu3.dxf",    "Kakatom_Doatu4.dxf",
+        "Kakatos_Wei.dxf",     "Kakatos_Dosya.dxf",   "Kakatos_Dosya_Lw1.dxf", "Kakatos_Dosya_Lw2.dxf"};
     std::vector<std::string> withToe = common;
-    for (const char* name : { "Tumasakim_Wei.dxf", "Tumasakim_Suiju0.dxf", "Tumasakim_Suiju1.dxf", "Tumasakis_Wei.dxf",
-             "Tumasakis_Suiju0.dxf", "Tumasakis_Suiju1.dxf" })
+    for (const char* name : {"Tumasakim_Wei.dxf", "Tumasakim_Suiju0.dxf", "Tumasakim_Suiju1.dxf", "Tumasakis_Wei.dxf",
+                             "Tumasakis_Suiju0.dxf", "Tumasakis_Suiju1.dxf"})
         withToe.push_back(name);
 
     const auto dir = FreshFolder("l_series");
@@ -132,10 +134,10 @@ TEST(ReportFigures, EqualFrontLevelsShowOneMarkAndOneRow)
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "常時･地震時前面水位"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "地震時前面水位"), 0);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "常時前面水位"), 0);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.000"), 1); // the front level row, once
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "1.000"), 1);  // the front level row, once
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "常時背面水位"), 1);
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "地震時背面水位"), 1);
-    for (const char* dim : { "3.500", "2.500", "0.600", "0.400", "1.500" })
+    for (const char* dim : {"3.500", "2.500", "0.600", "0.400", "1.500"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), dim), texts.end()) << dim;
 }
 
@@ -143,10 +145,10 @@ TEST(ReportFigures, RegionLabelOnlyWhenTheWaterIsAboveTheSlab)
 {
     const auto dir = FreshFolder("regions");
     ASSERT_TRUE(WriteLFigures(dir.string(), LDesign(), LResults()).ok());
-    EXPECT_EQ(Texts(Read(dir / "Antei_Dosya_Lw1.dxf")), std::vector<std::string> { "1" });
+    EXPECT_EQ(Texts(Read(dir / "Antei_Dosya_Lw1.dxf")), std::vector<std::string>{"1"});
     EXPECT_TRUE(Texts(Read(dir / "Antei_Dosya_Lw2.dxf")).empty());
-    EXPECT_EQ(Texts(Read(dir / "Kakatos_Dosya_Lw2.dxf")), std::vector<std::string> { "1" });
-    EXPECT_EQ(Texts(Read(dir / "Antei_Kutai.dxf")), (std::vector<std::string> { "1", "2" }));
+    EXPECT_EQ(Texts(Read(dir / "Kakatos_Dosya_Lw2.dxf")), std::vector<std::string>{"1"});
+    EXPECT_EQ(Texts(Read(dir / "Antei_Kutai.dxf")), (std::vector<std::string>{"1", "2"}));
     // The label is drawn at the scaled text height and centred on its region, the wall (0.4 × 3.0).
     const DxfDrawing wall = Read(dir / "Tatekabe_Wei.dxf");
     const double h = 0.12 * 0.5 * 3.5;
@@ -166,9 +168,9 @@ TEST(ReportFigures, SurchargeArrowsOnlyWithASurcharge)
     EXPECT_EQ(Count(Read(dir / "Load_Case.dxf"), DxfRecord::Kind::Solid), 11);
     const DxfDrawing normal = Read(dir / "Antei_Doatu1.dxf");
     EXPECT_EQ(Count(normal, DxfRecord::Kind::Solid), 13);
-    EXPECT_EQ(Texts(normal), (std::vector<std::string> { "29.85 kN", "17.24 kN" }));
+    EXPECT_EQ(Texts(normal), (std::vector<std::string>{"29.85 kN", "17.24 kN"}));
     const DxfDrawing seismic = Read(dir / "Antei_Doatu2.dxf");
-    EXPECT_EQ(Count(seismic, DxfRecord::Kind::Solid), 2); // the resultant arrows alone
+    EXPECT_EQ(Count(seismic, DxfRecord::Kind::Solid), 2);  // the resultant arrows alone
 }
 
 double FirstArrowTipX(const DxfDrawing& d)
@@ -184,8 +186,8 @@ double FirstArrowTipX(const DxfDrawing& d)
 TEST(ReportFigures, MemberFiguresLoadTheSurchargeFromTheMemberStart)
 {
     DesignData d = LDesign();
-    d.condition.lStabilityLoadStart = 0; // from the heel end
-    d.condition.lMemberLoadStart = 2; // from the front face
+    d.condition.lStabilityLoadStart = 0;  // from the heel end
+    d.condition.lMemberLoadStart = 2;     // from the front face
     const auto dir = FreshFolder("load_start");
     ASSERT_TRUE(WriteLFigures(dir.string(), d, LResults()).ok());
     EXPECT_NEAR(FirstArrowTipX(Read(dir / "Load_Case.dxf")), 1.9, 1e-9);
@@ -207,10 +209,10 @@ TEST(ReportFigures, TriangularReactionStopsAtTheLoadedWidth)
             EXPECT_LE(e.points[0].x, xr + 1e-9);
         }
     }
-    EXPECT_EQ(arrows, 10); // the eleventh, at the end of the triangle, has no length
+    EXPECT_EQ(arrows, 10);  // the eleventh, at the end of the triangle, has no length
     // The end pressures named, with their unit; the eccentricity as a length from the base centre.
     const auto texts = Texts(d);
-    for (const char* t : { "q1 = 90.00 kN/m2", "q2 = 0.00 kN/m2", "0.600", "e = 0.650" })
+    for (const char* t : {"q1 = 90.00 kN/m2", "q2 = 0.00 kN/m2", "0.600", "e = 0.650"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 
@@ -218,11 +220,11 @@ TEST(ReportFigures, GroundReactionPrintsNoNegativeLength)
 {
     // The resultant on the heel side of the centre: e = B/2 - d = 1.25 - 1.276 = -0.026.
     CalcResults r = LResults();
-    r.stability[Normal][With] = { 1.276, 0, -0.026, 0, 2.5, 50.59, 57.23 };
+    r.stability[Normal][With] = {1.276, 0, -0.026, 0, 2.5, 50.59, 57.23};
     const auto dir = FreshFolder("reaction_heel_side");
     ASSERT_TRUE(WriteLFigures(dir.string(), LDesign(), r).ok());
     const auto texts = Texts(Read(dir / "Antei_Jiban1.dxf"));
-    for (const char* t : { "1.276", "e = 0.026", "1.250", "q1 = 50.59 kN/m2", "q2 = 57.23 kN/m2" })
+    for (const char* t : {"1.276", "e = 0.026", "1.250", "q1 = 50.59 kN/m2", "q2 = 57.23 kN/m2"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
     for (const auto& t : texts)
         EXPECT_EQ(t.find('-'), std::string::npos) << t;
@@ -231,7 +233,7 @@ TEST(ReportFigures, GroundReactionPrintsNoNegativeLength)
 std::string Slurp(const fs::path& path)
 {
     std::ifstream f(path, std::ios::binary);
-    return { std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>() };
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // A U-type reference design with its stored results.
@@ -253,22 +255,21 @@ TEST(ReportFigures, USeriesWithTheFrameAxesAndSectionForceValues)
     const auto dir = FreshFolder("u_series");
     const auto result = WriteUFigures(dir.string(), d, r);
     ASSERT_TRUE(result.ok()) << result.Message();
-    EXPECT_EQ(result.written,
-        (std::vector<std::string> { "Kutai_U.dxf", "Danmen_M.dxf", "Danmen_S.dxf", "Danmen_N.dxf", "Danmen_MJ.dxf",
-            "Danmen_SJ.dxf", "Danmen_NJ.dxf" }));
+    EXPECT_EQ(result.written, (std::vector<std::string>{"Kutai_U.dxf", "Danmen_M.dxf", "Danmen_S.dxf", "Danmen_N.dxf",
+                                                        "Danmen_MJ.dxf", "Danmen_SJ.dxf", "Danmen_NJ.dxf"}));
     const DxfDrawing body = Read(dir / "Kutai_U.dxf");
     int centreLines = 0;
     for (const auto& e : body.entities)
         centreLines += e.kind == DxfRecord::Kind::Line && e.lineType == "CENTER";
     EXPECT_EQ(centreLines, 3);
     const auto texts = Texts(body);
-    for (const char* t : { "常時外水位", "地震時外水位", "常時内水位", "地震時内水位", "3.000", "2.750", "0.500" })
+    for (const char* t : {"常時外水位", "地震時外水位", "常時内水位", "地震時内水位", "3.000", "2.750", "0.500"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 
     const auto moments = Texts(Read(dir / "Danmen_M.dxf"));
-    EXPECT_EQ(std::count(moments.begin(), moments.end(), "-55.22 kN･m"), 2); // the feet of both walls
-    EXPECT_EQ(std::count(moments.begin(), moments.end(), "0.00 kN･m"), 2); // the tops
-    EXPECT_EQ(moments.size(), 5u); // and the slab's extreme
+    EXPECT_EQ(std::count(moments.begin(), moments.end(), "-55.22 kN･m"), 2);  // the feet of both walls
+    EXPECT_EQ(std::count(moments.begin(), moments.end(), "0.00 kN･m"), 2);    // the tops
+    EXPECT_EQ(moments.size(), 5u);                                            // and the slab's extreme
     const auto shears = Texts(Read(dir / "Danmen_S.dxf"));
     for (const auto& t : shears)
         EXPECT_TRUE(t.ends_with(" kN")) << t;
@@ -310,7 +311,7 @@ TEST(ReportFigures, SlabExtremeBetweenItsEndsIsWrittenAtItsStation)
     fr.x[0][1] = fr.x[2][1] = 2.75;
     fr.M[0][0] = fr.M[2][0] = -10.0;
     fr.pointCount[1] = 3;
-    const double x[] = { 0, 1.5, 3.0 }, m[] = { -10.0, 20.004, -10.0 };
+    const double x[] = {0, 1.5, 3.0}, m[] = {-10.0, 20.004, -10.0};
     for (int i = 0; i < 3; ++i) {
         fr.x[1][i] = x[i];
         fr.M[1][i] = m[i];
@@ -348,8 +349,8 @@ TEST(ReportFigures, TheSlabsCentreMomentIsLabelledWhereItsDiagramPeaks)
 
 TEST(ReportFigures, AFailedFigureIsReportedAndTheSeriesGoesOn)
 {
-    const auto result
-        = WriteLFigures((fs::temp_directory_path() / "ambo_no_such_folder" / "x").string(), LDesign(), LResults());
+    const auto result =
+        WriteLFigures((fs::temp_directory_path() / "ambo_no_such_folder" / "x").string(), LDesign(), LResults());
     EXPECT_FALSE(result.ok());
     EXPECT_TRUE(result.written.empty());
     EXPECT_EQ(result.failures.size(), 38u);
@@ -367,5 +368,5 @@ TEST(ReportFigures, TheReportWritesTheSeriesOfItsWallTypeAndNamesWhatFailed)
     EXPECT_EQ(message.rfind("次の図を出力できませんでした。\nKutai_L.dxf: ", 0), 0u) << message;
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

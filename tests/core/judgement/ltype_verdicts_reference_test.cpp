@@ -81,7 +81,8 @@ TEST_P(LTypeVerdicts, BothPagesMatch)
     EXPECT_EQ(r, second.rows.size());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, LTypeVerdicts, ::testing::ValuesIn(testing::ReferenceNames("ltype", ".verdicts.json")),
+INSTANTIATE_TEST_SUITE_P(Designs, LTypeVerdicts,
+                         ::testing::ValuesIn(testing::ReferenceNames("ltype", ".verdicts.json")),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace

@@ -3,9 +3,9 @@
 // implementation, and the cases at the limits.
 #include "core/judgement/utype_judgement.h"
 
-#include "core/store/calc_errors.h"
 #include "core/calc/utype.h"
 #include "core/json/design_json.h"
+#include "core/store/calc_errors.h"
 #include "reference_design.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +45,7 @@ void Calculate(const std::string& name, DesignData& design, CalcResults& results
     ASSERT_FALSE(errors.Failed());
 }
 
-class UTypeVerdicts : public ::testing::TestWithParam<std::string> { };
+class UTypeVerdicts : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(UTypeVerdicts, BothPagesMatch)
 {
@@ -77,29 +77,30 @@ TEST_P(UTypeVerdicts, BothPagesMatch)
         EXPECT_EQ(ours.group, row["condition"] == "Normal" ? "常時" : "地震時") << where;
         EXPECT_EQ(ours.label, row["label"].get<std::string>()) << where;
         ASSERT_EQ(ours.cells.size(), 3u);
-        const char* keys[] = { "sigmaC", "sigmaS", "tau" };
+        const char* keys[] = {"sigmaC", "sigmaS", "tau"};
         for (int i = 0; i < 3; ++i) {
             EXPECT_EQ(ours.cells[i].text, row[keys[i]].get<std::string>()) << where;
             EXPECT_EQ(ours.cells[i].failed, row["failed"][i].get<bool>()) << where;
         }
         EXPECT_EQ(ours.verdict.text, row["verdict"].get<std::string>()) << where;
     }
-    for (LoadCondition c : { Normal, Seismic })
+    for (LoadCondition c : {Normal, Seismic})
         EXPECT_EQ(SlabCentreChecked(design, *results, c),
-            expected["slabCentreChecked"][c == Normal ? "Normal" : "Seismic"].get<int>());
+                  expected["slabCentreChecked"][c == Normal ? "Normal" : "Seismic"].get<int>());
 }
 
-INSTANTIATE_TEST_SUITE_P(Designs, UTypeVerdicts, ::testing::ValuesIn(testing::ReferenceNames("utype", ".verdicts.json")),
-    [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Designs, UTypeVerdicts,
+                         ::testing::ValuesIn(testing::ReferenceNames("utype", ".verdicts.json")),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST(UTypeUpliftPage, NoBackWaterPassesAndFsOf1333Fails)
 {
     DesignData design;
     auto results = std::make_unique<CalcResults>();
-    results->uUplift[Normal] = { 100, 0, 0 };
-    results->uUplift[Seismic] = { 133.3, 100, 1.333 };
+    results->uUplift[Normal] = {100, 0, 0};
+    results->uUplift[Seismic] = {133.3, 100, 1.333};
     const ResultPage page = UTypeUpliftPage(design, *results);
-    EXPECT_EQ(page.headers, (std::vector<std::string> { "荷重ケース", "浮き上がり\nF_s          F_s_a", "判定" }));
+    EXPECT_EQ(page.headers, (std::vector<std::string>{"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"}));
     EXPECT_EQ(page.rows[0].cells[0].text, "外水位なし");
     EXPECT_EQ(page.rows[0].verdict.text, "OK");
     EXPECT_EQ(page.rows[1].cells[0].text, "1.333 < 4/3");
@@ -113,13 +114,13 @@ TEST(UTypeStressPage, ConventionalStressesAreShownPerSquareCentimetre)
 {
     DesignData design;
     design.condition.unitSystem = static_cast<std::int32_t>(UnitSystem::Conventional);
-    design.allowNormal = { 80, 1600, 3.9, 0, 0, 0 };
+    design.allowNormal = {80, 1600, 3.9, 0, 0, 0};
     auto results = std::make_unique<CalcResults>();
     results->uNomogram[WallBase][Normal].concreteStress = 0.85;
     results->uNomogram[WallBase][Normal].steelStress = 16.001;
     results->uNomogram[WallShear][Normal].shearStress = 0.0391;
     results->uNomogram[SlabCentre][Normal].steelStress = 1.5;
-    results->uGeneral[WallBase][Normal].concreteStress = 99; // not what the conventional page shows
+    results->uGeneral[WallBase][Normal].concreteStress = 99;  // not what the conventional page shows
     const ResultPage page = UTypeStressPage(design, *results);
     EXPECT_EQ(page.headers[2], "圧縮応力度\n(kgf/cm^2)\nσ_c          σ_ca");
     ASSERT_EQ(page.rows.size(), 6u);
@@ -155,5 +156,5 @@ TEST(UTypeStressPage, SlabCentreWithOuterTensionIsLeftOutWhenTheConditionSaysSo)
     EXPECT_EQ(seismic.verdict.text, "-");
 }
 
-} // namespace
-} // namespace ambo
+}  // namespace
+}  // namespace ambo

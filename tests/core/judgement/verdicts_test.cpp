@@ -27,8 +27,8 @@ struct Check {
     const char* name;
     std::function<bool(double value, double limit)> passes;
     double limit;
-    double atLimit;     // passes: the limit itself, or a value printed as the limit
-    double pastLimit;   // fails: the nearest printed value on the wrong side
+    double atLimit;    // passes: the limit itself, or a value printed as the limit
+    double pastLimit;  // fails: the nearest printed value on the wrong side
 };
 
 const Check kChecks[] = {

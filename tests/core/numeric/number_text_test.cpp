@@ -39,12 +39,24 @@ TEST_F(ForeignLocale, RealsAreWrittenWithAPoint)
 {
     const double inf = std::numeric_limits<double>::infinity();
     const FormatCase cases[] = {
-        {"%.2lf", 2.675, "2.67"},          {"%8.3lf", -12.5, " -12.500"},   {"%10.6e", 0.00012345, "1.234500e-04"},
-        {"%f", 1.0 / 3, "0.333333"},       {"%.0f", 2.5, "2"},              {"%.0f", 3.5, "4"},
-        {"%g", 1e-5, "1e-05"},             {"%g", 123456789.0, "1.23457e+08"}, {"%G", 1e-5, "1E-05"},
-        {"%+.1f", 3.0, "+3.0"},            {"% .1f", 3.0, " 3.0"},          {"%-8.2f|", 1.5, "1.50    |"},
-        {"%08.2f", -1.5, "-0001.50"},      {"%6F", inf, "   INF"},         {"%f", -inf, "-inf"},
-        {"%.1f", -0.0, "-0.0"},            {"%.3e", 0.0, "0.000e+00"},      {"%.2f", 1e20, "100000000000000000000.00"},
+        {"%.2lf", 2.675, "2.67"},
+        {"%8.3lf", -12.5, " -12.500"},
+        {"%10.6e", 0.00012345, "1.234500e-04"},
+        {"%f", 1.0 / 3, "0.333333"},
+        {"%.0f", 2.5, "2"},
+        {"%.0f", 3.5, "4"},
+        {"%g", 1e-5, "1e-05"},
+        {"%g", 123456789.0, "1.23457e+08"},
+        {"%G", 1e-5, "1E-05"},
+        {"%+.1f", 3.0, "+3.0"},
+        {"% .1f", 3.0, " 3.0"},
+        {"%-8.2f|", 1.5, "1.50    |"},
+        {"%08.2f", -1.5, "-0001.50"},
+        {"%6F", inf, "   INF"},
+        {"%f", -inf, "-inf"},
+        {"%.1f", -0.0, "-0.0"},
+        {"%.3e", 0.0, "0.000e+00"},
+        {"%.2f", 1e20, "100000000000000000000.00"},
     };
     for (const FormatCase& c : cases)
         EXPECT_EQ(FormatC(c.format, c.value), c.expected) << c.format;
@@ -62,10 +74,11 @@ TEST(NumberText, IntegersStringsAndFlagsAsPrintf)
 
 TEST(NumberText, AgreesWithTheCLibraryInTheCLocale)
 {
-    const char* formats[] = {"%f", "%.0f", "%.1lf", "%.3lf", "%10.6e", "%12.4E", "%g", "%.10g", "%8.2f", "%-9.3f",
-                             "%+e", "%014.5f"};
-    const double values[] = {0.0, -0.0, 1.0, -1.0, 0.5, 1.5, 2.675, 0.125, 1e-7, 123456.789, -98765.4321, 1e100,
-                             6.02214076e23, 5e-324, std::numeric_limits<double>::max()};
+    const char* formats[] = {"%f", "%.0f",  "%.1lf", "%.3lf",  "%10.6e", "%12.4E",
+                             "%g", "%.10g", "%8.2f", "%-9.3f", "%+e",    "%014.5f"};
+    const double values[] = {0.0,         -0.0,  1.0,           -1.0,   0.5,
+                             1.5,         2.675, 0.125,         1e-7,   123456.789,
+                             -98765.4321, 1e100, 6.02214076e23, 5e-324, std::numeric_limits<double>::max()};
     const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
     std::setlocale(LC_NUMERIC, "C");
     for (const char* format : formats) {
@@ -85,9 +98,16 @@ TEST_F(ForeignLocale, LeadingNumbersAsAtofReadsThemInTheCLocale)
         double real;
         int integer;
     } cases[] = {
-        {"12.5", 12.5, 12},     {"  -3.25abc", -3.25, -3}, {"+7e2", 700, 7},  {"12,5", 12, 12},
-        {"", 0, 0},             {"abc", 0, 0},             {"+-1", 0, 0},     {"0x1A", 0, 0},
-        {".5", 0.5, 0},         {"99999999999", 99999999999.0, std::numeric_limits<int>::max()},
+        {"12.5", 12.5, 12},
+        {"  -3.25abc", -3.25, -3},
+        {"+7e2", 700, 7},
+        {"12,5", 12, 12},
+        {"", 0, 0},
+        {"abc", 0, 0},
+        {"+-1", 0, 0},
+        {"0x1A", 0, 0},
+        {".5", 0.5, 0},
+        {"99999999999", 99999999999.0, std::numeric_limits<int>::max()},
         {"-99999999999", -99999999999.0, std::numeric_limits<int>::min()},
     };
     for (const auto& c : cases) {

@@ -19,8 +19,9 @@ class LumoFileTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        dir_ = fs::temp_directory_path() / ("ambo_lumo_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("ambo_lumo_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir_);
         writer_.folder = dir_.string();
         const _lumofont gothic = MakeLumoFont("ＭＳ ゴシック", 10.0, 1.0, 5, 0);
@@ -72,7 +73,8 @@ TEST_F(LumoFileTest, ReportTitleHeadingsAndBlankLinesAsInTheWorkedExample)
     writer_.WriteTitle(2, "躯体形状");
     writer_.WriteBlankLines(2);
     writer_.WriteFigure("Kutai_L.dxf", 15, 4, 6);
-    EXPECT_EQ(Bytes(), Expected(R"(@Font;Name=ＭＳ ゴシック;FontSize=12.0;Scale=1.0;LeftMargin=0;UnderLine=0;Text=翼壁の設計
+    EXPECT_EQ(Bytes(),
+              Expected(R"(@Font;Name=ＭＳ ゴシック;FontSize=12.0;Scale=1.0;LeftMargin=0;UnderLine=0;Text=翼壁の設計
 @Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=
 @Title;Name=ＭＳ ゴシック;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Section=1;Text=設計条件;
 @Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=0;UnderLine=0;Text=
@@ -101,7 +103,8 @@ TEST_F(LumoFileTest, AllowableStressTableStartAsInTheWorkedExample)
     }
     writer_.WriteTable(7);
     const std::string bytes = Bytes();
-    const std::string start = Expected(R"(@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=7;VAlign=center;TableBorder=0.4;CellBorder=0.4;
+    const std::string start = Expected(
+        R"(@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=7;VAlign=center;TableBorder=0.4;CellBorder=0.4;
 Column=5;32;8;10;10;10;Switch=4;
 4;項　　目@c;記号@c;単位@c;常時@c;地震時@c;
 )");
@@ -116,7 +119,10 @@ TEST_F(LumoFileTest, UndrawnRulesSpansAndEmptyCells)
     writer_.SetCell(1, 0, "荷重強度", AlignCentre);
     writer_.SetCell(0, 2, "x", AlignRight, 2, -1);
     writer_.WriteTable(11);
-    EXPECT_EQ(Bytes(), Expected(R"(@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=11;VAlign=center;TableBorder=0.4;CellBorder=0.4;
+    EXPECT_EQ(
+        Bytes(),
+        Expected(
+            R"(@Chart_Begin;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=11;VAlign=center;TableBorder=0.4;CellBorder=0.4;
 Column=3;10;16;34;Switch=4;
 4,1,2,3,4,5;No@c/2;荷重強度@c;;
 4,1,2,3,4,5;;;;
@@ -170,8 +176,10 @@ TEST_F(LumoFileTest, TextIsWrittenAsCodePage932WithCrLf)
     const std::string bytes = Bytes();
     ASSERT_GE(bytes.size(), 2u);
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
-    EXPECT_EQ(FromCp932(bytes), std::optional<std::string>(
-        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=13;UnderLine=0;Text=σ@_{sa} ～ ∑ ①\r\n"));
+    EXPECT_EQ(FromCp932(bytes),
+              std::optional<std::string>(
+                  "@Font;Name=ＭＳ "
+                  "明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=13;UnderLine=0;Text=σ@_{sa} ～ ∑ ①\r\n"));
     EXPECT_FALSE(writer_.HadUnencodableText());
 }
 
@@ -201,8 +209,8 @@ struct FormatCase {
 TEST(FormatNumbers, HalvesRoundAwayFromZero)
 {
     const FormatCase cases[] = {
-        {"%.2lf", 2.675, "2.68"}, {"%.2lf", -2.675, "-2.68"}, {"%6.2lf", 0.125, "  0.13"},
-        {"%5.1lf", 152.45, "152.5"}, {"%.3lf", 0.0, "0.000"}, {"%.1lf", -0.05, "-0.1"},
+        {"%.2lf", 2.675, "2.68"},    {"%.2lf", -2.675, "-2.68"}, {"%6.2lf", 0.125, "  0.13"},
+        {"%5.1lf", 152.45, "152.5"}, {"%.3lf", 0.0, "0.000"},    {"%.1lf", -0.05, "-0.1"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(FormatReal(c.format, c.x), c.text) << c.format << " " << c.x;
@@ -217,8 +225,8 @@ TEST(FormatNumbers, HalvesRoundAwayFromZero)
 TEST(FormatNumbers, ValuesThatRoundToZeroHaveNoSign)
 {
     const FormatCase cases[] = {
-        {"%.3lf", -0.0001, "0.000"},   {"%6.3lf", -0.0004, " 0.000"}, {"%.3lf", -0.0, "0.000"},
-        {"%11.0lf", -0.3, "          0"}, {"%.3lf", -0.0006, "-0.001"}, {"%.2lf", -2.5, "-2.50"},
+        {"%.3lf", -0.0001, "0.000"},      {"%6.3lf", -0.0004, " 0.000"}, {"%.3lf", -0.0, "0.000"},
+        {"%11.0lf", -0.3, "          0"}, {"%.3lf", -0.0006, "-0.001"},  {"%.2lf", -2.5, "-2.50"},
     };
     for (const FormatCase& c : cases) {
         EXPECT_EQ(Fmt(c.format, c.x), c.text) << c.format << " " << c.x;

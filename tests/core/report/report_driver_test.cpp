@@ -66,7 +66,8 @@ TEST_F(LumoCommandTest, MessagesNameWhatIsMissing)
               "\"" + dir_ + "/nowhere\"のﾌｫﾙﾀﾞが見つかりません。Lumoの起動に失敗しました。");
     const LumoCommand noViewer = lumo.BuildCommandLine(report_);
     EXPECT_TRUE(noViewer.argv.empty());
-    EXPECT_EQ(noViewer.message, "\"" + dir_ + "/lumo\"の位置にLumoの実行ﾌｧｲﾙが見つかりません。Lumoの起動に失敗しました。");
+    EXPECT_EQ(noViewer.message,
+              "\"" + dir_ + "/lumo\"の位置にLumoの実行ﾌｧｲﾙが見つかりません。Lumoの起動に失敗しました。");
     const LumoLaunch launch = lumo.Launch(report_);
     EXPECT_FALSE(launch.started);
     EXPECT_EQ(launch.message, noViewer.message);
@@ -138,7 +139,8 @@ TEST(WriteReport, WritesTheContentsDeclarationAndCopiesTheViewerSettings)
     EXPECT_EQ(out.reportPath, out.folder + "/wall1.out");
     EXPECT_TRUE(fs::exists(out.folder + "/DuzevezaUFrm.dxf"));
     // The copy of the viewer's settings, and which design and wall type the report is of.
-    EXPECT_EQ(testing::ReadFileBytes(out.folder + "/lumo.ini"), "[Font]\n\n[Report]\nDesign=/data/wall1.amb\nWallType=Ｌ型翼壁\n");
+    EXPECT_EQ(testing::ReadFileBytes(out.folder + "/lumo.ini"),
+              "[Font]\n\n[Report]\nDesign=/data/wall1.amb\nWallType=Ｌ型翼壁\n");
     EXPECT_FALSE(out.viewerStarted);
     ASSERT_EQ(out.messages.size(), 1u);
     EXPECT_NE(out.messages[0].find("の位置にLumoの実行ﾌｧｲﾙが見つかりません。"), std::string::npos);

@@ -25,7 +25,7 @@ std::string ReportText(const DesignData& design, const CalcResults& results)
     // One folder per test and process: tests run in parallel, and other worktrees run the same tests.
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const fs::path out = fs::temp_directory_path() / ("ambo_report_edge_" + std::to_string(::getpid()) + "_" +
-                                                     info->test_suite_name() + "_" + info->name());
+                                                      info->test_suite_name() + "_" + info->name());
     fs::remove_all(out);
     ReportRequest request;
     request.programFolder = AMBO_PROGRAM_DIR;
@@ -66,22 +66,50 @@ TEST_F(LTypeEdges, EveryCheckPassesAtItsLimitInTheDialogTheCheckLineAndTheSummar
         std::vector<std::string> reportLines;  // parts of the report, each found on one line
     };
     const Case cases[] = {
-        {"eccentricity", [](CalcResults& r) { r.stability[Normal][With].e = r.stability[Normal][With].ea; }, 0, 0, 0,
+        {"eccentricity",
+         [](CalcResults& r) { r.stability[Normal][With].e = r.stability[Normal][With].ea; },
+         0,
+         0,
+         0,
          {"Text= @_{ } = 0.833 m < e@_{a} = 0.833 m ( OK )",
           "4;浮力有り(常時)　@l;0.833 < 0.833@c;2.248 > 1.2@c;57.23 < 300.00@c;OK@c;"}},
-        {"sliding", [](CalcResults& r) { r.stability[Normal][Without].Fs = 1.5; }, 0, 2, 1,
-         {"Text= @_{ } = 1.500 ≧ 1.5 ( OK )", "4;浮力無し(常時)　@l;0.076 < 0.417@c;1.500 > 1.5@c;76.87 < 300.00@c;OK@c;"}},
-        {"bearing", [](CalcResults& r) { r.stability[Normal][With].q1 = 300; }, 0, 0, 2,
+        {"sliding",
+         [](CalcResults& r) { r.stability[Normal][Without].Fs = 1.5; },
+         0,
+         2,
+         1,
+         {"Text= @_{ } = 1.500 ≧ 1.5 ( OK )",
+          "4;浮力無し(常時)　@l;0.076 < 0.417@c;1.500 > 1.5@c;76.87 < 300.00@c;OK@c;"}},
+        {"bearing",
+         [](CalcResults& r) { r.stability[Normal][With].q1 = 300; },
+         0,
+         0,
+         2,
          {"4;浮力有り(常時)　@l;0.026 < 0.833@c;2.248 > 1.2@c;300.00 < 300.00@c;OK@c;"}},
-        {"steel stress", [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160; }, 1, 0, 1,
+        {"steel stress",
+         [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160; },
+         1,
+         0,
+         1,
          {"4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;", "@c;  3.4 <   8.0@c;160.0 < 160.0@c;OK@c;"}},
-        {"steel stress printed at its limit", [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160.04; },
-         1, 0, 1,
+        {"steel stress printed at its limit",
+         [](CalcResults& r) { r.wallGeneral[Normal][With].steelStress = 160.04; },
+         1,
+         0,
+         1,
          {"4;鉄筋引張応力度@l;N/mm@^{2}@c;160.0@c;<@c;160.0@c;OK@c;", "@c;  3.4 <   8.0@c;160.0 < 160.0@c;OK@c;"}},
-        {"concrete stress", [](CalcResults& r) { r.wallGeneral[Normal][With].concreteStress = 8; }, 1, 0, 0,
+        {"concrete stress",
+         [](CalcResults& r) { r.wallGeneral[Normal][With].concreteStress = 8; },
+         1,
+         0,
+         0,
          {"4;コンクリート曲げ圧縮応力度@l;N/mm@^{2}@c;  8.0@c;<@c;  8.0@c;OK@c;",
           "@c;  8.0 <   8.0@c;152.5 < 160.0@c;OK@c;"}},
-        {"shear stress", [](CalcResults& r) { r.wallGeneral[Normal][With].shearStress = 0.39; }, 1, 0, 2,
+        {"shear stress",
+         [](CalcResults& r) { r.wallGeneral[Normal][With].shearStress = 0.39; },
+         1,
+         0,
+         2,
          {"4;コンクリートせん断応力度@l;N/mm@^{2}@c; 0.39@c;<@c; 0.39@c;OK@c;", "@c; 0.39 <  0.39@c;OK@c;"}},
     };
     for (const Case& c : cases) {
@@ -157,7 +185,8 @@ TEST_F(LTypeEdges, TotalRowsOfTheWeightTablesHaveNoPosition)
     int tables = 0, dashed = 0;
     bool inSummary = false;
     for (std::string line; std::getline(lines, line);) {
-        if (line.find("体積×単重 = 重量") != std::string::npos || line.find("重量×震度 = 水平力") != std::string::npos) {
+        if (line.find("体積×単重 = 重量") != std::string::npos ||
+            line.find("重量×震度 = 水平力") != std::string::npos) {
             inSummary = true;
             ++tables;
         } else if (line == "@Chart_End;") {
@@ -335,7 +364,8 @@ TEST_F(UTypeEdges, FiguresOfAFrameTwiceAsWideAsHighAreShifted)
 TEST_F(UTypeEdges, LoadModelLinesAddUpWithTheFrameHeight)
 {
     const std::string text = ReportText(d, r);
-    EXPECT_NE(text.find("Text=側壁自重　　　 P@_{w}  = t@_{3}・H@_{2}・γ@_{c} = 0.400×2.750×24.50\n"), std::string::npos);
+    EXPECT_NE(text.find("Text=側壁自重　　　 P@_{w}  = t@_{3}・H@_{2}・γ@_{c} = 0.400×2.750×24.50\n"),
+              std::string::npos);
     EXPECT_NE(text.find("Text=　　　　　　　  @_{ }  = 26.95 kN/(一箇所)\n"), std::string::npos);
     EXPECT_NE(text.find("Text=外水位面　　　H@_{3} = 1.500 (m)\n"), std::string::npos);
     EXPECT_NE(text.find("Text=側壁下端水圧　q@_{5} = γ@_{w}・(H@_{2} - H@_{3}) = 9.80×(2.750 - 1.500)\n"),
@@ -346,10 +376,11 @@ TEST_F(UTypeEdges, SlabWeightCountsTheHaunchesAsConcrete)
 {
     const std::string text = ReportText(d, r);
     // 24.50 × (0.150 × 0.150 / 3.000 + 0.500) = 12.434
-    EXPECT_NE(text.find("Text=底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (0.150×0.150 / 3.000 + 0.500)×24.50\n"
-                        "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=7;UnderLine=0;"
-                        "Text=　　　　　　　  @_{ }  = 12.43 kN/m@^{2}\n"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("Text=底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (0.150×0.150 / 3.000 + 0.500)×24.50\n"
+                  "@Font;Name=ＭＳ 明朝;FontSize=10.0;Scale=1.0;ExternalLeading=5;LeftMargin=7;UnderLine=0;"
+                  "Text=　　　　　　　  @_{ }  = 12.43 kN/m@^{2}\n"),
+        std::string::npos);
 }
 
 TEST_F(UTypeEdges, NomogramBlocksShowTheCoefficients)

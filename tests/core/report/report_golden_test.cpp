@@ -93,7 +93,9 @@ TEST_P(ReportGolden, ReportMatchesTheReviewedCopy)
 
 INSTANTIATE_TEST_SUITE_P(Reference, ReportGolden,
                          ::testing::Values(GoldenCase{"ltype", "si_01_toe_heel_basic"},
-                                           GoldenCase{"ltype", "conv_14_no_toe_cohesion"}, GoldenCase{"utype", "u02_midwater_inner_cover_SI"}, GoldenCase{"utype", "u13_conv_top_water_inertia"}),
+                                           GoldenCase{"ltype", "conv_14_no_toe_cohesion"},
+                                           GoldenCase{"utype", "u02_midwater_inner_cover_SI"},
+                                           GoldenCase{"utype", "u13_conv_top_water_inertia"}),
                          [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

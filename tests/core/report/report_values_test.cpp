@@ -100,8 +100,8 @@ double First(const std::string& cell)
 // Printed with `decimals` digits, the value is the stored one.
 void ExpectPrinted(double printed, double stored, int decimals, const std::string& what)
 {
-    EXPECT_LE(std::fabs(printed - stored), 0.5 * std::pow(10.0, -decimals) + 1e-9) << what << ": printed " << printed
-                                                                                     << ", stored " << stored;
+    EXPECT_LE(std::fabs(printed - stored), 0.5 * std::pow(10.0, -decimals) + 1e-9)
+        << what << ": printed " << printed << ", stored " << stored;
 }
 
 struct LCaseIndex {
@@ -198,9 +198,18 @@ TEST_P(UTypeValues, ResultTablesAndUpliftAgreeWithTheStore)
     const std::vector<std::string> lines = ReportLinesOf(d, r, GetParam());
     const bool nomogram = d.condition.sectionMethod == 1;
     auto view = [&](UCheckPosition p, LoadCondition c) {
-        return nomogram ? GeneralStressRecord{r.uNomogram[p][c].moment, r.uNomogram[p][c].shear, 0, 0, 0, 0, 0, 0,
-                                              r.uNomogram[p][c].steelStress, r.uNomogram[p][c].concreteStress,
-                                              r.uNomogram[p][c].shearStress, 0}
+        return nomogram ? GeneralStressRecord{r.uNomogram[p][c].moment,
+                                              r.uNomogram[p][c].shear,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              0,
+                                              r.uNomogram[p][c].steelStress,
+                                              r.uNomogram[p][c].concreteStress,
+                                              r.uNomogram[p][c].shearStress,
+                                              0}
                         : r.uGeneral[p][c];
     };
 
@@ -252,8 +261,8 @@ TEST_P(UTypeValues, ResultTablesAndUpliftAgreeWithTheStore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reference, UTypeValues,
-                         ::testing::Values("u02_midwater_inner_cover_SI", "u03_water_top_pos2_SI", "u05_conv_midwater_pos2",
-                                           "u13_conv_top_water_inertia"));
+                         ::testing::Values("u02_midwater_inner_cover_SI", "u03_water_top_pos2_SI",
+                                           "u05_conv_midwater_pos2", "u13_conv_top_water_inertia"));
 
 }  // namespace
 }  // namespace ambo

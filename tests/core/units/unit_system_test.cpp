@@ -13,11 +13,21 @@ namespace {
 
 std::vector<double> UnitFields(const DesignData& d)
 {
-    return {d.spec.unitWeightConcrete,        d.spec.unitWeightSoilWet,        d.spec.unitWeightSoilSat,
-            d.spec.unitWeightWater,           d.spec.surchargeNormal,          d.spec.surchargeSeismic,
-            d.spec.youngModulus,              d.spec.concreteStrength,         d.allowNormal.allowCompression,
-            d.allowSeismic.allowCompression,  d.allowNormal.allowShear,        d.allowSeismic.allowShear,
-            d.allowNormal.allowTension,       d.allowSeismic.allowTension,     d.allowNormal.allowBearing,
+    return {d.spec.unitWeightConcrete,
+            d.spec.unitWeightSoilWet,
+            d.spec.unitWeightSoilSat,
+            d.spec.unitWeightWater,
+            d.spec.surchargeNormal,
+            d.spec.surchargeSeismic,
+            d.spec.youngModulus,
+            d.spec.concreteStrength,
+            d.allowNormal.allowCompression,
+            d.allowSeismic.allowCompression,
+            d.allowNormal.allowShear,
+            d.allowSeismic.allowShear,
+            d.allowNormal.allowTension,
+            d.allowSeismic.allowTension,
+            d.allowNormal.allowBearing,
             d.allowSeismic.allowBearing};
 }
 
