@@ -13,7 +13,7 @@ packages=(
   xvfb xauth imagemagick poppler-utils
   python3-ezdxf python3-matplotlib
   locales
-  clang libfuzzer-14-dev
+  clang libfuzzer-14-dev clang-format
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev file librsvg2-bin
 )
 
