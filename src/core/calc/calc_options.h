@@ -9,6 +9,8 @@ namespace ambo {
 
 // Solves one frame: from the text of the solver's input file to the text of its output file; false when the
 // solver refuses the frame.
+struct RebarTable;
+
 using FrameSolve = std::function<bool(const std::string& input, std::string& output)>;
 
 struct CalcOptions {
@@ -17,6 +19,9 @@ struct CalcOptions {
     // When set, frames are solved by this, without exchange files (nothing to keep) or a solver process, for
     // previews and searches (SolveFrameInProcess); otherwise by the solver in programFolder through the files.
     FrameSolve solveFrame = {};
+    // When set, the rebar table of every run, read once by the caller; otherwise each run reads it from
+    // programFolder.
+    const RebarTable* rebarTable = nullptr;
 };
 
 }  // namespace ambo

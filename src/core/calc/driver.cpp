@@ -14,9 +14,10 @@ void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors
 {
     errors.Clear();
 
-    RebarTable table;
-    if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, table) != 0)
+    RebarTable read;
+    if (!options.rebarTable && ReadRebarTable(options.programFolder + "/" + kRebarFileName, read) != 0)
         errors.Add(kErrorRebarFile);
+    const RebarTable& table = options.rebarTable ? *options.rebarTable : read;
 
     results.forceDigits = IsConventional(design) ? 3 : 2;
 

@@ -56,6 +56,7 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
     page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑動   \nF_s          F_s_a",
                     IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a",
                     "判定"};
+    page.checks = {"転倒 |e|", "滑動 F_s", "地盤反力 q"};
     const double baseWidth = design.lShape.baseWidth;
     for (const LoadCase& c : kLoadCases) {
         const StabilityResult& s = results.stability[c.condition][c.buoyancy];
@@ -88,6 +89,7 @@ ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results)
                     "引張応力度\n" + unit + "\nσ_s          σ_sa",
                     "せん断応力度\n" + unit + "\nτ          τ_a",
                     "判定"};
+    page.checks = {"σc", "σs", "τ"};
     const bool hasToe = HasToe(design.lShape);
     const bool hasHeel = HasHeel(design.lShape);
     for (const LoadCase& c : kLoadCases) {

@@ -4,16 +4,36 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace ambo {
 namespace {
 
-ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign)
+constexpr double kInfinite = std::numeric_limits<double>::infinity();
+
+// A value that must not exceed its limit, as a share of it; a negative value uses none of it.
+double UpperUtilisation(double value, double limit)
+{
+    const double u = value <= 0 && limit >= 0 ? 0 : value / limit;
+    return std::isfinite(u) ? std::max(u, 0.0) : kInfinite;
+}
+
+// A value that must reach its limit: the limit as a share of the value; a value of 0 or less never reaches it.
+double LowerUtilisation(double value, double limit)
+{
+    const double u = value > 0 ? limit / value : kInfinite;
+    return std::isfinite(u) ? std::max(u, 0.0) : kInfinite;
+}
+
+ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign, double utilisation)
 {
     ResultCell cell;
     cell.value = value;
+    cell.limit = limit;
+    cell.utilisation = utilisation;
+    cell.check = true;
     cell.failed = failed;
     cell.colour = failed ? kColourRed : kColourDefault;
     cell.text = FormatFixed(value, format.valueWidth, format.valuePrecision) + sign +
@@ -74,18 +94,20 @@ std::string FormatFixed(double value, int width, int precision)
 
 ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes)
 {
-    return Cell(value, limit, format, !passes, passes ? " < " : " > ");
+    return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit));
 }
 
 ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes)
 {
-    return Cell(value, limit, format, !passes, passes ? " > " : " < ");
+    return Cell(value, limit, format, !passes, passes ? " > " : " < ", LowerUtilisation(value, limit));
 }
 
 ResultCell FailedTextCell(const std::string& text)
 {
     ResultCell cell;
     cell.text = text;
+    cell.utilisation = kInfinite;
+    cell.check = true;
     cell.failed = true;
     cell.colour = kColourRed;
     return cell;

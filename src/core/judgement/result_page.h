@@ -13,6 +13,11 @@ constexpr int kColourRed = 255;  // RGB(255, 0, 0) as the grid takes it
 struct ResultCell {
     std::string text;
     double value = 0;  // the checked value as shown (conventional stresses already × 100)
+    double limit = 0;  // its limit, in the same unit
+    // The value over its limit, turned so that 1 is the limit and more is worse (F_sa / F_s for a factor that
+    // must reach its limit); infinite for a check that failed without a value or with one that is not finite.
+    double utilisation = 0;
+    bool check = false;  // false for a text cell that checks nothing ("-", "外水位なし")
     bool failed = false;
     int colour = kColourDefault;
 };
@@ -27,6 +32,7 @@ struct ResultRow {
 struct ResultPage {
     std::string title;
     std::vector<std::string> headers;  // one per column; "\n" breaks a line inside the header cell
+    std::vector<std::string> checks;   // the short name of the check in each cell column ("σs", "滑動 F_s")
     std::vector<ResultRow> rows;
 };
 

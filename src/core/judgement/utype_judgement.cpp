@@ -67,6 +67,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
     ResultPage page;
     page.title = "浮き上がり計算";
     page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
+    page.checks = {"浮き上がり F_s"};
     for (LoadCondition c : kConditions) {
         const UpliftCheckRecord& u = results.uUplift[c];
         ResultRow row;
@@ -75,9 +76,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
         if (!(u.U > 0)) {
             cell.text = "外水位なし";
         } else {
-            cell.value = u.Fs;
-            cell.failed = !UpliftPasses(u.Fs);
-            cell.colour = cell.failed ? kColourRed : kColourDefault;
+            cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs));
             cell.text = FormatFixed(u.Fs, 5, 3) + (cell.failed ? " < 4/3" : " > 4/3");
         }
         row.cells.push_back(cell);
@@ -98,6 +97,7 @@ ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
                     "引張応力度\n" + unit + "\nσ_s          σ_sa",
                     "せん断応力度\n" + unit + "\nτ          τ_a",
                     "判定"};
+    page.checks = {"σc", "σs", "τ"};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
         page.rows.push_back(StressRow(design, results, c, "たて壁", WallBase, &wallShear));

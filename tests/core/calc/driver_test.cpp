@@ -23,7 +23,8 @@ TEST(RunCalculation, NonFiniteResultsRaise8003AndAreCleared)
     UpdateShapeDerived(design);
     auto results = std::make_unique<CalcResults>();
     CalcErrors errors;
-    const CalcOptions options{AMBO_PROGRAM_DIR, {}};
+    CalcOptions options;
+    options.programFolder = AMBO_PROGRAM_DIR;
 
     RunCalculation(design, *results, errors, options);
     ASSERT_FALSE(errors.Failed()) << "the design calculates cleanly";

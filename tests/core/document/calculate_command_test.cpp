@@ -20,8 +20,15 @@ struct CalculateCommandTest : ::testing::Test {
     CalcResults results;
     CalcErrors errors;
     DocumentState doc;
-    CalcOptions withRebar{AMBO_PROGRAM_DIR, {}, {}};
-    CalcOptions withoutRebar{(std::filesystem::temp_directory_path() / "ambo-no-such-folder").string(), {}, {}};
+    CalcOptions withRebar = InFolder(AMBO_PROGRAM_DIR);
+    CalcOptions withoutRebar = InFolder((std::filesystem::temp_directory_path() / "ambo-no-such-folder").string());
+
+    static CalcOptions InFolder(const std::string& folder)
+    {
+        CalcOptions options;
+        options.programFolder = folder;
+        return options;
+    }
 
     void SetUp() override
     {

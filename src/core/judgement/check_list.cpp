@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+// The flat check list, read from the result pages so that it judges exactly as the result dialog does.
+#include "core/judgement/check_list.h"
+
+#include <cmath>
+
+#include "core/judgement/result_pages.h"
+
+namespace ambo {
+namespace {
+
+std::string Joined(std::initializer_list<const std::string*> parts)
+{
+    std::string text;
+    for (const std::string* part : parts) {
+        if (part->empty())
+            continue;
+        if (!text.empty())
+            text += ' ';
+        text += *part;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::vector<Check> CheckList(const DesignData& design, const CalcResults& results)
+{
+    std::vector<Check> checks;
+    for (const ResultPage& page : ResultPages(design, results)) {
+        for (const ResultRow& row : page.rows) {
+            // A grouped page groups by case and labels the member; an ungrouped one labels the case.
+            const std::string& member = row.group.empty() ? row.group : row.label;
+            const std::string& loadCase = row.group.empty() ? row.label : row.group;
+            for (std::size_t i = 0; i < row.cells.size() && i < page.checks.size(); ++i) {
+                const ResultCell& cell = row.cells[i];
+                if (!cell.check)
+                    continue;
+                checks.push_back({page.title, Joined({&member, &page.checks[i], &loadCase}), cell.value, cell.limit,
+                                  cell.utilisation, !cell.failed});
+            }
+        }
+    }
+    return checks;
+}
+
+const Check* GoverningCheck(const std::vector<Check>& checks)
+{
+    const Check* governing = nullptr;
+    for (const Check& check : checks) {
+        if (!governing || (governing->passes && !check.passes) ||
+            (governing->passes == check.passes && check.utilisation > governing->utilisation))
+            governing = &check;
+    }
+    return governing;
+}
+
+std::string UtilisationText(double utilisation)
+{
+    if (!std::isfinite(utilisation))
+        return "∞ %";
+    return std::to_string(static_cast<long long>(std::floor(utilisation * 100 + 0.5))) + " %";
+}
+
+}  // namespace ambo

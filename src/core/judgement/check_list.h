@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// Every check of a calculated design as one flat list with its utilisation, for views, searches and studies.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/design/design_data.h"
+#include "core/store/calc_results.h"
+
+namespace ambo {
+
+struct Check {
+    std::string page;  // the result page it is shown on ("安定計算", "応力度計算", "浮き上がり計算")
+    std::string name;  // member, check and case: "つま先版 σs 浮力無し(地震時)", "滑動 F_s 浮力有り(常時)"
+    double value = 0;  // as the result dialog shows it
+    double limit = 0;
+    double utilisation = 0;  // 1 at the limit, more is worse; infinite when the check failed without a value
+    bool passes = false;     // the verdict of the check, as the result dialog and the report give it
+};
+
+// The checks of the result dialog's pages in their order; cells that check nothing are left out.
+std::vector<Check> CheckList(const DesignData& design, const CalcResults& results);
+
+// The check that governs: a failing check before any passing one, then the highest utilisation, then the first.
+// Null for an empty list.
+const Check* GoverningCheck(const std::vector<Check>& checks);
+
+// "87 %": the utilisation as a whole percentage; "∞ %" when it is infinite.
+std::string UtilisationText(double utilisation);
+
+}  // namespace ambo

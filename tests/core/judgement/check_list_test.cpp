@@ -1,0 +1,119 @@
+// SPDX-License-Identifier: MIT
+// The flat check list: utilisation in both directions, the governing check, and agreement with the reference pages.
+#include "core/judgement/check_list.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "core/judgement/result_page.h"
+#include "reference_design.h"
+
+namespace ambo {
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+TEST(CheckList, UtilisationIsOneAtTheLimitWhicheverWayTheCheckPoints)
+{
+    struct Case {
+        bool upper;
+        double value, limit, utilisation;
+    };
+    const Case cases[] = {
+        {true, 150, 200, 0.75},   // σ / σa
+        {true, -3, 200, 0},       // a stress of the other sign uses none of the allowable
+        {true, 0, 0, 0},          // nothing against nothing
+        {true, 1, 0, kInf},       //
+        {true, kNaN, 200, kInf},  //
+        {false, 1.5, 1.2, 0.8},   // Fsa / Fs
+        {false, 1.2, 1.2, 1.0},   //
+        {false, 0, 1.2, kInf},    // no resistance at all
+        {false, -1, 1.2, kInf},   //
+        {false, kInf, 1.2, 0},    // no horizontal force
+    };
+    for (const Case& c : cases) {
+        const CellFormat format{5, 3, 5, 3};
+        const ResultCell cell =
+            c.upper ? UpperLimitCell(c.value, c.limit, format, true) : LowerLimitCell(c.value, c.limit, format, true);
+        EXPECT_TRUE(cell.check);
+        EXPECT_DOUBLE_EQ(cell.utilisation, c.utilisation) << c.upper << " " << c.value << " " << c.limit;
+    }
+    EXPECT_EQ(FailedTextCell("合力が底版外").utilisation, kInf);
+}
+
+TEST(CheckList, AFailingCheckGovernsBeforeAnyPassingOne)
+{
+    const std::vector<Check> checks = {
+        {"p", "a", 0, 0, 0.90, true},
+        {"p", "b", 0, 0, 0.99, true},
+        {"p", "c", 0, 0, 0.50, false},  // failed on a rounding the utilisation does not see
+        {"p", "d", 0, 0, 0.99, true},
+    };
+    EXPECT_EQ(GoverningCheck(checks)->name, "c");
+    EXPECT_EQ(GoverningCheck({checks[0], checks[1], checks[3]})->name, "b");  // ties go to the first
+    EXPECT_EQ(GoverningCheck({}), nullptr);
+    EXPECT_EQ(UtilisationText(0.874), "87 %");
+    EXPECT_EQ(UtilisationText(1.1429), "114 %");
+    EXPECT_EQ(UtilisationText(kInf), "∞ %");
+}
+
+TEST(CheckList, TheBasicReferenceWallIsGovernedBySeismicSliding)
+{
+    DesignData design;
+    auto results = std::make_unique<CalcResults>();
+    ASSERT_TRUE(testing::CalculateReference("ltype", "si_01_toe_heel_basic", design, *results));
+    const std::vector<Check> checks = CheckList(design, *results);
+    // 4 cases × (3 stability checks + 3 members × σc, σs, τ).
+    EXPECT_EQ(checks.size(), 4u * (3 + 3 * 3));
+    const Check* governing = GoverningCheck(checks);
+    ASSERT_NE(governing, nullptr);
+    // The reference page prints "1.050 < 1.2" for this case: 1.2 / 1.05 of the required factor.
+    EXPECT_EQ(governing->name, "滑動 F_s 浮力有り(地震時)");
+    EXPECT_FALSE(governing->passes);
+    EXPECT_NEAR(governing->utilisation, 1.2 / 1.05, 1e-3);
+    EXPECT_EQ(checks.front().name, "転倒 |e| 浮力有り(常時)");
+    EXPECT_EQ(checks.front().page, "安定計算");
+}
+
+// Every failed cell of the reference pages is a failing check, and nothing else fails.
+TEST(CheckList, FailsExactlyWhatTheReferencePagesMarkFailed)
+{
+    for (const std::string& kind : {std::string("ltype"), std::string("utype")}) {
+        for (const std::string& name : testing::ReferenceNames(kind, ".verdicts.json")) {
+            DesignData design;
+            auto results = std::make_unique<CalcResults>();
+            ASSERT_TRUE(testing::CalculateReference(kind, name, design, *results)) << name;
+            const auto expected = nlohmann::json::parse(testing::ReadFileBytes(
+                std::string(AMBO_TEST_DATA_DIR) + "/reference/" + kind + "/" + name + ".verdicts.json"));
+            std::size_t failedCells = 0;
+            const std::function<void(const nlohmann::json&)> count = [&](const nlohmann::json& node) {
+                if (node.is_object() && node.contains("failed")) {
+                    for (const auto& f : node["failed"])
+                        failedCells += f.get<bool>() ? 1 : 0;
+                    return;
+                }
+                if (node.is_object() && node.contains("red")) {  // the uplift page's one cell
+                    failedCells += node["red"].get<bool>() ? 1 : 0;
+                    return;
+                }
+                if (node.is_structured())
+                    for (const auto& child : node)
+                        count(child);
+            };
+            count(expected);
+            std::size_t failing = 0;
+            for (const Check& check : CheckList(design, *results))
+                failing += check.passes ? 0 : 1;
+            EXPECT_EQ(failing, failedCells) << name;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ambo
