@@ -71,34 +71,32 @@ struct RealEntry {
     double& (*value)(SpecInputs&);
 };
 
-#define AMBO_REAL(id, record, name)                                                                                    \
-    {                                                                                                                  \
-        id, #record "." #name, [](SpecInputs& w) -> double& { return w.record.name; }                                  \
-    }
+// The field's name and where the working copy holds it, from one spelling.
+#define AMBO_REAL(record, name) #record "." #name, [](SpecInputs & w) -> double& { return w.record.name; }
 
 const RealEntry kRealEntries[] = {
-    AMBO_REAL(kIdUnitWeightConcrete, spec, unitWeightConcrete),
-    AMBO_REAL(kIdUnitWeightSoilWet, spec, unitWeightSoilWet),
-    AMBO_REAL(kIdUnitWeightSoilSat, spec, unitWeightSoilSat),
-    AMBO_REAL(kIdUnitWeightWater, spec, unitWeightWater),
-    AMBO_REAL(kIdEarthPressureAtRest, spec, earthPressureAtRest),
-    AMBO_REAL(kIdFrictionAngle, spec, frictionAngle),
-    AMBO_REAL(kIdCohesion, spec, cohesion),
-    AMBO_REAL(kIdBaseFriction, spec, baseFriction),
-    AMBO_REAL(kIdSeismicCoefAir, spec, seismicCoefAir),
-    AMBO_REAL(kIdSeismicCoefWater, spec, seismicCoefWater),
-    AMBO_REAL(kIdSlidingNormal, allowNormal, slidingSafety),
-    AMBO_REAL(kIdSlidingBuoyant, allowNormal, slidingSafetyBuoyant),
-    AMBO_REAL(kIdSlidingSeismic, allowSeismic, slidingSafety),
-    AMBO_REAL(kIdBearingNormal, allowNormal, allowBearing),
-    AMBO_REAL(kIdBearingSeismic, allowSeismic, allowBearing),
-    AMBO_REAL(kIdYoungModulus, spec, youngModulus),
-    AMBO_REAL(kIdCompressionNormal, allowNormal, allowCompression),
-    AMBO_REAL(kIdCompressionSeismic, allowSeismic, allowCompression),
-    AMBO_REAL(kIdShearNormal, allowNormal, allowShear),
-    AMBO_REAL(kIdShearSeismic, allowSeismic, allowShear),
-    AMBO_REAL(kIdTensionNormal, allowNormal, allowTension),
-    AMBO_REAL(kIdTensionSeismic, allowSeismic, allowTension),
+    {kIdUnitWeightConcrete, AMBO_REAL(spec, unitWeightConcrete)},
+    {kIdUnitWeightSoilWet, AMBO_REAL(spec, unitWeightSoilWet)},
+    {kIdUnitWeightSoilSat, AMBO_REAL(spec, unitWeightSoilSat)},
+    {kIdUnitWeightWater, AMBO_REAL(spec, unitWeightWater)},
+    {kIdEarthPressureAtRest, AMBO_REAL(spec, earthPressureAtRest)},
+    {kIdFrictionAngle, AMBO_REAL(spec, frictionAngle)},
+    {kIdCohesion, AMBO_REAL(spec, cohesion)},
+    {kIdBaseFriction, AMBO_REAL(spec, baseFriction)},
+    {kIdSeismicCoefAir, AMBO_REAL(spec, seismicCoefAir)},
+    {kIdSeismicCoefWater, AMBO_REAL(spec, seismicCoefWater)},
+    {kIdSlidingNormal, AMBO_REAL(allowNormal, slidingSafety)},
+    {kIdSlidingBuoyant, AMBO_REAL(allowNormal, slidingSafetyBuoyant)},
+    {kIdSlidingSeismic, AMBO_REAL(allowSeismic, slidingSafety)},
+    {kIdBearingNormal, AMBO_REAL(allowNormal, allowBearing)},
+    {kIdBearingSeismic, AMBO_REAL(allowSeismic, allowBearing)},
+    {kIdYoungModulus, AMBO_REAL(spec, youngModulus)},
+    {kIdCompressionNormal, AMBO_REAL(allowNormal, allowCompression)},
+    {kIdCompressionSeismic, AMBO_REAL(allowSeismic, allowCompression)},
+    {kIdShearNormal, AMBO_REAL(allowNormal, allowShear)},
+    {kIdShearSeismic, AMBO_REAL(allowSeismic, allowShear)},
+    {kIdTensionNormal, AMBO_REAL(allowNormal, allowTension)},
+    {kIdTensionSeismic, AMBO_REAL(allowSeismic, allowTension)},
 };
 
 #undef AMBO_REAL
