@@ -31,6 +31,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -87,6 +88,9 @@ QIcon StepArrowIcon(bool redo, const QColor& colour)
     }
     return icon;
 }
+
+// A menu text as a name: without its access key and the dots of a command that opens a dialog.
+QString PlainText(QString text) { return text.remove(QRegularExpression(QStringLiteral(R"(\(&.\)|\.\.\.$)"))); }
 
 // The undo or redo command as the history offers it: its own text, then the step it would take back or again.
 void ShowStep(QAction* action, const QString& verb, QChar key, bool can, const QString& step)
@@ -424,7 +428,7 @@ void CMainFrame::OnCalculate()
         CalculateCommand(stores.design, stores.results, stores.errors, doc->MutableState(), options);
     // A run over a calculated design gives its results again: only a run that turns the flag is a step.
     if (doc->State().calculated != before.calculated)
-        doc->RecordStep(QStringLiteral("計算"), std::move(before));
+        doc->RecordStep(PlainText(actions[kCmdCalculate]->text()), std::move(before));
     doc->NoteChanged();
     const QString message = QString::fromStdString(outcome.message);
     if (outcome.status == CalculateOutcome::Status::Done) {
