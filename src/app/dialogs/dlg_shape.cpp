@@ -14,7 +14,6 @@
 #include "app/shell/user_prompts.h"
 #include "core/design/design_check.h"
 #include "core/design/design_defaults.h"
-#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QApplication>
@@ -290,9 +289,10 @@ bool CDlg1::ApplyInputs()
 void RunShapeDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
-    const DesignData before = design;
-    const ShapeInputs inputs{before.general.wallType, before.lShape, before.uShape, before.spec.surchargeNormal,
-                             before.spec.surchargeSeismic};
+    DesignSnapshot before = frame.Document()->Snapshot();
+    const DesignData& was = before.stores.design;
+    const ShapeInputs inputs{was.general.wallType, was.lShape, was.uShape, was.spec.surchargeNormal,
+                             was.spec.surchargeSeismic};
     CDlg1 dialog(inputs, static_cast<UnitSystem>(design.condition.unitSystem), frame.Prompts(), &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -303,9 +303,7 @@ void RunShapeDialog(CMainFrame& frame)
     design.spec.surchargeNormal = result.surchargeNormal;
     design.spec.surchargeSeismic = result.surchargeSeismic;
     UpdateShapeDerived(design);
-    if (InputsDiffer(before, design))
-        MarkInputsChanged(frame.Document()->MutableState());
-    FinishInputDialog(frame, dialog);
+    FinishInputDialog(frame, dialog, std::move(before));
 }
 
 }  // namespace ambo::app
