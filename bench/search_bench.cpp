@@ -3,6 +3,7 @@
 // (target under 1 s on one core) and a U-type channel (target under 10 s).
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 
@@ -34,12 +35,16 @@ int Run(const char* title, const std::string& path, const ambo::RebarTable& tabl
     options.rebarTable = &table;
 
     const auto start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     const ambo::SearchResult result = ambo::SearchSection(design, request, options);
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
 
     std::printf("%s\n", title);
-    std::printf("  search                  %8.3f s   (%lld calculation runs, %.1f us each)\n", seconds, result.trials,
-                seconds * 1e6 / static_cast<double>(result.trials ? result.trials : 1));
+    // The processor time is what one core spends; the wall time also counts what others take from it.
+    std::printf("  search, processor time  %8.3f s   (%lld calculation runs, %.1f us each)\n", cpu, result.trials,
+                cpu * 1e6 / static_cast<double>(result.trials ? result.trials : 1));
+    std::printf("  search, wall time       %8.3f s\n", seconds);
     std::printf("  status                  %8s\n", result.status == ambo::SearchStatus::Found ? "found" : "not found");
     std::printf("  area                    %8.4f m2/m -> %.4f m2/m\n", ambo::SectionArea(design),
                 ambo::SectionArea(result.proposal));

@@ -53,14 +53,6 @@ constexpr Face kFaces[] = {{"rebarWall", "たて壁の鉄筋", &DesignData::reba
                            {"rebarBaseTop", "底版(上面)の鉄筋", &DesignData::rebarBaseTop},
                            {"rebarBaseBottom", "底版(下面)の鉄筋", &DesignData::rebarBaseBottom}};
 
-const char* LabelOf(const std::string& field)
-{
-    for (const InputEntry& e : InputEntries())
-        if (field == e.field)
-            return e.label;
-    return "";
-}
-
 // The request as the search takes it; false with one line per fault on err.
 bool ToSearchRequest(const OptimizeRequest& r, SearchRequest& out, std::ostream& err)
 {
@@ -157,9 +149,8 @@ int RunOptimize(const OptimizeRequest& request)
         j["file"] = request.input;
         nlohmann::ordered_json values = nlohmann::ordered_json::array();
         for (SearchDimension d : DimensionsOf(design)) {
-            const std::string field = DimensionField(design, d);
-            values.push_back({{"field", field},
-                              {"label", LabelOf(field)},
+            values.push_back({{"field", DimensionField(design, d)},
+                              {"label", DimensionLabel(design, d)},
                               {"current", DimensionValue(design, d)},
                               {"proposed", DimensionValue(proposal, d)}});
         }
@@ -197,11 +188,9 @@ int RunOptimize(const OptimizeRequest& request)
         row.verdict.text = proposed;
         page.rows.push_back(row);
     };
-    for (SearchDimension d : DimensionsOf(design)) {
-        const std::string field = DimensionField(design, d);
-        add(LabelOf(field) + std::string("(m)"), FormatC("%.3f", DimensionValue(design, d)),
+    for (SearchDimension d : DimensionsOf(design))
+        add(DimensionLabel(design, d) + "(m)", FormatC("%.3f", DimensionValue(design, d)),
             FormatC("%.3f", DimensionValue(proposal, d)));
-    }
     for (const Face& f : kFaces)
         add(f.label, Bars(design.*f.bars), Bars(proposal.*f.bars));
     add("断面積(m^2/m)", FormatC("%.4f", SectionArea(design)), FormatC("%.4f", SectionArea(proposal)));

@@ -21,6 +21,8 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr int kFaces = 3;
+// More sets of dimensions than a search can visit when nothing passes.
+constexpr double kMaxTuples = 1e7;
 constexpr BarFace kFaceOrder[kFaces] = {BarFace::Wall, BarFace::BaseTop, BarFace::BaseBottom};
 
 RebarRecord& Bars(DesignData& d, int face)
@@ -51,15 +53,6 @@ void DeriveShape(DesignData& d)
         d.lShape.baseWidth = d.lShape.wallThickness + d.lShape.heelLength + d.lShape.toeLength;
     }
     UpdateShapeDerived(d);
-}
-
-const char* DimensionLabel(const DesignData& design, SearchDimension dimension)
-{
-    const std::string field = DimensionField(design, dimension);
-    for (const InputEntry& e : InputEntries())
-        if (field == e.field)
-            return e.label;
-    return "";
 }
 
 // One freed dimension: its values on the millimetre (the step rounded to it), so that areas compare exactly.
@@ -134,12 +127,18 @@ std::vector<DesignIssue> BuildGrid(const DesignData& design, const SearchRequest
         std::stable_sort(grid.bars.begin(), grid.bars.end(),
                          [](const BarOption& a, const BarOption& b) { return a.area < b.area; });
     }
+    if (issues.empty() && grid.size > kMaxTuples)
+        issues.push_back(
+            {"",
+             FormatC(
+                 "探索する寸法の組合せが多すぎます（%.0f通り、上限%.0f通り）。刻みを大きくするか範囲を狭めてください。",
+                 grid.size, kMaxTuples)});
     if (grid.axes.empty() && !request.freeRebar && issues.empty())
         issues.push_back({"", "変える寸法も鉄筋も指定されていません。"});
     return issues;
 }
 
-// The area in mm² (times 1000 for the U-type's haunch square) of a tuple of grid indices: exact, for ordering.
+// One set of dimensions as grid indices, with its area key.
 struct Tuple {
     std::int64_t area = 0;
     std::vector<int> index;
@@ -325,6 +324,15 @@ std::vector<SearchDimension> DimensionsOf(const DesignData& design)
         return {SearchDimension::WallThickness, SearchDimension::BaseThickness, SearchDimension::Haunch};
     return {SearchDimension::HeelLength, SearchDimension::ToeLength, SearchDimension::WallThickness,
             SearchDimension::BaseThickness};
+}
+
+std::string DimensionLabel(const DesignData& design, SearchDimension dimension)
+{
+    const std::string field = DimensionField(design, dimension);
+    for (const InputEntry& e : InputEntries())
+        if (field == e.field)
+            return e.label;
+    return field;
 }
 
 std::string DimensionField(const DesignData& design, SearchDimension dimension)

@@ -39,6 +39,8 @@ DimensionGrid DefaultGrid(SearchDimension dimension, double step = 0.05);
 std::vector<SearchDimension> DimensionsOf(const DesignData& design);
 // "lShape.heelLength", "uShape.haunch": the design field of a dimension for the wall type.
 std::string DimensionField(const DesignData& design, SearchDimension dimension);
+// "かかと長": the shape dialog's label of a dimension.
+std::string DimensionLabel(const DesignData& design, SearchDimension dimension);
 
 enum class SearchStatus {
     Found,       // proposal passes every check

@@ -281,6 +281,16 @@ TEST(SectionSearch, BadInputIsRefusedWithAMessage)
         EXPECT_EQ(result.issues.front().message, c.message);
         EXPECT_EQ(result.trials, 0);
     }
+
+    // More sets of dimensions than could be visited if nothing passed: 4001 × 2001 × 8.
+    SearchRequest fine;
+    fine.dimensions = {
+        {Dim::HeelLength, 0, 4, 0.001}, {Dim::ToeLength, 0, 2, 0.001}, {Dim::WallThickness, 0.3, 1, 0.1}};
+    const SearchResult result = SearchSection(l, fine, s.options);
+    EXPECT_EQ(result.status, SearchStatus::BadInput);
+    ASSERT_EQ(result.issues.size(), 1u);
+    EXPECT_EQ(result.issues[0].message, "探索する寸法の組合せが多すぎます（64048008通り、上限10000000通り）。"
+                                        "刻みを大きくするか範囲を狭めてください。");
 }
 
 TEST(SectionSearch, TheProgressCallbackCancels)
