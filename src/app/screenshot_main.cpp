@@ -7,6 +7,7 @@
 #include "app/controls/string_lookup.h"
 #include "app/controls/tab_sheet.h"
 #include "app/controls/timer_status.h"
+#include "app/dialogs/dlg_auto_section.h"
 #include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/dialogs/dlg_shape.h"
@@ -158,6 +159,15 @@ int main(int argc, char* argv[])
             ok = Save(conditions, out + QString::fromUtf8(v.file)) && ok;
         }
     }
+
+    // The section search after a search over the default grid.
+    ambo::app::CDlgAutoSection search(stores.design, frame.ProgramFolder(), &frame);
+    search.show();
+    search.Search();
+    while (search.Searching())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ok = Save(search, out + QStringLiteral("/auto_section_dialog.png")) && ok;
+    search.close();
 
     // Qt's own dialogs in Japanese: the save question's buttons and the file dialog.
     const auto question = ambo::app::SaveQuestionBox(&frame, doc.Title());

@@ -3,6 +3,7 @@
 #include "app/shell/ambo_app.h"
 
 #include "app/controls/string_lookup.h"
+#include "app/dialogs/dlg_auto_section.h"
 #include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_opt_base.h"
 #include "app/dialogs/dlg_shape.h"
@@ -22,6 +23,7 @@ void InstallDesignCommands(CMainFrame& frame)
     frame.SetDialogLauncher(kCmdInputShape, RunShapeDialog);
     frame.SetDialogLauncher(kCmdInputSpec, RunSpecDialog);
     frame.SetDialogLauncher(kCmdInputCondition, RunConditionDialog);
+    frame.SetDialogLauncher(kCmdAutoSection, RunAutoSectionDialog);
 }
 
 CAmboApp::CAmboApp() = default;

@@ -22,6 +22,7 @@ QString CommandPrompt(int id)
     case kCmdCalculate: return QStringLiteral("計算を実行します。");
     case kCmdResult: return QStringLiteral("別ウィンドウで安定計算、応力度計算を確認します。");
     case kCmdReport: return QStringLiteral("計算書を画面でプレビュー表示します。");
+    case kCmdAutoSection: return QStringLiteral("全ての照査を満たす最小の断面と鉄筋を探します。");
     case kCmdUnitSystem: return QStringLiteral("単位系を設定します。");
     default: return {};
     }

@@ -23,6 +23,7 @@ enum CommandId : int {
     kCmdCalculate = 32771,
     kCmdResult = 32783,
     kCmdReport = 32774,
+    kCmdAutoSection = 32790,
     kCmdUnitSystem = 32777,
 };
 

@@ -160,6 +160,8 @@ void CMainFrame::BuildMenusAndToolBar()
     AddCommand(calc, kCmdCalculate, QStringLiteral("計算(&C)"));
     AddCommand(calc, kCmdResult, QStringLiteral("計算結果表示"));
     AddCommand(calc, kCmdReport, QStringLiteral("計算書出力(&S)"));
+    calc->addSeparator();
+    AddCommand(calc, kCmdAutoSection, QStringLiteral("断面の自動決定(&A)..."));
 
     QMenu* options = menuBar()->addMenu(QStringLiteral("オプション(&O)"));
     AddCommand(options, kCmdUnitSystem, QStringLiteral("単位系設定(&T)..."));
@@ -262,7 +264,7 @@ void CMainFrame::UpdateCommandState()
     calcPane->setText(doc->IsCalculated() ? QStringLiteral("計算済") : QStringLiteral("未計算"));
     actions[kCmdResult]->setEnabled(doc->IsCalculated());
     actions[kCmdReport]->setEnabled(doc->IsCalculated());
-    for (int id : {kCmdInputShape, kCmdInputSpec, kCmdInputCondition, kCmdUnitSystem})
+    for (int id : {kCmdInputShape, kCmdInputSpec, kCmdInputCondition, kCmdUnitSystem, kCmdAutoSection})
         actions[id]->setEnabled(launchers.contains(id));
     const QUndoStack& history = doc->History();
     ShowStep(actions[kCmdEditUndo], QStringLiteral("元に戻す"), u'U', history.canUndo(), history.undoText());
