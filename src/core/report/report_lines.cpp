@@ -68,11 +68,6 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 
 std::string ReportLines::Cell(const char* templ, double x) const { return FormatReal(Tpl(templ).c_str(), x); }
 
-std::string ReportLines::Cell2(const char* templ, double a, double b) const
-{
-    return FormatReals(Tpl(templ).c_str(), a, b, 0.0);
-}
-
 void ReportLines::FramedFigure(const std::string& fileName, int width, int margin)
 {
     Blank(2);

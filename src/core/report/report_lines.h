@@ -25,8 +25,6 @@ public:
     void Equation(int margin, const char* templ, ...);
     // A table cell of one real, nudged.
     std::string Cell(const char* templ, double x) const;
-    // A table cell of two reals, nudged.
-    std::string Cell2(const char* templ, double a, double b) const;
 
     void Blank(int n = 1) { f.WriteBlankLines(n); }
     void Page(int n = 1) { f.WritePageBreak(n); }
