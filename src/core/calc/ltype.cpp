@@ -385,7 +385,7 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
     for (int c : kConditions)
         WaterPressure(in.backDepth[c] - in.C, in.frontDepth[c] - in.C, in.gammaW, t, r.wallWaterPressure[c]);
 
-    const double depth = in.b1 - design.rebarWall.cover / 1000.0;
+    const double depth = in.b1 - CoverM(design.rebarWall);
     for (int b : kBuoyancies) {
         for (int c : kConditions) {
             SectionForceTable& f = r.wallForces[c][b];
@@ -570,7 +570,7 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
     HeelLoads(in, loadStart, shearLength, root + section, shear, r);
 
     const RebarRecord& bar = design.rebarBaseTop;
-    const double depth = in.C - bar.cover / 1000.0;
+    const double depth = in.C - CoverM(bar);
     for (int b : kBuoyancies) {
         for (int c : kConditions) {
             SlabForceTable& f = r.heelForces[c][b];
@@ -680,7 +680,7 @@ void Toe(const LInputs& in, const DesignData& design, const RebarTable& table, C
     ToeLoads(in, shearLength, shear, r);
 
     const RebarRecord& bar = design.rebarBaseBottom;
-    const double depth = in.C - bar.cover / 1000.0;
+    const double depth = in.C - CoverM(bar);
     for (int b : kBuoyancies) {
         for (int c : kConditions) {
             const SlabForceTable& f = r.toeForces[c][b];

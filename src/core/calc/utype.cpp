@@ -141,8 +141,8 @@ void InertiaLoads(const DesignData& d, int t, FrameLoadRecord& f)
     f.slabInertiaLoad = RoundTo(kh * gammaC * d.uShape.baseThickness, t);
 }
 
-double WallEffectiveDepth(const DesignData& d) { return d.uShape.wallThickness - d.rebarWall.cover / 1000.0; }
-double SlabEffectiveDepth(const DesignData& d) { return d.uShape.baseThickness - d.rebarBaseBottom.cover / 1000.0; }
+double WallEffectiveDepth(const DesignData& d) { return d.uShape.wallThickness - CoverM(d.rebarWall); }
+double SlabEffectiveDepth(const DesignData& d) { return d.uShape.baseThickness - CoverM(d.rebarBaseBottom); }
 
 // Distances from the frame node: on the walls from the slab axis, on the slab from the wall axis.
 void ShearPositions(const DesignData& d, double& wall, double& slab)
@@ -201,7 +201,7 @@ int LargestSlabMomentIndex(const FrameResultRecord& r)
 void CheckSection(double M, double S, double h, const RebarRecord& bar, const RebarTable& table, int digits,
                   NomogramStressRecord& nomogram, GeneralStressRecord& general)
 {
-    const double d = h - bar.cover / 1000.0;
+    const double d = h - CoverM(bar);
     SectionStressNomogram(M, S, h, d, bar.diameter, bar.pitch, kModularRatio, table, nomogram, digits);
     SectionStressGeneral(M, S, 1, h, d, bar.diameter, bar.pitch, table, general, digits);
 }
