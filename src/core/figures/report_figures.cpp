@@ -321,12 +321,10 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
                      [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
 
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
-        const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.earthPressure, r.seismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[10], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[10], true, {g.xh, g.H1 / 3}, p.Ph, p.Pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -339,13 +337,11 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         label(drw, 0, g.tb, g.t, g.H1);
     });
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.wallSeismicEarthPressure[b].Ph : r.wallEarthPressure[b].Ph;
-        const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.wallEarthPressure, r.wallSeismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], false, {g.t, g.Hw / 3 + g.tb}, p.Ph, p.Pv);
         });
     }
 
@@ -358,12 +354,10 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         regionFigure(FigureFileName("Kakatom_Dosya_Lw", c + 1),
                      [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
-        const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.heelEarthPressure, r.heelSeismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], true, {g.xh, g.H1 / 3}, p.Ph, p.Pv);
         });
     }
 

@@ -49,13 +49,14 @@ void WriteWallForceTable(ReportLines& w, const LCase& k, const SectionForceTable
 {
     CLumoFile& f = w.f;
     BeginForceTable(w, 8);
-    const char* labels[6] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
-    for (int i = 0; i < 6; ++i) {
-        const bool water = i == 1 || i == 2;
+    using enum SectionForceTable::Row;
+    const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool water = i == BackWater || i == FrontWater;
         const bool noVertical = water;
-        const bool noHorizontal = (water && !k.withWater()) || (i == 0 && !k.seismic());
+        const bool noHorizontal = (water && !k.withWater()) || (i == SelfWeight && !k.seismic());
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 5 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         auto put = [&](int col, bool dash, const std::string& text) {
             f.SetCell(col, row, dash ? "---" : text, AlignCentre);
         };
@@ -347,11 +348,10 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
         if (k.index == 0) {
             w.FramedFigure(FigureFileName(Fig(kind, "Kakatom_Dosya", "Kakatos_Dosya", "", "")), 6, 15);
             w.Plain(11, "背面土砂の体積と重心位置");
-            const SoilWeightTable& s = (*rec.soil)[Normal];
-            const ElementRow soil{rec.length, L.wallHeight, s.volume[0], 0, s.x[0], s.y[0], s.volumeX[0], s.volumeY[0]};
+            const ElementRow soil = BackfillRow((*rec.soil)[Normal], SoilWeightTable::Whole, rec.length, L.wallHeight);
             WriteBackfillElementTable(w, soil, false);
             w.Plain(11, "基部前面からの重心位置");
-            WriteCentroidLine(w, "x", "V", s.volumeX[0], s.volume[0], s.x[0]);
+            WriteCentroidLine(w, "x", "V", soil.weightX, soil.volume, soil.x);
         } else {
             w.Plain(11, "背面土砂全体積は、最初のケースと同様なので省略する。");
         }
@@ -380,22 +380,23 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
     const SlabWeightTable& t = (*rec.weights)[k.cond][k.buoy];
     WeightSummaryRow rows[3];
     int n = 0;
-    rows[n++] = {"躯体", rec.slabWeight->area, sp.unitWeightConcrete, t.weight[0], t.x[0], t.weightX[0], 0, 0, 0};
+    auto row = [&](const char* label, double volume, double unitWeight, int i) {
+        rows[n++] = {label, volume, unitWeight, t.weight[i], t.x[i], t.weightX[i], 0, 0, 0};
+    };
+    using enum SlabWeightTable::Row;
+    row("躯体", rec.slabWeight->area, sp.unitWeightConcrete, Slab);
     if (heel) {
         const SoilWeightTable& s = (*rec.soil)[k.cond];
         if (k.withWater()) {
-            rows[n++] = {
-                "背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
-            rows[n++] = {
-                "背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, t.weight[2], t.x[2], t.weightX[2], 0, 0, 0};
+            row("背面土砂 水位以上", s.volume[SoilWeightTable::AboveWater], sp.unitWeightSoilWet, Load);
+            row("背面土砂 水位以下", s.volume[SoilWeightTable::BelowWater], sp.unitWeightSoilSat, BackfillBelowWater);
         } else {
-            rows[n++] = {"背面土砂", s.volume[0], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
+            row("背面土砂", s.volume[SoilWeightTable::Whole], sp.unitWeightSoilWet, Load);
         }
     } else if (k.withWater()) {
-        rows[n++] = {"前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, t.weight[1], t.x[1], t.weightX[1], 0, 0,
-                     0};
+        row("前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, Load);
     }
-    WriteWeightSummary(w, rows, n, t.weight[3], t.weightX[3], t.xg);
+    WriteWeightSummary(w, rows, n, t.weight[Total], t.weightX[Total], t.xg);
     w.Page();
 }
 
@@ -522,11 +523,12 @@ void WriteSlabForceTable(ReportLines& w, const LCase& k, Kind kind, const SlabFo
     f.SetCell(1, 1, "V@_{i}(" + w.u.force.text + ")", AlignCentre);
     f.SetCell(2, 1, "x@_{i}(m)", AlignCentre);
     f.SetCell(3, 1, "V@_{i}･x@_{i}(" + w.u.moment.text + ")", AlignCentre);
-    const char* labels[6] = {"自重", "揚圧力", "土圧", "地表面載荷荷重", "地盤反力", "合　　計"};
-    for (int i = 0; i < 6; ++i) {
-        const bool dash = (i == 1 && !k.withWater()) || (!IsHeel(kind) && (i == 2 || i == 3));
+    using enum SlabForceTable::Row;
+    const char* labels[kRows] = {"自重", "揚圧力", "土圧", "地表面載荷荷重", "地盤反力", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool dash = (i == Uplift && !k.withWater()) || (!IsHeel(kind) && (i == EarthPressure || i == Surcharge));
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 5 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         f.SetCell(1, row, dash ? "---" : w.Cell("%7F", s.V[i]), AlignCentre);
         f.SetCell(2, row, dash ? "---" : FormatReal("%6.3lf", s.x[i]), AlignCentre);
         f.SetCell(3, row, dash ? "---" : w.Cell("%7F", s.Vx[i]), AlignCentre);
@@ -654,7 +656,7 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
                                      FigureFileName("Kakatom_Doatu", k.index + 1)};
         WriteEarthPressure(w, k, k.withWater() ? "c.土圧" : "b.土圧", face, r.heelEarthPressure[k.buoy],
                            r.heelSeismicEarthPressure[k.buoy]);
-        const double Pv = k.seismic() ? r.heelSeismicEarthPressure[k.buoy].Pv : r.heelEarthPressure[k.buoy].Pv;
+        const double Pv = ResultantOf(r.heelEarthPressure, r.heelSeismicEarthPressure, k.cond, k.buoy).Pv;
         const VerticalLoadRecord& v = (*rec.verticalLoad)[k.cond][k.buoy];
         w.Plain(11, "土圧の鉛直成分は、これと等価の三角形分布荷重とする。");
         w.Text(13, "p@_{v} = 2・P@_{v} / L = 2×%F / %.3lf = %F %s", Pv, rec.length, v.pv, w.u.pressure.text.c_str());
@@ -677,7 +679,7 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
     const char* F = w.u.force.text.c_str();
     switch (kind) {
     case HeelBending: {
-        const double m3 = s.Vx[5];
+        const double m3 = s.Vx[SlabForceTable::Total];
         const double m1 = r.wallForces[k.cond][k.buoy].M;
         w.Plain(11, "設計断面力は、たて壁基部の曲げモーメントと比較して小さい方を用いる。");
         w.Text(11, "かかと版付け根の曲げモーメント　M@_{3} = ∑(V@_{i}･x@_{i}) = %F %s", m3, M);
@@ -689,15 +691,15 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
         break;
     }
     case HeelShear:
-        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[5], F);
+        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[SlabForceTable::Total], F);
         w.Plain(11, "　(かかと版は上側引張)");
         break;
     case ToeBending:
-        w.Text(11, "曲げモーメント　M = ∑(V@_{i}･x@_{i}) = %F %s", s.Vx[5], M);
+        w.Text(11, "曲げモーメント　M = ∑(V@_{i}･x@_{i}) = %F %s", s.Vx[SlabForceTable::Total], M);
         w.Plain(11, "  (つま先版は下側引張)");
         break;
     default:
-        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[5], F);
+        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[SlabForceTable::Total], F);
         w.Plain(11, "　(つま先版は下側引張)");
         break;
     }

@@ -148,15 +148,16 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
 {
     CLumoFile& f = w.f;
     BeginForceTable(w, 10);
-    const char* labels[8] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
-                             "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
-    for (int i = 0; i < 8; ++i) {
-        const bool water = i >= 1 && i <= 3;
+    using enum LoadSummary::Row;
+    const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
+                                 "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool water = i == BackWater || i == FrontWater || i == Uplift;
         const bool noWater = water && !k.withWater();
-        const bool noVertical = noWater || i == 1 || i == 2;
-        const bool noHorizontal = noWater || (i == 0 && !k.seismic()) || i == 3 || i == 4;
+        const bool noVertical = noWater || i == BackWater || i == FrontWater;
+        const bool noHorizontal = noWater || (i == SelfWeight && !k.seismic()) || i == Uplift || i == Surcharge;
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 7 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         auto put = [&](int col, bool dash, const std::string& text) {
             f.SetCell(col, row, dash ? "---" : text, AlignCentre);
         };
@@ -219,27 +220,29 @@ void WriteBodyAndSoil(ReportLines& w, const LCase& k)
         w.Plain(11, "躯体の重量と重心位置");
         w.Text(13, "躯体の単位重量 γ = %F %s  重量 W@_{i} = γ・V@_{i}", d.spec.unitWeightConcrete,
                w.u.unitWeight.text.c_str());
+        using enum BodyWeightTable::Row;
         const BodyWeightTable& b = r.bodyWeight;
-        const ElementRow rows[2] = {
-            {L.wallThickness, L.wallHeight, b.area[0], b.weight[0], b.x[0], b.y[0], b.weightX[0], b.weightY[0]},
-            {L.baseWidth, L.baseThickness, b.area[1], b.weight[1], b.x[1], b.y[1], b.weightX[1], b.weightY[1]},
+        auto element = [&](double width, double height, int i) {
+            return ElementRow{width, height, b.area[i], b.weight[i], b.x[i], b.y[i], b.weightX[i], b.weightY[i]};
         };
-        const ElementRow sum{0, 0, b.area[2], b.weight[2], 0, 0, b.weightX[2], b.weightY[2]};
+        const ElementRow rows[2] = {element(L.wallThickness, L.wallHeight, Wall),
+                                    element(L.baseWidth, L.baseThickness, BaseSlab)};
+        const ElementRow sum{0, 0, b.area[Total], b.weight[Total], 0, 0, b.weightX[Total], b.weightY[Total]};
         WriteWeightElementTable(w, rows, 2, sum, true, false);
         w.Blank();
         w.Plain(11, "重心位置");
-        WriteCentroidLine(w, "x", "W", b.weightX[2], b.weight[2], b.xg);
-        WriteCentroidLine(w, "y", "W", b.weightY[2], b.weight[2], b.yg);
+        WriteCentroidLine(w, "x", "W", b.weightX[Total], b.weight[Total], b.xg);
+        WriteCentroidLine(w, "y", "W", b.weightY[Total], b.weight[Total], b.yg);
 
         w.Plain(7, "b.背面土砂全体積");
         w.FramedFigure(FigureFileName("Antei_Dosya"), 6, 15);
         w.Plain(11, "背面土砂の体積と重心位置");
         const SoilWeightTable& s = r.soilWeight[Normal];
-        const ElementRow soil{L.heelLength, L.wallHeight, s.volume[0], 0, s.x[0], s.y[0], s.volumeX[0], s.volumeY[0]};
+        const ElementRow soil = BackfillRow(s, SoilWeightTable::Whole, L.heelLength, L.wallHeight);
         WriteBackfillElementTable(w, soil, true);
         w.Plain(11, "重心位置");
-        WriteCentroidLine(w, "x", "V", s.volumeX[0], s.volume[0], s.x[0]);
-        WriteCentroidLine(w, "y", "V", s.volumeY[0], s.volume[0], s.y[0]);
+        WriteCentroidLine(w, "x", "V", soil.weightX, soil.volume, soil.x);
+        WriteCentroidLine(w, "y", "V", soil.weightY, soil.volume, soil.y);
         w.Page();
     } else {
         w.Plain(7, "a.躯体自重");
@@ -262,20 +265,21 @@ void WriteWeightSummaryOfCase(ReportLines& w, const LCase& k)
     auto row = [&](const char* label, double volume, double unitWeight, int i) {
         rows[n++] = {label, volume, unitWeight, t.weight[i], t.x[i], t.weightX[i], t.inertia[i], t.y[i], t.inertiaY[i]};
     };
-    row("躯体", r.bodyWeight.area[2], sp.unitWeightConcrete, 0);
+    using enum WeightTable::Row;
+    row("躯体", r.bodyWeight.area[BodyWeightTable::Total], sp.unitWeightConcrete, Body);
     if (k.withWater()) {
-        row("背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, 1);
-        row("背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, 2);
-        row("前面水重", fw.volume[k.cond], sp.unitWeightWater, 3);
+        row("背面土砂 水位以上", s.volume[SoilWeightTable::AboveWater], sp.unitWeightSoilWet, Backfill);
+        row("背面土砂 水位以下", s.volume[SoilWeightTable::BelowWater], sp.unitWeightSoilSat, BackfillBelowWater);
+        row("前面水重", fw.volume[k.cond], sp.unitWeightWater, ToeWater);
     } else {
-        row("背面土砂", s.volume[0], sp.unitWeightSoilWet, 1);
+        row("背面土砂", s.volume[SoilWeightTable::Whole], sp.unitWeightSoilWet, Backfill);
     }
     const char* item = !k.withWater() ? "c.自重の集計" : HasToe(d.lShape) ? "f.自重の集計" : "e.自重の集計";
     w.Plain(7, item);
-    WriteWeightSummary(w, rows, n, t.weight[4], t.weightX[4], t.xg);
+    WriteWeightSummary(w, rows, n, t.weight[Total], t.weightX[Total], t.xg);
     if (k.seismic()) {
         w.Blank(2);
-        WriteInertiaSummary(w, rows, n, t.inertia[4], t.inertiaY[4], t.yg);
+        WriteInertiaSummary(w, rows, n, t.inertia[Total], t.inertiaY[Total], t.yg);
     }
 }
 
@@ -287,7 +291,8 @@ void WriteFrontWater(ReportLines& w, const LCase& k)
     const double height = std::fmax(0.0, FrontWater(d, k.cond) - d.lShape.baseThickness);
     w.Plain(7, "e.前面水重");
     w.FramedFigure(FigureFileName(k.seismic() ? "Tumasakim_Suiju1" : "Tumasakim_Suiju0"), 6, 15);
-    const double momentY = k.seismic() ? r.weightTable[k.cond][k.buoy].inertiaY[3] : fw.weightY[k.cond];
+    const double momentY =
+        k.seismic() ? r.weightTable[k.cond][k.buoy].inertiaY[WeightTable::ToeWater] : fw.weightY[k.cond];
     const ElementRow row{d.lShape.toeLength, height,       fw.volume[k.cond],  fw.weight[k.cond],
                          fw.x[k.cond],       fw.y[k.cond], fw.weightX[k.cond], momentY};
     WriteWeightElementTable(w, &row, 1, row, true, k.seismic());
@@ -305,7 +310,8 @@ void WriteForceSummary(ReportLines& w, const LCase& k)
     w.Title(3, "つま先に関する作用力");
     w.Text(11, "鉛直力　　　V = %7F %s", s.sumV, F);
     w.Text(11, "水平力　　　H = %7F %s", s.sumH, F);
-    w.Text(11, "モーメント　M = ∑(V@_{i}･x@_{i}) - ∑(H@_{i}･y@_{i}) = %F - %F = %F %s", s.Vx[7], s.Hy[7], s.M, M);
+    w.Text(11, "モーメント　M = ∑(V@_{i}･x@_{i}) - ∑(H@_{i}･y@_{i}) = %F - %F = %F %s", s.Vx[LoadSummary::Total],
+           s.Hy[LoadSummary::Total], s.M, M);
     w.Title(3, "底版中心に関する作用力");
     w.Text(11, "鉛直力　　　V@_{c} = V = %7F %s", s.sumV2, F);
     w.Text(11, "水平力　　　H@_{c} = H = %7F %s", s.sumH2, F);

@@ -106,6 +106,11 @@ void WriteWeightElementTable(ReportLines& w, const ElementRow* rows, int n, cons
     f.WriteTable(11);
 }
 
+ElementRow BackfillRow(const SoilWeightTable& s, SoilWeightTable::Row row, double length, double height)
+{
+    return {length, height, s.volume[row], 0, s.x[row], s.y[row], s.volumeX[row], s.volumeY[row]};
+}
+
 void WriteBackfillElementTable(ReportLines& w, const ElementRow& r, bool withY)
 {
     CLumoFile& f = w.f;
@@ -175,8 +180,8 @@ void WriteVolumeTable(ReportLines& w, const SoilWeightTable& soil)
     f.SetCell(1, 1, "V(m@^{3})", AlignCentre);
     f.SetCell(2, 1, "x(m)", AlignCentre);
     f.SetCell(3, 1, "y(m)", AlignCentre);
-    const char* labels[3] = {"全　　体", "水位以下", "水位以上"};
-    for (int i = 0; i < 3; ++i) {
+    const char* labels[SoilWeightTable::Sum] = {"全　　体", "水位以下", "水位以上"};
+    for (int i = 0; i < SoilWeightTable::Sum; ++i) {
         f.SetCell(0, i + 2, labels[i], AlignLeft);
         f.SetCell(1, i + 2, FormatReal("%6.3lf", soil.volume[i]), AlignCentre);
         f.SetCell(2, i + 2, FormatReal("%6.3lf", soil.x[i]), AlignCentre);
@@ -209,8 +214,7 @@ void WriteBelowWater(ReportLines& w, const LCase& k, const SoilWeightTable& s, d
     w.FramedFigure(FigureFileName(figure, k.cond + 1), 6, 15);
     w.Plain(11, "水位以下の背面土砂の体積と重心位置");
     const double height = std::fmax(0.0, bw - d.lShape.baseThickness);
-    const ElementRow below{length, height, s.volume[1], 0, s.x[1], s.y[1], s.volumeX[1], s.volumeY[1]};
-    WriteBackfillElementTable(w, below, withY);
+    WriteBackfillElementTable(w, BackfillRow(s, SoilWeightTable::BelowWater, length, height), withY);
     w.Plain(7, item4);
     WriteAboveWaterVolume(w, s);
 }
