@@ -526,8 +526,9 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     const UnitStrings units = Units(d);
     const std::string unit = " " + (force == Force::M ? units.moment.plain : units.force.plain);
     auto valueText = [&](double v) { return RoundedText(d, v) + unit; };
+    using enum FrameResultRecord::Member;
     double largest = 0;
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = LeftWall; slot <= RightWall; ++slot) {
         for (int i = 0; i < count(slot); ++i)
             largest = std::max(largest, std::fabs(value(slot, i)));
     }
@@ -545,7 +546,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         DxfPoint start, along, normal;
     };
     const Member members[3] = {{p[9], {0, 1}, {1, 0}}, {p[9], {1, 0}, {0, 1}}, {p[10], {0, 1}, {-1, 0}}};
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = LeftWall; slot <= RightWall; ++slot) {
         const int n = count(slot);
         if (n < 1)
             continue;
@@ -562,7 +563,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         drw.DrawLine(axis.front().x, axis.front().y, curve.front().x, curve.front().y);
         drw.DrawLine(axis.back().x, axis.back().y, curve.back().x, curve.back().y);
 
-        if (slot == 1) {
+        if (slot == BaseSlab) {
             // The slab's extreme: the peak between its ends (the centre moment) when the diagram has one, else
             // the largest value.
             int top = -1, bottom = -1, biggest = 0;
@@ -590,7 +591,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
-        const bool left = slot == 0;
+        const bool left = slot == LeftWall;
         for (const int i : {0, n - 1}) {
             const DxfPoint a = axis[static_cast<std::size_t>(i)], c = curve[static_cast<std::size_t>(i)];
             const double gap = drw.TextHeight() / 4;

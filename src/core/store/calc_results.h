@@ -10,6 +10,7 @@ namespace ambo {
 enum LoadCondition : int { Normal = 0, Seismic = 1 };
 enum Buoyancy : int { With = 0, Without = 1 };
 enum UCheckPosition : int { WallBase = 0, WallShear = 1, SlabEnd = 2, SlabShear = 3, SlabCentre = 4 };
+constexpr int kUCheckPositions = 5;
 
 template <typename T> using ByCondition = std::array<T, 2>;
 template <typename T> using ByBuoyancy = std::array<T, 2>;
@@ -181,7 +182,9 @@ struct SeismicFramePressureRecord {
 constexpr int kFrameMemberSlots = 4;
 constexpr int kFramePointCapacity = 50;
 
+// Section forces at the stations of each frame member, one slot per member; the fourth slot is unused.
 struct FrameResultRecord {
+    enum Member : int { LeftWall, BaseSlab, RightWall };
     std::int32_t pointCount[kFrameMemberSlots] = {};
     double x[kFrameMemberSlots][kFramePointCapacity] = {};
     double N[kFrameMemberSlots][kFramePointCapacity] = {};
@@ -250,8 +253,8 @@ struct CalcResults {
     SeismicFramePressureRecord seismicFramePressure;
     ByCondition<FrameResultRecord> frameResults;
     ByCondition<UpliftCheckRecord> uUplift;
-    std::array<ByCondition<NomogramStressRecord>, 5> uNomogram;  // [UCheckPosition][LoadCondition]
-    std::array<ByCondition<GeneralStressRecord>, 5> uGeneral;
+    std::array<ByCondition<NomogramStressRecord>, kUCheckPositions> uNomogram;  // [UCheckPosition][LoadCondition]
+    std::array<ByCondition<GeneralStressRecord>, kUCheckPositions> uGeneral;
     UShearFactors uShearFactors;
 };
 
