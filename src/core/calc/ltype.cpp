@@ -121,6 +121,29 @@ void PressureOnHeelPlane(const LInputs& in, double deltaNormal, double deltaSeis
                          in.kh, in.khWater, in.t, seismic[Without]);
 }
 
+// The earth-pressure row of a force table with vertical and horizontal components (LoadSummary,
+// SectionForceTable).
+template <class Table> void PutEarthPressure(Table& s, const EarthPressureResultant& p)
+{
+    s.V[Table::EarthPressure] = p.Pv;
+    s.H[Table::EarthPressure] = p.Ph;
+    s.x[Table::EarthPressure] = p.x;
+    s.y[Table::EarthPressure] = p.y;
+}
+
+// The moments of the rows above Total, rounded, and their sums in Total.
+template <class Table> void SumForceRows(Table& s, int t)
+{
+    for (int i = 0; i < Table::Total; ++i) {
+        s.Vx[i] = RoundTo(s.V[i] * s.x[i], t);
+        s.Hy[i] = RoundTo(s.H[i] * s.y[i], t);
+        s.V[Table::Total] += s.V[i];
+        s.H[Table::Total] += s.H[i];
+        s.Vx[Table::Total] += s.Vx[i];
+        s.Hy[Table::Total] += s.Hy[i];
+    }
+}
+
 // ---- stability ----
 
 void BodyWeight(const LInputs& in, BodyWeightTable& w)
@@ -290,19 +313,8 @@ void LoadSummaries(const LInputs& in, CalcResults& r)
             }
             s.V[Surcharge] = r.surcharge[c].load;
             s.x[Surcharge] = r.surcharge[c].x;
-            const EarthPressureResultant p = ResultantOf(r.earthPressure, r.seismicEarthPressure, c, b);
-            s.V[EarthPressure] = p.Pv;
-            s.H[EarthPressure] = p.Ph;
-            s.x[EarthPressure] = p.x;
-            s.y[EarthPressure] = p.y;
-            for (int i = 0; i < Total; ++i) {
-                s.Vx[i] = RoundTo(s.V[i] * s.x[i], t);
-                s.Hy[i] = RoundTo(s.H[i] * s.y[i], t);
-                s.V[Total] += s.V[i];
-                s.H[Total] += s.H[i];
-                s.Vx[Total] += s.Vx[i];
-                s.Hy[Total] += s.Hy[i];
-            }
+            PutEarthPressure(s, ResultantOf(r.earthPressure, r.seismicEarthPressure, c, b));
+            SumForceRows(s, t);
             s.sumV = s.V[Total];
             s.sumH = s.H[Total];
             s.M = s.Vx[Total] - s.Hy[Total];
@@ -396,19 +408,8 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
                 f.H[FrontWater] = -r.wallWaterPressure[c].frontForce;
                 f.y[FrontWater] = r.wallWaterPressure[c].frontArm;
             }
-            const EarthPressureResultant p = ResultantOf(r.wallEarthPressure, r.wallSeismicEarthPressure, c, b);
-            f.V[EarthPressure] = p.Pv;
-            f.H[EarthPressure] = p.Ph;
-            f.x[EarthPressure] = p.x;
-            f.y[EarthPressure] = p.y;
-            for (int i = 0; i < Total; ++i) {
-                f.Vx[i] = RoundTo(f.V[i] * f.x[i], t);
-                f.Hy[i] = RoundTo(f.H[i] * f.y[i], t);
-                f.V[Total] += f.V[i];
-                f.H[Total] += f.H[i];
-                f.Vx[Total] += f.Vx[i];
-                f.Hy[Total] += f.Hy[i];
-            }
+            PutEarthPressure(f, ResultantOf(r.wallEarthPressure, r.wallSeismicEarthPressure, c, b));
+            SumForceRows(f, t);
             // The eccentric moment of the vertical forces is not part of the design moment.
             f.M = f.Hy[Total];
             f.S = f.H[Total];
