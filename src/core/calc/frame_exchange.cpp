@@ -257,7 +257,7 @@ FrameOutputStatus ReadFrameOutput(const std::string& text, const std::vector<int
         for (int i = 0; i < kept; ++i) {
             if (!std::getline(in, line) || !Fields(line, 5, f) || f[0] != i + 1)
                 return FrameOutputStatus::Malformed;
-            const bool slab = member == 2, rightWall = member == 3;
+            const bool slab = slot == FrameResultRecord::BaseSlab, rightWall = slot == FrameResultRecord::RightWall;
             results.x[slot][i] = f[1];
             results.N[slot][i] = slab ? -f[2] : f[2];
             results.S[slot][i] = f[3];

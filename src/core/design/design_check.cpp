@@ -317,7 +317,7 @@ void AddCoverIssues(const DesignData& d, std::vector<DesignIssue>& issues)
         {"rebarBaseBottom.cover", d.rebarBaseBottom, base},
     };
     for (const auto& b : bars)
-        if (!(b.bar.cover / 1000.0 < b.thickness - kTolerance)) {
+        if (!(CoverM(b.bar) < b.thickness - kTolerance)) {
             issues.push_back({b.field, kMsgCoverTooLarge, IsMissing(b.thickness)});
             return;
         }

@@ -87,6 +87,9 @@ struct RebarRecord {
     std::int32_t cover = 0;
 };
 
+// The cover is typed in mm; the section calculation works in m.
+inline double CoverM(const RebarRecord& bar) { return bar.cover / 1000.0; }
+
 struct AllowRecord {
     double allowCompression = 0;
     double allowTension = 0;

@@ -64,17 +64,8 @@ double RoundStep(double v, int n, int mode)
 }
 
 double SafeDiv(double a, double b) { return std::fabs(b) >= 1e-10 ? a / b : 0.0; }
-double Sign(double x) { return x >= 0 ? 1.0 : -1.0; }
 double TrapezoidArm(double a, double b, double c) { return SafeDiv((2 * b + a) * c, 3 * (a + b)); }
 double TrapezoidArea(double a, double b, double c) { return (a + b) * c / 2; }
-
-double SumValues(const double* values, int n)
-{
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += values[i];
-    return sum;
-}
 
 int FindFirstAbove(const double* values, int n, double x)
 {

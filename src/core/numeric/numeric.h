@@ -28,11 +28,9 @@ double RoundStep(double v, int n, int mode);
 
 // a / b, or 0 when |b| < 1e-10.
 double SafeDiv(double a, double b);
-double Sign(double x);
 // Distance of the resultant of a linear load a..b over length c from the end with intensity a.
 double TrapezoidArm(double a, double b, double c);
 double TrapezoidArea(double a, double b, double c);
-double SumValues(const double* values, int n);
 
 // First index i with x - 1e-10 < values[i]; 0 when there is none.
 int FindFirstAbove(const double* values, int n, double x);

@@ -11,6 +11,12 @@
 
 namespace ambo {
 
+// Left margins of the report's lines, from the outermost in.
+constexpr int kIndentLead = 5;     // a chapter's opening lines and the run-in headings of the U-type chapters
+constexpr int kIndentSection = 7;  // a section's text, its lettered items ("a.水位") and its summary tables
+constexpr int kIndentItem = 11;    // the text and tables of an item
+constexpr int kIndentDetail = 13;  // formulas and the lines that explain them
+
 // Chapter templates write a force-like real (force, moment, pressure, weight, unit weight) as "%F" or "%7F":
 // two decimals in SI units, three in conventional units. Everything else is plain printf.
 class ReportLines {
@@ -25,8 +31,6 @@ public:
     void Equation(int margin, const char* templ, ...);
     // A table cell of one real, nudged.
     std::string Cell(const char* templ, double x) const;
-    // A table cell of two reals, nudged.
-    std::string Cell2(const char* templ, double a, double b) const;
 
     void Blank(int n = 1) { f.WriteBlankLines(n); }
     void Page(int n = 1) { f.WritePageBreak(n); }
