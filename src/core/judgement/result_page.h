@@ -42,7 +42,7 @@ ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool pa
 // A value that must reach its limit, with the verdict of its check: "v > limit", or "v < limit" and failed
 // (red) when the check fails.
 ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes);
-// A check that failed with a text instead of a value, in red.
+// A check that failed with a text instead of a value.
 ResultCell FailedTextCell(const std::string& text);
 // "OK" when no cell failed, else "OUT".
 ResultCell Verdict(const std::vector<ResultCell>& cells);
