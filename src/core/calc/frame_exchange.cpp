@@ -8,6 +8,7 @@
 #include "core/store/calc_errors.h"
 #include "solver/frame_solve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -140,7 +141,7 @@ std::vector<double> FrameStations(int divisions, double length, const std::vecto
             continue;
         stations.push_back(e);
     }
-    SortValues(stations.data(), static_cast<int>(stations.size()), 1);
+    std::sort(stations.begin(), stations.end());
     return stations;
 }
 

@@ -271,16 +271,16 @@ void Uplift(const LInputs& in, CalcResults& r)
     }
 }
 
-void Surcharge(const LInputs& in, int loadStart, CalcResults& r)
+void Surcharge(const LInputs& in, LoadStart loadStart, CalcResults& r)
 {
     const int t = in.t;
     for (LoadCondition c : kConditions) {
         SurchargeRecord& s = r.surcharge[c];
         s = SurchargeRecord{};
-        if (loadStart != 1 && loadStart != 2)
+        if (loadStart != kLoadFromWallBack && loadStart != kLoadFromWallFront)
             continue;
-        const double length = loadStart == 1 ? in.b2 : in.b1 + in.b2;
-        const double centre = loadStart == 1 ? in.b1 + in.b2 / 2 : length / 2;
+        const double length = loadStart == kLoadFromWallBack ? in.b2 : in.b1 + in.b2;
+        const double centre = loadStart == kLoadFromWallBack ? in.b1 + in.b2 / 2 : length / 2;
         s.length = R3(length);
         s.load = RoundTo(in.surcharge[c] * length, t);
         s.x = R3(centre);
@@ -451,7 +451,7 @@ struct HeelPass {
     ByCase<SlabForceTable>& forces;
 };
 
-void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelPass& p, CalcResults& r)
+void HeelLoads(const LInputs& in, LoadStart loadStart, double length, double xr, HeelPass& p, CalcResults& r)
 {
     const int t = in.t;
     const double L = length;
@@ -471,7 +471,7 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
 
         SurchargeRecord& s = p.surcharge[c];
         s = SurchargeRecord{};
-        if (loadStart != 0) {
+        if (loadStart != kLoadFromHeelEnd) {
             s.length = R3(L);
             s.load = RoundTo(s.length * in.surcharge[c], t);
             s.x = R3(L / 2);
@@ -542,7 +542,7 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
 
 void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, CalcResults& r)
 {
-    const int loadStart = design.condition.lMemberLoadStart;
+    const auto loadStart = static_cast<LoadStart>(design.condition.lMemberLoadStart);
     // The check sections are measured from the toe end, so a toe in front of the wall moves them back.
     const double root = in.hasToe ? in.b3 + in.b1 : in.b1;
     PressureOnHeelPlane(in, in.phi, in.phi / 2, r.heelEarthPressure, r.heelSeismicEarthPressure);
@@ -710,7 +710,7 @@ void CalculateLType(const DesignData& design, const RebarTable& table, CalcResul
     Uplift(in, r);
     PressureOnHeelPlane(in, in.hasHeel ? in.phi : in.phi / 3, in.hasHeel ? in.phi / 2 : 0, r.earthPressure,
                         r.seismicEarthPressure);
-    Surcharge(in, design.condition.lStabilityLoadStart, r);
+    Surcharge(in, static_cast<LoadStart>(design.condition.lStabilityLoadStart), r);
     LoadSummaries(in, r);
     Stability(in, r);
 

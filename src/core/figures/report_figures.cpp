@@ -645,7 +645,11 @@ std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord
 {
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness;
     const double xh = t + s.heelLength;
-    auto start = [&](int code) { return code == 0 ? DxfPoint{xh, H1} : code == 1 ? DxfPoint{t, H1} : DxfPoint{0, H1}; };
+    auto start = [&](std::int32_t code) {
+        return code == kLoadFromHeelEnd    ? DxfPoint{xh, H1}
+               : code == kLoadFromWallBack ? DxfPoint{t, H1}
+                                           : DxfPoint{0, H1};
+    };
     return {{{0, 0},
              {0, H1},
              {t, H1},

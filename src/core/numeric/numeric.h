@@ -36,8 +36,6 @@ double TrapezoidArea(double a, double b, double c);
 int FindFirstAbove(const double* values, int n, double x);
 // First index i with |values[i] - x| < tol; -1 when there is none.
 int FindNear(const double* values, int n, double x, double tol);
-// Neighbour exchange sort: order 1 ascending, 2 descending, anything else leaves the array alone. Stable.
-void SortValues(double* values, int n, int order);
 
 // Field k (0-based) of a comma-separated line. A field exists only when a comma or a line feed follows it;
 // only the first 255 characters of the line are examined. Returns false when the field is not found.

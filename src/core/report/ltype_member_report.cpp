@@ -34,12 +34,12 @@ void WriteUnitWeightLine(ReportLines& w)
 }
 
 void WriteStressBlock(ReportLines& w, const NomogramStressRecord& n, const GeneralStressRecord& g,
-                      const AllowRecord& allow, int mode)
+                      const AllowRecord& allow, StressBlock block)
 {
-    if (w.c.design.condition.sectionMethod == 1) {
-        WriteNomogramBlock(w, n, allow, mode, -1);
+    if (w.c.design.condition.sectionMethod == kSectionNomogram) {
+        WriteNomogramBlock(w, n, allow, block, std::nullopt);
     } else {
-        WriteGeneralBlock(w, g, allow, mode, -1);
+        WriteGeneralBlock(w, g, allow, block, std::nullopt);
     }
 }
 
@@ -136,7 +136,8 @@ void WriteWallCase(ReportLines& w, const LCase& k)
     w.Text(kIndentItem, "せん断力　　　　S = ∑(H@_{i})    = %7F %s", s.S, w.u.force.text.c_str());
     w.Page();
     w.Title(3, "応力度計算");
-    WriteStressBlock(w, r.wallNomogram[k.cond][k.buoy], r.wallGeneral[k.cond][k.buoy], AllowOf(d, k), 0);
+    WriteStressBlock(w, r.wallNomogram[k.cond][k.buoy], r.wallGeneral[k.cond][k.buoy], AllowOf(d, k),
+                     StressBlock::BendingAndShear);
     w.Page();
 }
 
@@ -715,9 +716,11 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
     if (IsShear(kind)) {
         WriteShearCheck(w, k, kind, heel ? r.heelShearCheck[k.cond][k.buoy] : r.toeShearCheck[k.cond][k.buoy]);
     } else if (heel) {
-        WriteStressBlock(w, r.heelNomogram[k.cond][k.buoy], r.heelGeneral[k.cond][k.buoy], AllowOf(d, k), 1);
+        WriteStressBlock(w, r.heelNomogram[k.cond][k.buoy], r.heelGeneral[k.cond][k.buoy], AllowOf(d, k),
+                         StressBlock::BendingOnly);
     } else {
-        WriteStressBlock(w, r.toeNomogram[k.cond][k.buoy], r.toeGeneral[k.cond][k.buoy], AllowOf(d, k), 1);
+        WriteStressBlock(w, r.toeNomogram[k.cond][k.buoy], r.toeGeneral[k.cond][k.buoy], AllowOf(d, k),
+                         StressBlock::BendingOnly);
     }
     w.Page();
 }

@@ -105,9 +105,9 @@ void WriteSurchargeTable(ReportLines& w, const LCase& k)
     f.SetCell(1, 2, w.Cell("%6F", k.seismic() ? d.spec.surchargeSeismic : d.spec.surchargeNormal), AlignCentre);
     const int start = d.condition.lStabilityLoadStart;
     f.SetCell(2, 2,
-              start == 1   ? "たて壁背面から後方"
-              : start == 2 ? "たて壁前面から後方"
-                           : "安定照査時の仮想背面から後方",
+              start == kLoadFromWallBack    ? "たて壁背面から後方"
+              : start == kLoadFromWallFront ? "たて壁前面から後方"
+                                            : "安定照査時の仮想背面から後方",
               AlignCentre);
     f.WriteTable(kIndentItem);
 }

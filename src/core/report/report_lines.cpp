@@ -136,13 +136,16 @@ std::string LCaseShortLabel(const LCase& k) { return LoadCaseLabel(k.loadCase())
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
 {
-    if (d.condition.sectionMethod == 1) {
+    if (d.condition.sectionMethod == kSectionNomogram) {
         return {n.moment, n.shear, n.steelStress, n.concreteStress, n.shearStress};
     }
     return {g.moment, g.shear, g.steelStress, g.concreteStress, g.shearStress};
 }
 
 namespace {
+
+bool HasBending(StressBlock block) { return block != StressBlock::ShearOnly; }
+bool HasShear(StressBlock block) { return block != StressBlock::BendingOnly; }
 
 // The section quantities both blocks print, in the units of the report.
 struct SectionFigures {
@@ -161,17 +164,17 @@ template <typename R> SectionFigures FiguresOf(const R& r, bool conventional)
             r.steelArea * (conventional ? 0.01 : 1.0)};
 }
 
-void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, int mode)
+void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, StressBlock block)
 {
     const bool conv = w.c.conventional;
     w.Plain(kIndentDetail, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
-    if (mode != 2) {
+    if (HasBending(block)) {
         w.Plain(kIndentDetail,
                 Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
                     s.moment, w.u.sectionMoment.text.c_str()));
     }
-    if (mode != 1) {
+    if (HasShear(block)) {
         w.Plain(kIndentDetail,
                 Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
                     s.shear, w.u.sectionForce.text.c_str()));
@@ -182,16 +185,17 @@ void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFig
     w.Plain(kIndentDetail, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
     w.Plain(kIndentDetail, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
     w.Plain(kIndentDetail, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
-    if (mode != 2) {
+    if (HasBending(block)) {
         w.Plain(kIndentDetail, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}"
                                         : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
                                    s.steelArea));
     }
 }
 
-void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress, int mode, double factor)
+void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress, StressBlock block,
+                    std::optional<double> factor)
 {
-    if (mode == 1) {
+    if (!HasShear(block)) {
         return;
     }
     const bool conv = w.c.conventional;
@@ -203,14 +207,16 @@ void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress,
         w.Plain(kIndentDetail, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
                                    s.effectiveDepth, shearStress));
     }
-    if (factor > 0) {
-        w.Plain(kIndentDetail, Fmt("許容せん断応力度の割増係数 = %.2lf", factor));
+    if (factor && *factor > 0) {
+        w.Plain(kIndentDetail, Fmt("許容せん断応力度の割増係数 = %.2lf", *factor));
     }
 }
 
 void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, double shearStress,
-                     const AllowRecord& allow, int mode, double factor)
+                     const AllowRecord& allow, StressBlock block, std::optional<double> shearFactor)
 {
+    // Without a factor the allowable is multiplied by -1: taken as an absolute value below, that is τa itself.
+    const double factor = shearFactor.value_or(-1.0);
     const double scale = w.c.conventional ? 100.0 : 1.0;
     struct Row {
         const char* name;
@@ -219,13 +225,13 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     };
     Row rows[3];
     int n = 0;
-    if (mode != 2) {
+    if (HasBending(block)) {
         rows[n++] = {"鉄筋引張応力度", RoundStep(steelStress * scale, -1, 2), RoundStep(allow.allowTension, -1, 2),
                      false};
         rows[n++] = {"コンクリート曲げ圧縮応力度", RoundStep(concreteStress * scale, -1, 2),
                      RoundStep(allow.allowCompression, -1, 2), false};
     }
-    if (mode != 1) {
+    if (HasShear(block)) {
         rows[n++] = {"コンクリートせん断応力度", RoundStep(shearStress * scale, -2, 2),
                      std::fabs(RoundStep(allow.allowShear * factor, -2, 2)), true};
     }
@@ -253,13 +259,13 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
 
 }  // namespace
 
-void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
-                        double shearFactor)
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, StressBlock block,
+                        std::optional<double> shearFactor)
 {
     const bool conv = w.c.conventional;
     const SectionFigures s = FiguresOf(r, conv);
-    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
-    if (mode != 2) {
+    WriteSectionLines(w, r.diameter, r.pitch, s, block);
+    if (HasBending(block)) {
         const double scale = conv ? 100.0 : 1.0;
         w.Blank();
         if (conv) {
@@ -291,17 +297,17 @@ void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const All
                                        r.concreteFactor, r.concreteStress));
         }
     }
-    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
-    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+    WriteShearLine(w, s, r.shearStress, block, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, block, shearFactor);
 }
 
-void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
-                       double shearFactor)
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, StressBlock block,
+                       std::optional<double> shearFactor)
 {
     const bool conv = w.c.conventional;
     const SectionFigures s = FiguresOf(r, conv);
-    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
-    if (mode != 2) {
+    WriteSectionLines(w, r.diameter, r.pitch, s, block);
+    if (HasBending(block)) {
         w.Blank();
         if (conv) {
             w.Plain(kIndentDetail, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
@@ -313,8 +319,8 @@ void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const Allow
             w.Plain(kIndentDetail, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
         }
     }
-    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
-    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+    WriteShearLine(w, s, r.shearStress, block, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, block, shearFactor);
 }
 
 void DrawAllVertical(CLumoFile& f, int columns)

@@ -3,6 +3,7 @@
 // blocks both wall types print (stress checks, result verdicts).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/calc/wall_rules.h"
@@ -69,14 +70,17 @@ std::string LCaseHeading(const LCase& k);     // "浮力有り（常時）"
 std::string LCaseTableLabel(const LCase& k);  // "浮力有り(常時)　"
 std::string LCaseShortLabel(const LCase& k);  // "浮力有り(常時)"
 
-// Section stress blocks: mode 0 bending and shear, 1 bending only, 2 shear only. A factor of -1 prints no
-// factor line and compares the shear with the plain allowable.
-void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
-                        double shearFactor);
-void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
-                       double shearFactor);
+// Which checks a section stress block prints.
+enum class StressBlock { BendingAndShear, BendingOnly, ShearOnly };
 
-// The bending record a report shows: the nomogram record when sectionMethod is 1, else the general one.
+// Section stress blocks. Without a shear factor the block prints no factor line and compares the shear with the
+// plain allowable.
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, StressBlock block,
+                        std::optional<double> shearFactor);
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, StressBlock block,
+                       std::optional<double> shearFactor);
+
+// The bending record a report shows: the nomogram record for the nomogram method, else the general one.
 struct BendingView {
     double moment, shear, steelStress, concreteStress, shearStress;
 };

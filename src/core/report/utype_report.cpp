@@ -373,14 +373,14 @@ void WriteDiagrams(ReportLines& w)
     }
 }
 
-void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, int mode, double factor)
+void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, StressBlock block, std::optional<double> factor)
 {
     const DesignData& d = w.c.design;
     const AllowRecord& allow = Allowables(d, c);
-    if (d.condition.sectionMethod == 1) {
-        WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, mode, factor);
+    if (d.condition.sectionMethod == kSectionNomogram) {
+        WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, block, factor);
     } else {
-        WriteGeneralBlock(w, w.c.results.uGeneral[pos][c], allow, mode, factor);
+        WriteGeneralBlock(w, w.c.results.uGeneral[pos][c], allow, block, factor);
     }
 }
 
@@ -407,25 +407,25 @@ void WriteStressSections(ReportLines& w, LoadCondition c)
     w.Plain(kIndentLead, seismic ? "5-2-1 たて壁" : "5-1-1 たて壁");
     w.Plain(kIndentLead, "(1)たて壁 下端部");
     w.Blank();
-    WriteBlock(w, WallBase, c, 0, k.wallCorner);
+    WriteBlock(w, WallBase, c, StressBlock::BendingAndShear, k.wallCorner);
     w.Blank(2);
     w.Plain(kIndentLead, "(2)たて壁 せん断照査位置");
     WriteCheckPosition(w, fl.wallShearPos - d.uShape.baseThickness / 2);
-    WriteBlock(w, WallShear, c, 2, k.wallAtCheck);
+    WriteBlock(w, WallShear, c, StressBlock::ShearOnly, k.wallAtCheck);
     w.Page();
     w.Plain(kIndentLead, seismic ? "5-2-2 底版" : "5-1-2 底版");
     w.Plain(kIndentLead, !seismic ? "(1)底版 左(右)端部" : leftOnly ? "(1) 底版 左端部" : "(1) 底版 左(右)端部");
     w.Blank();
-    WriteBlock(w, SlabEnd, c, 0, k.slabCorner);
+    WriteBlock(w, SlabEnd, c, StressBlock::BendingAndShear, k.slabCorner);
     w.Blank(2);
     w.Plain(kIndentLead, leftOnly ? "(2) 底版 左 せん断照査位置" : "(2) 底版 左(右) せん断照査位置");
     WriteCheckPosition(w, fl.slabShearPos - d.uShape.wallThickness / 2);
-    WriteBlock(w, SlabShear, c, 2, k.slabAtCheck);
+    WriteBlock(w, SlabShear, c, StressBlock::ShearOnly, k.slabAtCheck);
     w.Page();
     if (SlabCentreChecked(d, r, c) != 0) {
         w.Plain(kIndentLead, "(3) 底版 中央");
         w.Blank();
-        WriteBlock(w, SlabCentre, c, 1, -1);
+        WriteBlock(w, SlabCentre, c, StressBlock::BendingOnly, std::nullopt);
         if (seismic) {
             w.Blank(2);
         } else {

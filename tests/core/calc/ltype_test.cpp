@@ -82,8 +82,8 @@ TEST(LType, SurchargeOnTheBodyFollowsTheLoadStart)
             EXPECT_EQ(s.V[LoadSummary::Surcharge], 0);
     EXPECT_EQ(none->heelSurcharge[Normal].load, 0);
 
-    d.condition.lStabilityLoadStart = 2;
-    d.condition.lMemberLoadStart = 1;
+    d.condition.lStabilityLoadStart = kLoadFromWallFront;
+    d.condition.lMemberLoadStart = kLoadFromWallBack;
     const auto front = Calculate(d);
     EXPECT_DOUBLE_EQ(front->surcharge[Normal].length, 1.9);
     EXPECT_DOUBLE_EQ(front->surcharge[Normal].load, 19);
@@ -92,7 +92,7 @@ TEST(LType, SurchargeOnTheBodyFollowsTheLoadStart)
     EXPECT_DOUBLE_EQ(front->heelSurcharge[Normal].load, 15);
     EXPECT_DOUBLE_EQ(front->heelSurcharge[Seismic].load, 7.5);
 
-    d.condition.lMemberLoadStart = 2;
+    d.condition.lMemberLoadStart = kLoadFromWallFront;
     EXPECT_EQ(Calculate(d)->heelSurcharge[Normal].load, front->heelSurcharge[Normal].load);
 }
 
