@@ -5,6 +5,7 @@
 #include "app/controls/enter_num.h"
 #include "app/controls/status_button.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -211,7 +212,7 @@ void CDlgJoken::ApplyEnabling()
         c.box->setEnabled(e.uSwitches);
 }
 
-bool CDlgJoken::ApplyInputs()
+void CDlgJoken::ReadInputs()
 {
     for (const RadioGroup& g : groups)
         if (const int index = g.buttons->checkedId(); index >= 0)
@@ -222,7 +223,6 @@ bool CDlgJoken::ApplyInputs()
     for (const OffsetField& o : offsets)
         if (o.entry->text() != o.shownAtStart)
             working.*(o.field) = o.entry->GetDoubleValue();
-    return true;
 }
 
 void RunConditionDialog(CMainFrame& frame)
@@ -230,6 +230,7 @@ void RunConditionDialog(CMainFrame& frame)
     Stores& stores = TheStores();
     const DesignData before = stores.design;
     CDlgJoken dialog(before.condition, before.general.wallType, &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { d.condition = dialog.Condition(); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     stores.design.condition = dialog.Condition();

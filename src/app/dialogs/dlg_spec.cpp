@@ -9,6 +9,7 @@
 #include "app/controls/num_format.h"
 #include "app/controls/script_static.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -394,7 +395,7 @@ void CDlg3::CalculateSeismicWater()
     Entry(kIdSeismicCoefWater)->SetValue(khWater);
 }
 
-bool CDlg3::ApplyInputs()
+void CDlg3::ReadInputs()
 {
     SpecRecord& s = working.spec;
     AllowRecord& n = working.allowNormal;
@@ -451,7 +452,6 @@ bool CDlg3::ApplyInputs()
     const CEnterCombo* strength = Combo(kIdConcreteStrength);
     if (strength->currentIndex() >= 0)
         s.concreteStrength = strength->currentData().toDouble();
-    return true;
 }
 
 void RunSpecDialog(CMainFrame& frame)
@@ -459,6 +459,7 @@ void RunSpecDialog(CMainFrame& frame)
     DesignData& design = TheStores().design;
     const DesignData before = design;
     CDlg3 dialog(SpecInputsOf(before), design, &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { StoreSpecInputs(dialog.Inputs(), d); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     StoreSpecInputs(dialog.Inputs(), design);
