@@ -96,6 +96,13 @@ int main(int argc, char* argv[])
     const QSize placed = frame.size();
     frame.resize(1200, 800);
     ok = Save(frame, out + QStringLiteral("/main_window_wide.png")) && ok;
+    // Not calculated: the view's figures are a trial and say so.
+    doc.MutableState().calculated = 0;
+    doc.NoteChanged();
+    frame.findChild<ambo::app::CDesignView*>()->Wait();
+    ok = Save(frame, out + QStringLiteral("/main_window_trial.png")) && ok;
+    doc.MutableState().calculated = 1;
+    doc.NoteChanged();
     frame.resize(placed);
 
     ambo::app::COutPutDlg dialog(stores.design, stores.results, &frame);

@@ -49,17 +49,6 @@ std::string NumberBytes(CalcResults& results)
     return bytes;
 }
 
-// As a user does it: the cell chosen, the text typed over the selected value, Enter.
-void TypeIntoCell(CGridStd* grid, int row, const QString& text)
-{
-    grid->setFocus(Qt::OtherFocusReason);
-    grid->SetCurrentCell(kShapeValueColumn, row);
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != grid);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
-
 }  // namespace
 
 class DesignViewTest : public QObject {
@@ -158,7 +147,7 @@ void DesignViewTest::aLeftCellOfTheShapeDialogIsPreviewedAndCancelRestores()
 
     bool previewed = false;
     QVERIFY(test::RunDialogCommand<CDlg1>(*f.frame, kCmdInputShape, [&](CDlg1& dialog) {
-        TypeIntoCell(dialog.VisibleGrid(), 7, QStringLiteral("1.2"));  // つま先長
+        test::TypeIntoCell(dialog.VisibleGrid(), kShapeValueColumn, 7, QStringLiteral("1.2"));  // つま先長
         dialog.VisibleGrid()->SetCurrentCell(kShapeValueColumn, 9);
         f.view->Wait();
         QVERIFY(f.view->IsTrial());

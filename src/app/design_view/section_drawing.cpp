@@ -350,7 +350,7 @@ void DrawUSection(QPainter& painter, const QRectF& area, const DesignData& desig
         const double x0 = right ? B : -ext, x1 = right ? B + ext : 0;
         DrawWaterLevel(painter, m, x0, x1, u.backWaterNormal, false, x0 + ext * 0.25,
                        right ? QString() : Length(u.backWaterNormal));
-        DrawWaterLevel(painter, m, x0, x1, u.backWaterSeismic, true, x0 + ext * 0.25,
+        DrawWaterLevel(painter, m, x0, x1, u.backWaterSeismic, true, x0 + ext * 0.6,
                        right ? Length(u.backWaterSeismic) : QString());
     }
     DrawWaterLevel(painter, m, t, B - t, u.innerWaterNormal > 0 ? inner : 0, false, t + (B - 2 * t) * 0.15,
