@@ -16,6 +16,8 @@
 
 #include <QTest>
 
+#include <functional>
+#include <limits>
 #include <memory>
 
 using namespace ambo;
@@ -175,13 +177,22 @@ void DesignViewTest::aRefusedOrEmptyDesignShowsItsMessage()
 
     DesignData design;
     QVERIFY(testing::LoadReferenceDesign("utype", testing::ReferenceNames("utype", ".design.json").front(), design));
-    design.spec.youngModulus = 0;
-    const CalculateOutcome refusal = RefusalOf(design);
-    QVERIFY(refusal.Refused());
-    f.Show(design);
-    QVERIFY(f.view->Checks().empty());
-    QCOMPARE(f.view->Headline(), QString::fromStdString(refusal.message));
-    QVERIFY(!f.view->IsTrial());
+    // Refused for a value of the specifications, and for a dimension that is not a number.
+    const std::function<void(DesignData&)> faults[] = {
+        [](DesignData& d) { d.spec.youngModulus = 0; },
+        [](DesignData& d) { d.uShape.wallThickness = std::numeric_limits<double>::quiet_NaN(); },
+    };
+    for (const auto& fault : faults) {
+        DesignData faulty = design;
+        fault(faulty);
+        const CalculateOutcome refusal = RefusalOf(faulty);
+        QVERIFY(refusal.Refused());
+        f.Show(faulty);
+        QVERIFY(f.view->Checks().empty());
+        QCOMPARE(f.view->Headline(), QString::fromStdString(refusal.message));
+        QVERIFY(!f.view->IsTrial());
+        QVERIFY(!f.view->grab().isNull());
+    }
 }
 
 void DesignViewTest::aBarOpensTheDialogOfWhatGovernsIt()

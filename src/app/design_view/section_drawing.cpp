@@ -200,6 +200,8 @@ void DrawGround(QPainter& painter, const Mapping& m, double x0, double x1, bool 
 
 void DrawReaction(QPainter& painter, const Mapping& m, const DesignData& design, const GroundReaction& r, double depth)
 {
+    if (!std::isfinite(r.q1) || !std::isfinite(r.q2) || !std::isfinite(r.x3d))
+        return;
     const LShapeRecord& l = design.lShape;
     const double peak = std::max({std::abs(r.q1), std::abs(r.q2), 1e-9});
     const double k = depth / peak;
@@ -392,6 +394,26 @@ void DrawUSection(QPainter& painter, const QRectF& area, const DesignData& desig
     }
 }
 
+// A section is drawn only from dimensions that make one: a refused design may hold any numbers.
+bool Drawable(const DesignData& design)
+{
+    const auto usable = [](std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v) && v >= 0; });
+    };
+    if (IsUType(design)) {
+        const UShapeRecord& u = design.uShape;
+        return u.totalHeight > 0 && u.baseWidth > 0 &&
+               usable({u.totalHeight, u.wallHeight, u.baseThickness, u.baseWidth, u.haunch, u.wallThickness,
+                       u.backWaterNormal, u.backWaterSeismic, u.innerWaterNormal, u.innerWaterSeismic, u.earthCover,
+                       design.spec.surchargeNormal, design.spec.surchargeSeismic});
+    }
+    const LShapeRecord& l = design.lShape;
+    return l.totalHeight > 0 && l.baseWidth > 0 &&
+           usable({l.totalHeight, l.wallHeight, l.baseThickness, l.baseWidth, l.wallThickness, l.heelLength,
+                   l.toeLength, l.backWaterNormal, l.backWaterSeismic, l.frontWaterNormal, l.frontWaterSeismic,
+                   design.spec.surchargeNormal, design.spec.surchargeSeismic});
+}
+
 }  // namespace
 
 std::optional<GroundReaction> GoverningReaction(const CalcResults& results, const std::vector<Check>& checks)
@@ -415,6 +437,8 @@ std::optional<GroundReaction> GoverningReaction(const CalcResults& results, cons
 void DrawSection(QPainter& painter, const QRectF& area, const DesignData& design,
                  const std::optional<GroundReaction>& reaction)
 {
+    if (!Drawable(design))
+        return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     if (IsUType(design))

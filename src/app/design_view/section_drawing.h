@@ -26,7 +26,8 @@ struct GroundReaction {
 // The reaction of the stability case that holds the governing stability check; none without stability checks.
 std::optional<GroundReaction> GoverningReaction(const CalcResults& results, const std::vector<Check>& checks);
 
-// Draws the section of the design's wall type, fitted into area.
+// Draws the section of the design's wall type, fitted into area; nothing for dimensions that make no section
+// (a refused design may hold any numbers).
 void DrawSection(QPainter& painter, const QRectF& area, const DesignData& design,
                  const std::optional<GroundReaction>& reaction);
 
