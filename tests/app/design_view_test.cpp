@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The design view: its bars against the result dialog's rows, its trial against the calculate command, the
 // live preview of an open dialog, refusals, and a click on a bar.
+#include "app/controls/enter_num.h"
 #include "app/design_view/design_view.h"
 #include "app/dialogs/dlg_shape.h"
+#include "app/dialogs/dlg_spec.h"
 #include "app/shell/ambo_app.h"
 #include "app/shell/commands.h"
 #include "core/document/calculate_command.h"
@@ -16,6 +18,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -59,6 +63,7 @@ private slots:
     void everyBarIsARowCellOfTheResultDialog();
     void theTrialIsTheCalculateCommandsStoreBitForBit();
     void aLeftCellOfTheShapeDialogIsPreviewedAndCancelRestores();
+    void aLeftFieldOfTheSpecificationsDialogIsPreviewed();
     void aRefusedOrEmptyDesignShowsItsMessage();
     void aBarOpensTheDialogOfWhatGovernsIt();
 };
@@ -131,7 +136,11 @@ void DesignViewTest::theTrialIsTheCalculateCommandsStoreBitForBit()
     }
 }
 
-void DesignViewTest::aLeftCellOfTheShapeDialogIsPreviewedAndCancelRestores()
+// A calculated reference wall; the dialog of the command is opened, act changes a field and leaves it, the
+// preview must satisfy previewed and say "試算"; then the dialog is cancelled.
+template <class D>
+void CheckPreviewAndCancel(int command, const std::function<void(D&)>& act,
+                           const std::function<bool(const std::vector<Check>&)>& previewed)
 {
     ViewFrame f("ltype");
     InstallDesignCommands(*f.frame);
@@ -147,24 +156,55 @@ void DesignViewTest::aLeftCellOfTheShapeDialogIsPreviewedAndCancelRestores()
     const std::vector<Check> calculated = f.view->Checks();
     const DesignData stored = TheStores().design;
 
-    bool previewed = false;
-    QVERIFY(test::RunDialogCommand<CDlg1>(*f.frame, kCmdInputShape, [&](CDlg1& dialog) {
-        test::TypeIntoCell(dialog.VisibleGrid(), kShapeValueColumn, 7, QStringLiteral("1.2"));  // つま先長
-        dialog.VisibleGrid()->SetCurrentCell(kShapeValueColumn, 9);
+    bool shown = false;
+    QVERIFY(test::RunDialogCommand<D>(*f.frame, command, [&](D& dialog) {
+        act(dialog);
         f.view->Wait();
         QVERIFY(f.view->IsTrial());
-        QCOMPARE(f.view->Outcome()->design.lShape.toeLength, 1.2);
         QCOMPARE(f.view->Checks().size(), calculated.size());
-        previewed = f.view->Checks().front().value != calculated.front().value;
+        shown = previewed(f.view->Checks());
     }));
-    QVERIFY(previewed);
+    QVERIFY(shown);
     f.view->Wait();
     // Cancelled: the document's design, calculated, as before.
     QVERIFY(!InputsDiffer(stored, TheStores().design));
     QVERIFY(f.doc.IsCalculated());
     QCOMPARE(f.frame->CalcPaneText(), QStringLiteral("計算済"));
     QVERIFY(!f.view->IsTrial());
-    QCOMPARE(f.view->Checks().front().value, calculated.front().value);
+    for (std::size_t i = 0; i < calculated.size(); ++i)
+        QCOMPARE(f.view->Checks()[i].value, calculated[i].value);
+}
+
+void DesignViewTest::aLeftCellOfTheShapeDialogIsPreviewedAndCancelRestores()
+{
+    // The reference wall's eccentricity in the first case is 0.026 m; a longer toe moves the resultant.
+    CheckPreviewAndCancel<CDlg1>(
+        kCmdInputShape,
+        [](CDlg1& dialog) {
+            test::TypeIntoCell(dialog.VisibleGrid(), kShapeValueColumn, 7, QStringLiteral("1.2"));  // つま先長
+            dialog.VisibleGrid()->SetCurrentCell(kShapeValueColumn, 9);
+        },
+        [](const std::vector<Check>& checks) { return std::abs(checks.front().value - 0.026) > 0.01; });
+}
+
+void DesignViewTest::aLeftFieldOfTheSpecificationsDialogIsPreviewed()
+{
+    // The allowable steel stress of the normal condition, 160 in the reference, becomes the σs limit at once.
+    CheckPreviewAndCancel<CDlg3>(
+        kCmdInputSpec,
+        [](CDlg3& dialog) {
+            CEnterNum* tension = dialog.Entry(kIdTensionNormal);
+            tension->setFocus();
+            tension->selectAll();
+            QTest::keyClicks(tension, QStringLiteral("200"));
+            dialog.Entry(kIdTensionSeismic)->setFocus();
+        },
+        [](const std::vector<Check>& checks) {
+            const auto steel = std::find_if(checks.begin(), checks.end(), [](const Check& c) {
+                return c.column == "σs" && c.group == "浮力有り(常時)";
+            });
+            return steel != checks.end() && steel->limit == 200;
+        });
 }
 
 void DesignViewTest::aRefusedOrEmptyDesignShowsItsMessage()
