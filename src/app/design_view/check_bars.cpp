@@ -18,6 +18,7 @@ namespace {
 constexpr double kCap = 1.5;
 constexpr double kRowGap = 3;
 constexpr double kColumnGap = 6;
+constexpr double kGroupIndent = 12;
 
 QString FiguresText(const Check& check)
 {
@@ -31,7 +32,11 @@ struct Columns {
     double bar = 0;               // the least width of a bar that shows its figures
     int bars = 1;                 // bar columns of the widest row
 
-    double LabelsWidth() const { return (group > 0 ? group + kColumnGap : 0) + label + kColumnGap; }
+    // The row groups in a column of their own, or each on a line of its own above its rows.
+    double LabelsWidth(bool groupColumn) const
+    {
+        return (group > 0 ? (groupColumn ? group + kColumnGap : kGroupIndent) : 0) + label + kColumnGap;
+    }
 };
 
 Columns ColumnsOf(const std::vector<Check>& list, const QFontMetricsF& fm)
@@ -42,7 +47,7 @@ Columns ColumnsOf(const std::vector<Check>& list, const QFontMetricsF& fm)
         c.label = std::max(c.label, fm.horizontalAdvance(QString::fromStdString(check.label)));
         c.bar = std::max(c.bar, fm.horizontalAdvance(FiguresText(check)) + fm.horizontalAdvance(PercentText(check)));
     }
-    c.bar += 36;  // the text's margins and a gap between the figures and the percentage
+    c.bar += 24;  // the text's margins and a gap between the figures and the percentage
     for (std::size_t i = 0; i < list.size();) {
         std::size_t j = i;
         while (j < list.size() && list[j].page == list[i].page && list[j].group == list[i].group &&
@@ -80,10 +85,10 @@ QString BarFigure(double value)
     return QString::number(value, 'f', size >= 100 ? 1 : size >= 10 ? 2 : 3);
 }
 
-double CheckBars::NeededWidth(const std::vector<Check>& checks, const QFont& font)
+double CheckBars::NeededWidth(const std::vector<Check>& checks, const QFont& font, bool groupColumn)
 {
     const Columns widths = ColumnsOf(checks, QFontMetricsF(font));
-    return widths.LabelsWidth() + widths.bars * (widths.bar + kColumnGap);
+    return widths.LabelsWidth(groupColumn) + widths.bars * (widths.bar + kColumnGap);
 }
 
 void CheckBars::Layout(const std::vector<Check>& list, const QRectF& area, const QFont& baseFont)
@@ -100,8 +105,11 @@ void CheckBars::Layout(const std::vector<Check>& list, const QRectF& area, const
     const double rowHeight = line + 6;
 
     const Columns widths = ColumnsOf(list, fm);
+    const bool groupColumn = area.width() >= NeededWidth(list, font, true);
     const double groupWidth = widths.group, labelWidth = widths.label;
-    const double labelsRight = area.left() + widths.LabelsWidth();
+    const double labelLeft =
+        area.left() + (groupWidth > 0 ? (groupColumn ? groupWidth + kColumnGap : kGroupIndent) : 0);
+    const double labelsRight = area.left() + widths.LabelsWidth(groupColumn);
     const double columnWidth = std::max(widths.bar, (area.right() - labelsRight) / widths.bars - kColumnGap);
 
     double y = area.top();
@@ -133,11 +141,14 @@ void CheckBars::Layout(const std::vector<Check>& list, const QRectF& area, const
             if (rowKey)
                 y += rowHeight + kRowGap;
             if (!group || *group != c.group) {
-                if (!c.group.empty())
+                if (!c.group.empty() && groupColumn) {
                     texts.push_back({QRectF(area.left(), y + 3, groupWidth, line), QString::fromStdString(c.group)});
+                } else if (!c.group.empty()) {
+                    texts.push_back({QRectF(area.left(), y, area.width(), line), QString::fromStdString(c.group)});
+                    y += line + 2;
+                }
                 group = &c.group;
             }
-            const double labelLeft = area.left() + (groupWidth > 0 ? groupWidth + kColumnGap : 0);
             texts.push_back({QRectF(labelLeft, y + 3, labelWidth, line), QString::fromStdString(c.label)});
             rowKey = &c.label;
         }

@@ -31,8 +31,9 @@ QString BarFigure(double value);
 
 class CheckBars {
 public:
-    // The narrowest width that shows every figure of the checks.
-    static double NeededWidth(const std::vector<Check>& checks, const QFont& font);
+    // The narrowest width that shows every figure of the checks: with the row groups in a column of their own
+    // (as wide areas show them), or each group on a line of its own above its rows.
+    static double NeededWidth(const std::vector<Check>& checks, const QFont& font, bool groupColumn = false);
     // Lays the checks out in area; the height they need is Height() afterwards.
     void Layout(const std::vector<Check>& checks, const QRectF& area, const QFont& font);
     void Paint(QPainter& painter) const;

@@ -100,7 +100,9 @@ void CDesignView::Relayout()
     // Side by side when both fit, else the section above the bars; the scroll area shows what does not fit.
     const double needed = CheckBars::NeededWidth(checks, font());
     if (inner >= kSectionWidth + kMargin + needed) {
-        const double barsWidth = std::max(needed, std::min(inner * 0.55, needed * 1.25));
+        // Room for the groups' own column where the section keeps its least width.
+        const double grouped = CheckBars::NeededWidth(checks, font(), true);
+        const double barsWidth = std::clamp(std::max(grouped, inner * 0.5), needed, inner - kSectionWidth - kMargin);
         barsArea = QRectF(width() - kMargin - barsWidth, top, barsWidth, height() - top - kMargin);
         sectionArea = QRectF(kMargin, top, inner - barsWidth - kMargin, height() - top - kMargin);
     } else {
@@ -136,22 +138,25 @@ void CDesignView::paintEvent(QPaintEvent*)
         return;
     }
 
-    const Check* governing = GoverningCheck(t.checks);
+    QRectF text = headline;
     painter.setFont(headlineFont);
-    painter.setPen(!t.Done() || (governing && !governing->passes) ? kBarFails : QColor(30, 30, 30));
-    painter.drawText(headline, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Headline());
     if (IsTrial()) {
-        // A small mark in the corner: these figures come from a trial, not from the calculate command.
+        // A small mark in the corner, before the headline (a narrow window scrolls its right side away): these
+        // figures come from a trial, not from the calculate command.
         const QString mark = QStringLiteral("試算");
         const double w = hm.horizontalAdvance(mark) + 16;
-        const QRectF box(width() - kMargin - w, kMargin, w, hm.height() + 6);
+        const QRectF box(kMargin, kMargin, w, hm.height() + 6);
         painter.setPen(QPen(kTrialMark, 1.5));
         painter.setBrush(QColor(255, 244, 224));
         painter.drawRoundedRect(box, 4, 4);
         painter.setPen(kTrialMark);
         painter.drawText(box, Qt::AlignCenter, mark);
         painter.setBrush(Qt::NoBrush);
+        text.setLeft(box.right() + 10);
     }
+    const Check* governing = GoverningCheck(t.checks);
+    painter.setPen(!t.Done() || (governing && !governing->passes) ? kBarFails : QColor(30, 30, 30));
+    painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, Headline());
     painter.setFont(font());
 
     bars.Paint(painter);

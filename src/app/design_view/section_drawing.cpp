@@ -115,7 +115,7 @@ void DrawExtension(QPainter& painter, QPointF from, QPointF to)
 }
 
 // A water surface from x0 to x1: solid for the normal level, dashed for the seismic one, with its ▽ mark and
-// its depth at the mark.
+// its depth beside the mark.
 void DrawWaterLevel(QPainter& painter, const Mapping& m, double x0, double x1, double level, bool seismic,
                     double markAt, const QString& text)
 {
@@ -132,7 +132,8 @@ void DrawWaterLevel(QPainter& painter, const Mapping& m, double x0, double x1, d
     painter.setBrush(seismic ? QBrush(Qt::white) : QBrush(kWaterLine));
     painter.drawPolygon(QPolygonF{{tip, tip + QPointF(-5, -8), tip + QPointF(5, -8)}});
     painter.setPen(kWaterLine);
-    painter.drawText(tip + QPointF(8, -2), text);
+    // The seismic depth under its line, the normal one over it: close levels keep their figures apart.
+    painter.drawText(tip + QPointF(8, seismic ? QFontMetricsF(painter.font()).ascent() + 1 : -2), text);
     painter.restore();
 }
 
