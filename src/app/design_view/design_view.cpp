@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
+
 namespace ambo::app {
 
 namespace {
@@ -170,12 +172,13 @@ void CDesignView::mouseMoveEvent(QMouseEvent* event)
     const int index = bars.CheckAt(event->position());
     setCursor(index >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (index >= 0) {
-        const bool spec = CommandOfCheck(Checks()[static_cast<std::size_t>(index)]) == kCmdInputSpec;
-        QToolTip::showText(event->globalPosition().toPoint(),
-                           QStringLiteral("%1\nクリックで「%2」を開きます。")
-                               .arg(QString::fromStdString(Checks()[static_cast<std::size_t>(index)].name),
-                                    spec ? QStringLiteral("諸元") : QStringLiteral("形状寸法")),
-                           this);
+        const Check& check = Checks()[static_cast<std::size_t>(index)];
+        const bool spec = CommandOfCheck(check) == kCmdInputSpec;
+        QToolTip::showText(
+            event->globalPosition().toPoint(),
+            QStringLiteral("%1\nクリックで「%2」を開きます。")
+                .arg(QString::fromStdString(check.name), spec ? QStringLiteral("諸元") : QStringLiteral("形状寸法")),
+            this);
     } else {
         QToolTip::hideText();
     }
