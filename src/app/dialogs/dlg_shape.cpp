@@ -7,6 +7,7 @@
 #include "app/controls/grid_std.h"
 #include "app/controls/script_static.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/dialogs/wall_sketch.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
@@ -261,7 +262,7 @@ void CDlg1::UpdateHighlight()
     sketch->SetHighlight(combo->currentIndex(), active ? cell.y() : 0);
 }
 
-bool CDlg1::ApplyInputs()
+void CDlg1::ReadInputs()
 {
     CGridStd* grid = VisibleGrid();
     // A value still in the editor counts as entered: its sums follow it as if the cell had been left.
@@ -275,7 +276,11 @@ bool CDlg1::ApplyInputs()
         ReadGrid(*gridL, kLRows, working.lShape);
     working.surchargeNormal = surchargeNormal->GetDoubleValue();
     working.surchargeSeismic = surchargeSeismic->GetDoubleValue();
+}
 
+bool CDlg1::ApplyInputs()
+{
+    ReadInputs();
     // A refusal leaves the user at the dimension it is about.
     const DesignIssue issue =
         working.wallType == 1 ? UShapeInputError(working.uShape) : LShapeInputError(working.lShape);
@@ -286,6 +291,16 @@ bool CDlg1::ApplyInputs()
     return false;
 }
 
+void StoreShapeInputs(const ShapeInputs& inputs, DesignData& design)
+{
+    design.general.wallType = inputs.wallType;
+    design.lShape = inputs.lShape;
+    design.uShape = inputs.uShape;
+    design.spec.surchargeNormal = inputs.surchargeNormal;
+    design.spec.surchargeSeismic = inputs.surchargeSeismic;
+    UpdateShapeDerived(design);
+}
+
 void RunShapeDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
@@ -294,15 +309,10 @@ void RunShapeDialog(CMainFrame& frame)
     const ShapeInputs inputs{was.general.wallType, was.lShape, was.uShape, was.spec.surchargeNormal,
                              was.spec.surchargeSeismic};
     CDlg1 dialog(inputs, static_cast<UnitSystem>(design.condition.unitSystem), frame.Prompts(), &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { StoreShapeInputs(dialog.Inputs(), d); });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ShapeInputs& result = dialog.Inputs();
-    design.general.wallType = result.wallType;
-    design.lShape = result.lShape;
-    design.uShape = result.uShape;
-    design.spec.surchargeNormal = result.surchargeNormal;
-    design.spec.surchargeSeismic = result.surchargeSeismic;
-    UpdateShapeDerived(design);
+    StoreShapeInputs(dialog.Inputs(), design);
     FinishInputDialog(frame, dialog, std::move(before));
 }
 

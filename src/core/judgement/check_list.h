@@ -17,6 +17,11 @@ struct Check {
     double limit = 0;
     double utilisation = 0;  // 1 at the limit, more is worse; infinite when the check failed without a value
     bool passes = false;     // the verdict of the check, as the result dialog and the report give it
+    // Where the result dialog shows it: the row's merged first column (empty on a page without groups), the
+    // row's label and the check's column ("σs").
+    std::string group;
+    std::string label;
+    std::string column;
 };
 
 // The checks of the result dialog's pages in their order; cells that check nothing are left out.

@@ -50,10 +50,10 @@ TEST(CheckList, UtilisationIsOneAtTheLimitWhicheverWayTheCheckPoints)
 TEST(CheckList, AFailingCheckGovernsBeforeAnyPassingOne)
 {
     const std::vector<Check> checks = {
-        {"p", "a", 0, 0, 0.90, true},
-        {"p", "b", 0, 0, 0.99, true},
-        {"p", "c", 0, 0, 0.50, false},  // failed on a rounding the utilisation does not see
-        {"p", "d", 0, 0, 0.99, true},
+        {"p", "a", 0, 0, 0.90, true, "", "", ""},
+        {"p", "b", 0, 0, 0.99, true, "", "", ""},
+        {"p", "c", 0, 0, 0.50, false, "", "", ""},  // failed on a rounding the utilisation does not see
+        {"p", "d", 0, 0, 0.99, true, "", "", ""},
     };
     EXPECT_EQ(GoverningCheck(checks)->name, "c");
     EXPECT_EQ(GoverningCheck({checks[0], checks[1], checks[3]})->name, "b");  // ties go to the first
@@ -78,6 +78,11 @@ TEST(CheckList, TheBasicReferenceWallIsGovernedBySeismicSliding)
     EXPECT_FALSE(governing->passes);
     EXPECT_NEAR(governing->utilisation, 1.2 / 1.05, 1e-3);
     EXPECT_EQ(checks.front().name, "転倒 |e| 浮力有り(常時)");
+    // Where the result dialog shows it: an ungrouped row labelled by its case, a grouped one by its member.
+    EXPECT_EQ(checks.front().group + "|" + checks.front().label + "|" + checks.front().column,
+              "|浮力有り(常時)|転倒 |e|");
+    EXPECT_EQ(checks.back().group + "|" + checks.back().label + "|" + checks.back().column,
+              "浮力無し(地震時)|つま先版|τ");
     EXPECT_EQ(checks.front().page, "安定計算");
 }
 
