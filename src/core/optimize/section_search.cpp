@@ -406,12 +406,13 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
     Search search(design, grid, options, *options.rebarTable);
     const std::size_t axes = grid.axes.size();
     // Every tuple once, in order of area: a tuple's parent lowers the last axis it raised, and has less area.
-    const auto visit = [&](const std::function<bool(const std::vector<int>&, std::int64_t)>& body) {
+    // Progress runs from start to start + 0.5 over a visit of the whole grid.
+    const auto visit = [&](double start, const std::function<bool(const std::vector<int>&, std::int64_t)>& body) {
         std::priority_queue<Tuple, std::vector<Tuple>, TupleOrder> queue;
         Tuple first{0, std::vector<int>(axes, 0), 0};
         first.area = search.AreaKey(first.index);
         queue.push(first);
-        double done = 0;
+        long long visited = 0;
         while (!queue.empty()) {
             const Tuple t = queue.top();
             queue.pop();
@@ -425,7 +426,8 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
                 child.area = search.AreaKey(child.index);
                 queue.push(child);
             }
-            if (progress && (++done, static_cast<long long>(done) % 64 == 0) && !progress(done / grid.size))
+            ++visited;
+            if (progress && visited % 64 == 0 && !progress(start + 0.5 * static_cast<double>(visited) / grid.size))
                 return false;
         }
         return true;
@@ -435,7 +437,7 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
     bool found = false;
     std::int64_t foundArea = 0;
     Evaluation best;
-    const bool complete = visit([&](const std::vector<int>& index, std::int64_t area) {
+    const bool complete = visit(0, [&](const std::vector<int>& index, std::int64_t area) {
         if (found && area > foundArea)
             return false;
         Evaluation e = search.Evaluate(index, 0);
@@ -463,7 +465,7 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
     // beat the best so far.
     Evaluation closest;
     bool first = true;
-    const bool closestComplete = visit([&](const std::vector<int>& index, std::int64_t) {
+    const bool closestComplete = visit(0.5, [&](const std::vector<int>& index, std::int64_t) {
         Evaluation e = search.Evaluate(index, closest.shortfall);
         if (first || e.shortfall < closest.shortfall)
             closest = std::move(e);
