@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// ambo-screenshots: renders the main window, the result pages, the input dialogs and Qt's own dialogs of a design
-// to PNG files for review by eye.
+// ambo-screenshots: renders the main window with its edit menu, the result pages, the input dialogs and Qt's own
+// dialogs of a design to PNG files for review by eye.
 #include "app/controls/enter_combo.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/status_help.h"
@@ -30,6 +30,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFont>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -83,12 +85,20 @@ int main(int argc, char* argv[])
     ambo::app::AppSettings settings(settingsDir.filePath(QStringLiteral("Ambo.ini")));
     ambo::app::UserPrompts prompts;
     ambo::app::CAmboDoc doc;
-    doc.MutableState().calculated = 1;
     doc.MutableState().path = args.at(1).toStdString();
+    // As after the calculate command: its step can be undone, nothing redone, so the arrows show both states.
+    ambo::app::DesignSnapshot uncalculated = doc.Snapshot();
+    doc.MutableState().calculated = 1;
+    doc.RecordStep(QStringLiteral("計算"), uncalculated);
     ambo::app::CMainFrame frame(&doc, &settings, &prompts);
     frame.UpdateCommandState();
     frame.show();
     bool ok = Save(frame, out + QStringLiteral("/main_window.png"));
+    if (QMenu* edit = frame.menuBar()->actions().at(1)->menu()) {
+        edit->popup(frame.mapToGlobal(QPoint(0, frame.menuBar()->height())));
+        ok = Save(*edit, out + QStringLiteral("/edit_menu.png")) && ok;
+        edit->close();
+    }
 
     ambo::app::COutPutDlg dialog(stores.design, stores.results, &frame);
     dialog.show();

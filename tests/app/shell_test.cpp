@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The main window: status panes and command enabling as the document changes, file commands, settings.
 #include "app/controls/grid_std.h"
+#include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
 #include "app/qt_japanese.h"
@@ -27,6 +28,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <functional>
 #include <memory>
 
 using namespace ambo;
@@ -82,7 +84,7 @@ void ShellTest::newDocumentPanesAndCommands()
     TheStores().design.condition.unitSystem = 1;
     s.doc.NoteChanged();
     QCOMPARE(s.frame->UnitPaneText(), QStringLiteral("従来単位"));
-    QCOMPARE(s.frame->windowTitle(), QStringLiteral("新規 - Ambo"));
+    QCOMPARE(s.frame->windowTitle(), QStringLiteral("新規[*] - Ambo"));
 }
 
 void ShellTest::calculateWithoutHeightOpensTheShapeDialog()
@@ -115,35 +117,60 @@ void ShellTest::calculateMarksTheDocument()
 void ShellTest::refusedCalculationOpensItsDialogAtTheField_data()
 {
     QTest::addColumn<int>("wallType");
-    QTest::addColumn<int>("rebar");  // 0: a new design without height; 1-3: wall, slab top, slab bottom cover 1 m
+    QTest::addColumn<QString>("wrong");  // empty: a new design without height
+    QTest::addColumn<QString>("dialog");
     QTest::addColumn<int>("focusId");
     QTest::addColumn<int>("row");
     // The total height is computed from 壁高 and 底版高: the cursor goes to 壁高.
-    QTest::newRow("L height") << 0 << 0 << int(kIdGridL) << 2;
-    QTest::newRow("U height") << 1 << 0 << int(kIdGridU) << 2;
-    QTest::newRow("wall cover") << 0 << 1 << 1038 << -1;
-    QTest::newRow("slab top cover") << 0 << 2 << 1039 << -1;
-    QTest::newRow("slab bottom cover") << 1 << 3 << 1061 << -1;
+    QTest::newRow("L height") << 0 << ""
+                              << "形状寸法" << int(kIdGridL) << 2;
+    QTest::newRow("U height") << 1 << ""
+                              << "形状寸法" << int(kIdGridU) << 2;
+    QTest::newRow("wall cover") << 0 << "rebarWall.cover"
+                                << "諸元" << int(kIdCoverWall) << -1;
+    QTest::newRow("slab top cover") << 0 << "rebarBaseTop.cover"
+                                    << "諸元" << int(kIdCoverBaseTop) << -1;
+    QTest::newRow("slab bottom cover") << 1 << "rebarBaseBottom.cover"
+                                       << "諸元" << int(kIdCoverBaseBottom) << -1;
+    QTest::newRow("friction angle") << 0 << "spec.frictionAngle"
+                                    << "諸元" << int(kIdFrictionAngle) << -1;
+    QTest::newRow("shear offset") << 1 << "condition.uShearOffsetBase"
+                                  << "計算条件" << int(kIdOffsetBase) << -1;
 }
 
 void ShellTest::refusedCalculationOpensItsDialogAtTheField()
 {
     QFETCH(int, wallType);
-    QFETCH(int, rebar);
+    QFETCH(QString, wrong);
+    QFETCH(QString, dialog);
     QFETCH(int, focusId);
     QFETCH(int, row);
     test::TestFrame t;
     InstallDesignCommands(*t.frame);
     t.frame->show();
     DesignData& design = TheStores().design;
-    if (rebar != 0) {
+    if (!wrong.isEmpty()) {
         QVERIFY(t.frame->OpenDocumentFile(ReferenceDesign()));
-        RebarRecord DesignData::*const bars[] = {&DesignData::rebarWall, &DesignData::rebarBaseTop,
-                                                 &DesignData::rebarBaseBottom};
-        (design.*bars[rebar - 1]).cover = 1000;
+        const struct {
+            const char* field;
+            std::function<void()> spoil;
+        } spoils[] = {
+            {"rebarWall.cover", [&] { design.rebarWall.cover = 1000; }},
+            {"rebarBaseTop.cover", [&] { design.rebarBaseTop.cover = 1000; }},
+            {"rebarBaseBottom.cover", [&] { design.rebarBaseBottom.cover = 1000; }},
+            {"spec.frictionAngle", [&] { design.spec.frictionAngle = 100; }},
+            {"condition.uShearOffsetBase",
+             [&] {
+                 design.condition.uShearPosition = 2;
+                 design.condition.uShearOffsetBase = 12;
+             }},
+        };
+        for (const auto& s : spoils)
+            if (wrong == QLatin1String(s.field))
+                s.spoil();
     }
     design.general.wallType = wallType;
-    if (wallType == 1 && rebar != 0) {
+    if (wallType == 1 && !wrong.isEmpty()) {
         design.uShape = {};
         design.uShape.totalHeight = 3.5;
         design.uShape.wallHeight = 3.0;
@@ -153,8 +180,7 @@ void ShellTest::refusedCalculationOpensItsDialogAtTheField()
     }
     t.frame->Action(kCmdCalculate)->trigger();
     QCOMPARE(t.prompts.warnings.size(), 1);
-    QVERIFY(t.prompts.warnings.first().endsWith(rebar == 0 ? QStringLiteral("「形状寸法」の画面を開きます。")
-                                                           : QStringLiteral("「諸元」の画面を開きます。")));
+    QVERIFY(t.prompts.warnings.first().endsWith(QStringLiteral("「%1」の画面を開きます。").arg(dialog)));
     // The dialog opens from the frame's queue; this runs in its event loop.
     bool seen = false;
     int focusedId = 0;

@@ -8,7 +8,6 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
-#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QButtonGroup>
@@ -23,6 +22,21 @@ namespace ambo::app {
 namespace {
 
 constexpr int kShearUserIndex = 2;
+
+// The entries of the user's shear positions, with their labels and the field as the design checks name it.
+struct OffsetRow {
+    int labelId, entryId, unitId;
+    const char* label;
+    double ConditionRecord::*field;
+    const char* name;
+};
+
+const OffsetRow kOffsetRows[] = {
+    {kIdOffsetWallLabel, kIdOffsetWall, kIdOffsetWallUnit, "たて壁付根から", &ConditionRecord::uShearOffsetWall,
+     "condition.uShearOffsetWall"},
+    {kIdOffsetBaseLabel, kIdOffsetBase, kIdOffsetBaseUnit, "底版付根から", &ConditionRecord::uShearOffsetBase,
+     "condition.uShearOffsetBase"},
+};
 
 QGroupBox* NewGroup(const char* title, int id, QWidget* parent)
 {
@@ -40,6 +54,28 @@ QLabel* NewStatic(const char* text, int id, QWidget* parent)
 }
 
 }  // namespace
+
+FieldRef ConditionField(std::string_view field)
+{
+    for (const OffsetRow& r : kOffsetRows)
+        if (field == r.name)
+            return {r.entryId};
+    // A code that no button offers: the group's first button.
+    const struct {
+        const char* name;
+        int firstButton;
+    } choices[] = {
+        {"condition.sectionMethod", kIdSectionRc},
+        {"condition.apparentSeismicFormula", kIdSeismicGuide},
+        {"condition.lStabilityLoadStart", kIdStabilityVirtualBack},
+        {"condition.lMemberLoadStart", kIdMemberVirtualBack},
+        {"condition.uShearPosition", kIdShearTwoDepths},
+    };
+    for (const auto& c : choices)
+        if (field == c.name)
+            return {c.firstButton};
+    return {};
+}
 
 ConditionEnabling ConditionEnablingFor(int wallType, bool userShearPosition)
 {
@@ -124,19 +160,8 @@ QWidget* CDlgJoken::BuildShearGroup()
 
     auto* entries = new QGridLayout;
     entries->setHorizontalSpacing(6);
-    const struct {
-        int labelId, entryId, unitId;
-        const char* label;
-        double ConditionRecord::*field;
-        const char* name;
-    } rows[] = {
-        {kIdOffsetWallLabel, kIdOffsetWall, kIdOffsetWallUnit, "たて壁付根から", &ConditionRecord::uShearOffsetWall,
-         "condition.uShearOffsetWall"},
-        {kIdOffsetBaseLabel, kIdOffsetBase, kIdOffsetBaseUnit, "底版付根から", &ConditionRecord::uShearOffsetBase,
-         "condition.uShearOffsetBase"},
-    };
     int line = 0;
-    for (const auto& r : rows) {
+    for (const OffsetRow& r : kOffsetRows) {
         auto* entry = new CEnterNum(box);
         SetControlId(entry, r.entryId);
         entry->setAlignment(Qt::AlignRight);
@@ -227,15 +252,13 @@ bool CDlgJoken::ApplyInputs()
 
 void RunConditionDialog(CMainFrame& frame)
 {
-    Stores& stores = TheStores();
-    const DesignData before = stores.design;
-    CDlgJoken dialog(before.condition, before.general.wallType, &frame);
+    DesignSnapshot before = frame.Document()->Snapshot();
+    const DesignData& was = before.stores.design;
+    CDlgJoken dialog(was.condition, was.general.wallType, &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
-    stores.design.condition = dialog.Condition();
-    if (InputsDiffer(before, stores.design))
-        MarkInputsChanged(frame.Document()->MutableState());
-    FinishInputDialog(frame, dialog);
+    TheStores().design.condition = dialog.Condition();
+    FinishInputDialog(frame, dialog, std::move(before));
 }
 
 }  // namespace ambo::app

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <initializer_list>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct ConditionEnabling {
 };
 // userShearPosition: "任意入力" is chosen.
 ConditionEnabling ConditionEnablingFor(int wallType, bool userShearPosition);
+
+// The control of a field the dialog holds ("condition.uShearOffsetBase"); none for another field.
+FieldRef ConditionField(std::string_view field);
 
 // Control identifiers of the dialog.
 enum JokenId : int {

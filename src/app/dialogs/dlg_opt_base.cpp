@@ -14,12 +14,18 @@
 
 namespace ambo::app {
 
+namespace {
+
+const QString kUnitGroup = QStringLiteral("単位系");
+
+}  // namespace
+
 CDlgOptBase::CDlgOptBase(const ConditionRecord& condition, QWidget* parent) : CDlgSts(parent), working(condition)
 {
     setWindowTitle(QStringLiteral("単位系設定"));
     auto* layout = new QVBoxLayout(Body());
     layout->setContentsMargins(12, 12, 12, 0);
-    auto* group = new QGroupBox(QStringLiteral("単位系"), Body());
+    auto* group = new QGroupBox(kUnitGroup, Body());
     auto* radios = new QVBoxLayout(group);
     si = new CStatusButton<QRadioButton>(QStringLiteral("SI単位"), kIdUnitSi, group);
     conventional = new CStatusButton<QRadioButton>(QStringLiteral("従来単位"), kIdUnitConventional, group);
@@ -43,6 +49,8 @@ void CDlgOptBase::showEvent(QShowEvent* event)
 
 QRadioButton* CDlgOptBase::Choice(int unitSystem) const { return unitSystem == 1 ? conventional : si; }
 
+QString CDlgOptBase::StepSubject() const { return kUnitGroup; }
+
 bool CDlgOptBase::ApplyInputs()
 {
     const int chosen = conventional->isChecked() ? 1 : 0;
@@ -56,14 +64,13 @@ bool CDlgOptBase::ApplyInputs()
 void RunUnitDialog(CMainFrame& frame)
 {
     Stores& stores = TheStores();
+    DesignSnapshot before = frame.Document()->Snapshot();
     CDlgOptBase dialog(stores.design.condition, &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::string message;
     const bool switched = dialog.UnitChanged() && SwitchUnitSystem(dialog.Condition(), stores.design, message);
-    if (switched)
-        MarkInputsChanged(frame.Document()->MutableState());
-    FinishInputDialog(frame, dialog);
+    FinishInputDialog(frame, dialog, std::move(before));
     // After the refresh, so that the panes behind the message already show the new unit.
     if (switched)
         frame.Prompts()->Inform(&frame, QString::fromStdString(message));

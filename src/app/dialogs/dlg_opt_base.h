@@ -22,6 +22,8 @@ public:
     // Set when OK changed the unit system.
     bool UnitChanged() const { return changed; }
     QRadioButton* Choice(int unitSystem) const;
+    // A switch is a change of the unit system, not of the dialog's "設定".
+    QString StepSubject() const override;
 
 protected:
     bool ApplyInputs() override;

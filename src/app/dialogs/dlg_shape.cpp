@@ -14,7 +14,6 @@
 #include "app/shell/user_prompts.h"
 #include "core/design/design_check.h"
 #include "core/design/design_defaults.h"
-#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QApplication>
@@ -72,17 +71,17 @@ void FillGrid(CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows, const
     for (std::size_t i = 0; i < N; ++i) {
         const int row = static_cast<int>(i) + 1;
         const ShapeRow<Record>& r = rows[i];
-        grid.SetCellTextAligned(0, row, QString::fromUtf8(r.item), 0);
-        grid.SetCellTextAligned(1, row, QString::fromUtf8(r.symbol), 1);
-        grid.SetCellTextAligned(2, row, QStringLiteral("m"), 1);
+        grid.SetCellTextAligned(0, row, QString::fromUtf8(r.item), AlignLeft);
+        grid.SetCellTextAligned(1, row, QString::fromUtf8(r.symbol), AlignCentre);
+        grid.SetCellTextAligned(2, row, QStringLiteral("m"), AlignCentre);
         // The cells have the same range in both unit systems.
         const EntryRange& range = EntryRangeOf(r.name, false);
         const QString format = QString::fromLatin1(range.format);
         grid.SetRowRange(row, range.min, range.max);
         if (r.computed)
-            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, format, 2);
+            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, format, AlignRight);
         else
-            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, format, 2);
+            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, format, AlignRight);
     }
 }
 
@@ -227,7 +226,7 @@ CGridStd* CDlg1::MakeGrid(std::int32_t wallType, QWidget* parent)
         grid->SetRowHeight(r, textHeight + 2);
     const char* headers[] = {"項目", "記号", "単位", "値"};
     for (int c = 0; c < 4; ++c)
-        grid->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c]), 1);
+        grid->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c]), AlignCentre);
     grid->UpdateLayout();
     grid->setFixedSize(grid->GetWindowSizeFor(0, 0));
     connect(grid, &CGrid::cellLeft, this, [this, grid](int col, int row) { OnCellLeft(grid, col, row); });
@@ -290,9 +289,10 @@ bool CDlg1::ApplyInputs()
 void RunShapeDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
-    const DesignData before = design;
-    const ShapeInputs inputs{before.general.wallType, before.lShape, before.uShape, before.spec.surchargeNormal,
-                             before.spec.surchargeSeismic};
+    DesignSnapshot before = frame.Document()->Snapshot();
+    const DesignData& was = before.stores.design;
+    const ShapeInputs inputs{was.general.wallType, was.lShape, was.uShape, was.spec.surchargeNormal,
+                             was.spec.surchargeSeismic};
     CDlg1 dialog(inputs, static_cast<UnitSystem>(design.condition.unitSystem), frame.Prompts(), &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -303,9 +303,7 @@ void RunShapeDialog(CMainFrame& frame)
     design.spec.surchargeNormal = result.surchargeNormal;
     design.spec.surchargeSeismic = result.surchargeSeismic;
     UpdateShapeDerived(design);
-    if (InputsDiffer(before, design))
-        MarkInputsChanged(frame.Document()->MutableState());
-    FinishInputDialog(frame, dialog);
+    FinishInputDialog(frame, dialog, std::move(before));
 }
 
 }  // namespace ambo::app

@@ -16,7 +16,6 @@
 #include "core/design/concrete_table.h"
 #include "core/design/design_check.h"
 #include "core/numeric/numeric.h"
-#include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
 #include <QBoxLayout>
@@ -65,6 +64,58 @@ QLabel* MakeLabel(const QString& text, QWidget* parent, Qt::Alignment align = Qt
     return label;
 }
 
+// A real entry: its control, the field as the design checks name it, and where the working copy holds it.
+struct RealEntry {
+    int id;
+    const char* field;
+    double& (*value)(SpecInputs&);
+};
+
+// The field's name and where the working copy holds it, from one spelling.
+#define AMBO_REAL(record, name) #record "." #name, [](SpecInputs & w) -> double& { return w.record.name; }
+
+const RealEntry kRealEntries[] = {
+    {kIdUnitWeightConcrete, AMBO_REAL(spec, unitWeightConcrete)},
+    {kIdUnitWeightSoilWet, AMBO_REAL(spec, unitWeightSoilWet)},
+    {kIdUnitWeightSoilSat, AMBO_REAL(spec, unitWeightSoilSat)},
+    {kIdUnitWeightWater, AMBO_REAL(spec, unitWeightWater)},
+    {kIdEarthPressureAtRest, AMBO_REAL(spec, earthPressureAtRest)},
+    {kIdFrictionAngle, AMBO_REAL(spec, frictionAngle)},
+    {kIdCohesion, AMBO_REAL(spec, cohesion)},
+    {kIdBaseFriction, AMBO_REAL(spec, baseFriction)},
+    {kIdSeismicCoefAir, AMBO_REAL(spec, seismicCoefAir)},
+    {kIdSeismicCoefWater, AMBO_REAL(spec, seismicCoefWater)},
+    {kIdSlidingNormal, AMBO_REAL(allowNormal, slidingSafety)},
+    {kIdSlidingBuoyant, AMBO_REAL(allowNormal, slidingSafetyBuoyant)},
+    {kIdSlidingSeismic, AMBO_REAL(allowSeismic, slidingSafety)},
+    {kIdBearingNormal, AMBO_REAL(allowNormal, allowBearing)},
+    {kIdBearingSeismic, AMBO_REAL(allowSeismic, allowBearing)},
+    {kIdYoungModulus, AMBO_REAL(spec, youngModulus)},
+    {kIdCompressionNormal, AMBO_REAL(allowNormal, allowCompression)},
+    {kIdCompressionSeismic, AMBO_REAL(allowSeismic, allowCompression)},
+    {kIdShearNormal, AMBO_REAL(allowNormal, allowShear)},
+    {kIdShearSeismic, AMBO_REAL(allowSeismic, allowShear)},
+    {kIdTensionNormal, AMBO_REAL(allowNormal, allowTension)},
+    {kIdTensionSeismic, AMBO_REAL(allowSeismic, allowTension)},
+};
+
+#undef AMBO_REAL
+
+// A reinforcement's row of controls, under the record's name in the design checks ("rebarWall").
+struct RebarRow {
+    const char* record;
+    RebarRecord SpecInputs::*rebar;
+    int diameter, pitch, cover;
+};
+
+const RebarRow kRebarRows[] = {
+    {"rebarWall", &SpecInputs::rebarWall, kIdDiameterWall, kIdPitchWall, kIdCoverWall},
+    {"rebarBaseTop", &SpecInputs::rebarBaseTop, kIdDiameterBaseTop, kIdPitchBaseTop, kIdCoverBaseTop},
+    {"rebarBaseBottom", &SpecInputs::rebarBaseBottom, kIdDiameterBaseBottom, kIdPitchBaseBottom, kIdCoverBaseBottom},
+};
+
+std::string RebarField(const RebarRow& row, const char* name) { return std::string(row.record) + "." + name; }
+
 }  // namespace
 
 SpecInputs SpecInputsOf(const DesignData& design)
@@ -83,14 +134,19 @@ void StoreSpecInputs(const SpecInputs& inputs, DesignData& design)
     design.allowSeismic = inputs.allowSeismic;
 }
 
-FieldRef SpecCoverField(std::string_view field)
+FieldRef SpecField(std::string_view field)
 {
-    if (field == "rebarWall.cover")
-        return {kIdCoverWall};
-    if (field == "rebarBaseTop.cover")
-        return {kIdCoverBaseTop};
-    if (field == "rebarBaseBottom.cover")
-        return {kIdCoverBaseBottom};
+    for (const RealEntry& e : kRealEntries)
+        if (field == e.field)
+            return {e.id};
+    for (const RebarRow& r : kRebarRows) {
+        if (field == RebarField(r, "diameter"))
+            return {r.diameter};
+        if (field == RebarField(r, "pitch"))
+            return {r.pitch};
+        if (field == RebarField(r, "cover"))
+            return {r.cover};
+    }
     return {};
 }
 
@@ -296,57 +352,17 @@ void CDlg3::BuildControls()
 void CDlg3::LoadControls()
 {
     const SpecRecord& s = working.spec;
-    const AllowRecord& n = working.allowNormal;
-    const AllowRecord& e = working.allowSeismic;
-    const struct {
-        int id;
-        double value;
-        const char* field;
-    } reals[] = {
-        {kIdUnitWeightConcrete, s.unitWeightConcrete, "spec.unitWeightConcrete"},
-        {kIdUnitWeightSoilWet, s.unitWeightSoilWet, "spec.unitWeightSoilWet"},
-        {kIdUnitWeightSoilSat, s.unitWeightSoilSat, "spec.unitWeightSoilSat"},
-        {kIdUnitWeightWater, s.unitWeightWater, "spec.unitWeightWater"},
-        {kIdEarthPressureAtRest, s.earthPressureAtRest, "spec.earthPressureAtRest"},
-        {kIdFrictionAngle, s.frictionAngle, "spec.frictionAngle"},
-        {kIdCohesion, s.cohesion, "spec.cohesion"},
-        {kIdBaseFriction, s.baseFriction, "spec.baseFriction"},
-        {kIdSeismicCoefAir, s.seismicCoefAir, "spec.seismicCoefAir"},
-        {kIdSeismicCoefWater, s.seismicCoefWater, "spec.seismicCoefWater"},
-        {kIdSlidingNormal, n.slidingSafety, "allowNormal.slidingSafety"},
-        {kIdSlidingBuoyant, n.slidingSafetyBuoyant, "allowNormal.slidingSafetyBuoyant"},
-        {kIdSlidingSeismic, e.slidingSafety, "allowSeismic.slidingSafety"},
-        {kIdBearingNormal, n.allowBearing, "allowNormal.allowBearing"},
-        {kIdBearingSeismic, e.allowBearing, "allowSeismic.allowBearing"},
-        {kIdYoungModulus, s.youngModulus, "spec.youngModulus"},
-        {kIdCompressionNormal, n.allowCompression, "allowNormal.allowCompression"},
-        {kIdCompressionSeismic, e.allowCompression, "allowSeismic.allowCompression"},
-        {kIdShearNormal, n.allowShear, "allowNormal.allowShear"},
-        {kIdShearSeismic, e.allowShear, "allowSeismic.allowShear"},
-        {kIdTensionNormal, n.allowTension, "allowNormal.allowTension"},
-        {kIdTensionSeismic, e.allowTension, "allowSeismic.allowTension"},
-    };
-    for (const auto& r : reals)
-        SetupEntryOf(*Entry(r.id), r.field, r.value, conventional);
+    for (const RealEntry& r : kRealEntries)
+        SetupEntryOf(*Entry(r.id), r.field, r.value(working), conventional);
 
-    const struct {
-        const RebarRecord& rebar;
-        int diameter, pitch, cover;
-        const char *pitchField, *coverField;
-    } rebarRows[] = {
-        {working.rebarWall, kIdDiameterWall, kIdPitchWall, kIdCoverWall, "rebarWall.pitch", "rebarWall.cover"},
-        {working.rebarBaseTop, kIdDiameterBaseTop, kIdPitchBaseTop, kIdCoverBaseTop, "rebarBaseTop.pitch",
-         "rebarBaseTop.cover"},
-        {working.rebarBaseBottom, kIdDiameterBaseBottom, kIdPitchBaseBottom, kIdCoverBaseBottom,
-         "rebarBaseBottom.pitch", "rebarBaseBottom.cover"},
-    };
-    for (const auto& r : rebarRows) {
-        Combo(r.diameter)->setCurrentIndex(DiameterIndex(r.rebar.diameter));
-        const EntryRange& pitch = EntryRangeOf(r.pitchField, conventional);
-        const EntryRange& cover = EntryRangeOf(r.coverField, conventional);
-        Combo(r.pitch)->AttachNumericEdit(r.rebar.pitch, QString::fromLatin1(pitch.format), static_cast<int>(pitch.min),
+    for (const RebarRow& r : kRebarRows) {
+        const RebarRecord& rebar = working.*(r.rebar);
+        Combo(r.diameter)->setCurrentIndex(DiameterIndex(rebar.diameter));
+        const EntryRange& pitch = EntryRangeOf(RebarField(r, "pitch"), conventional);
+        const EntryRange& cover = EntryRangeOf(RebarField(r, "cover"), conventional);
+        Combo(r.pitch)->AttachNumericEdit(rebar.pitch, QString::fromLatin1(pitch.format), static_cast<int>(pitch.min),
                                           static_cast<int>(pitch.max), kHelpPrefix);
-        Entry(r.cover)->SetupInt(r.rebar.cover, QString::fromLatin1(cover.format), static_cast<int>(cover.min),
+        Entry(r.cover)->SetupInt(rebar.cover, QString::fromLatin1(cover.format), static_cast<int>(cover.min),
                                  static_cast<int>(cover.max), kHelpPrefix);
     }
 
@@ -396,75 +412,36 @@ void CDlg3::CalculateSeismicWater()
 
 bool CDlg3::ApplyInputs()
 {
-    SpecRecord& s = working.spec;
-    AllowRecord& n = working.allowNormal;
-    AllowRecord& e = working.allowSeismic;
-    const struct {
-        int id;
-        double& field;
-    } reals[] = {
-        {kIdUnitWeightConcrete, s.unitWeightConcrete},
-        {kIdUnitWeightSoilWet, s.unitWeightSoilWet},
-        {kIdUnitWeightSoilSat, s.unitWeightSoilSat},
-        {kIdUnitWeightWater, s.unitWeightWater},
-        {kIdEarthPressureAtRest, s.earthPressureAtRest},
-        {kIdFrictionAngle, s.frictionAngle},
-        {kIdCohesion, s.cohesion},
-        {kIdBaseFriction, s.baseFriction},
-        {kIdSeismicCoefAir, s.seismicCoefAir},
-        {kIdSeismicCoefWater, s.seismicCoefWater},
-        {kIdSlidingNormal, n.slidingSafety},
-        {kIdSlidingBuoyant, n.slidingSafetyBuoyant},
-        {kIdSlidingSeismic, e.slidingSafety},
-        {kIdBearingNormal, n.allowBearing},
-        {kIdBearingSeismic, e.allowBearing},
-        {kIdYoungModulus, s.youngModulus},
-        {kIdCompressionNormal, n.allowCompression},
-        {kIdCompressionSeismic, e.allowCompression},
-        {kIdShearNormal, n.allowShear},
-        {kIdShearSeismic, e.allowShear},
-        {kIdTensionNormal, n.allowTension},
-        {kIdTensionSeismic, e.allowTension},
-    };
-    for (const auto& r : reals) {
+    for (const RealEntry& r : kRealEntries) {
         CEnterNum* field = Entry(r.id);
         // A field that refuses input cannot hold a new value; reading its display text back would round it.
         if (field->IsInputEnabled())
-            r.field = field->GetDoubleValue();
+            r.value(working) = field->GetDoubleValue();
     }
 
-    const struct {
-        RebarRecord& rebar;
-        int diameter, pitch, cover;
-    } rebarRows[] = {
-        {working.rebarWall, kIdDiameterWall, kIdPitchWall, kIdCoverWall},
-        {working.rebarBaseTop, kIdDiameterBaseTop, kIdPitchBaseTop, kIdCoverBaseTop},
-        {working.rebarBaseBottom, kIdDiameterBaseBottom, kIdPitchBaseBottom, kIdCoverBaseBottom},
-    };
-    for (const auto& r : rebarRows) {
+    for (const RebarRow& r : kRebarRows) {
+        RebarRecord& rebar = working.*(r.rebar);
         if (const int index = Combo(r.diameter)->currentIndex(); index >= 0)
-            r.rebar.diameter = RebarDiameters()[static_cast<size_t>(index)];
-        r.rebar.pitch = Combo(r.pitch)->GetIntValue();
-        r.rebar.cover = Entry(r.cover)->GetIntValue();
+            rebar.diameter = RebarDiameters()[static_cast<size_t>(index)];
+        rebar.pitch = Combo(r.pitch)->GetIntValue();
+        rebar.cover = Entry(r.cover)->GetIntValue();
     }
 
     const CEnterCombo* strength = Combo(kIdConcreteStrength);
     if (strength->currentIndex() >= 0)
-        s.concreteStrength = strength->currentData().toDouble();
+        working.spec.concreteStrength = strength->currentData().toDouble();
     return true;
 }
 
 void RunSpecDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
-    const DesignData before = design;
-    CDlg3 dialog(SpecInputsOf(before), design, &frame);
+    DesignSnapshot before = frame.Document()->Snapshot();
+    CDlg3 dialog(SpecInputsOf(design), design, &frame);
     if (dialog.exec() != QDialog::Accepted)
         return;
     StoreSpecInputs(dialog.Inputs(), design);
-    if (InputsDiffer(before, design))
-        MarkInputsChanged(frame.Document()->MutableState());
-    FinishInputDialog(frame, dialog);
+    FinishInputDialog(frame, dialog, std::move(before));
 }
 
 }  // namespace ambo::app

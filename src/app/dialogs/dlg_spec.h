@@ -80,8 +80,8 @@ enum SpecUnitId : int {
 
 inline constexpr int kIdCalcSeismicWater = 1058;
 
-// The cover entry of one of the three reinforcements ("rebarWall.cover"); none for another field.
-FieldRef SpecCoverField(std::string_view field);
+// The control of a field the dialog holds ("spec.frictionAngle", "rebarWall.cover"); none for another field.
+FieldRef SpecField(std::string_view field);
 
 class CDlg3 : public CDlgSts {
     Q_OBJECT

@@ -10,6 +10,8 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/main_frame.h"
 #include "core/design/design_check.h"
+#include "core/store/design_snapshot.h"
+#include "core/store/stores.h"
 
 #include <QHBoxLayout>
 #include <QTimer>
@@ -108,9 +110,14 @@ void CDlgSts::Navigate(int target)
     QDialog::accept();
 }
 
-void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog)
+void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog, DesignSnapshot before)
 {
-    frame.Document()->NoteChanged();
+    CAmboDoc& doc = *frame.Document();
+    if (InputsDiffer(before.stores.design, TheStores().design)) {
+        MarkInputsChanged(doc.MutableState());
+        doc.RecordStep(dialog.StepSubject() + QStringLiteral("の変更"), std::move(before));
+    }
+    doc.NoteChanged();
     // Posted, so that this dialog is gone before the next one opens.
     if (const int next = dialog.NextCommand(); next > 0)
         QTimer::singleShot(0, &frame, [&frame, next] { frame.RunCommand(next); });

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/controls/status_help.h"
+#include "app/shell/design_history.h"
 
 #include <QDialog>
 
@@ -34,6 +35,8 @@ public:
     CEnterButton* Button(int id) const;
 
     void accept() override;
+    // What a change made here is called in the undo history, before "の変更": the dialog's title.
+    virtual QString StepSubject() const { return windowTitle(); }
     // Puts the focus on a field, in a grid on its cell; called before the dialog shows, the dialog opens there.
     void FocusField(const FieldRef& field);
 
@@ -57,9 +60,10 @@ private:
 
 class CMainFrame;
 
-// The end of every input launcher, after the working copies went back: the frame's commands and panes are
-// refreshed at once, and the dialog a navigation button chose opens next.
-void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog);
+// The end of every input launcher, after the working copies went back: an input that differs from before marks
+// the document changed and becomes a step of the undo history, the frame's commands and panes are refreshed at
+// once, and the dialog a navigation button chose opens next.
+void FinishInputDialog(CMainFrame& frame, const CDlgSts& dialog, DesignSnapshot before);
 
 // A real entry with the format and range that the design checks give its field ("spec.cohesion") in the unit
 // system, its help line starting with a blank.

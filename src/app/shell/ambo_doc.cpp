@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The document's new, open and save over the shared stores.
+// The document's new, open and save over the shared stores, and its undo history.
 #include "app/shell/ambo_doc.h"
 
 #include "app/shell/commands.h"
@@ -10,7 +10,25 @@
 
 namespace ambo::app {
 
-CAmboDoc::CAmboDoc(QObject* parent) : QObject(parent) {}
+CAmboDoc::CAmboDoc(QObject* parent) : QObject(parent)
+{
+    // Undo and redo change the stores under the frame; saving moves the clean step.
+    connect(&history, &QUndoStack::indexChanged, this, &CAmboDoc::FollowHistory);
+    connect(&history, &QUndoStack::cleanChanged, this, &CAmboDoc::FollowHistory);
+}
+
+void CAmboDoc::FollowHistory()
+{
+    state.modified = !history.isClean();
+    emit stateChanged();
+}
+
+DesignSnapshot CAmboDoc::Snapshot() const { return SnapshotOf(TheStores(), state); }
+
+void CAmboDoc::RecordStep(const QString& name, DesignSnapshot before)
+{
+    history.push(new DesignStep(name, std::move(before), TheStores(), state));
+}
 
 QString CAmboDoc::Title() const
 {
@@ -22,6 +40,7 @@ QString CAmboDoc::Title() const
 void CAmboDoc::OnNewDocument()
 {
     NewDocument(TheStores().design, state);
+    history.clear();
     emit stateChanged();
 }
 
@@ -31,6 +50,9 @@ bool CAmboDoc::OnOpenDocument(const QString& path, QString& error)
     const std::string absolute = QFileInfo(path).absoluteFilePath().toStdString();
     Stores& stores = TheStores();
     const OpenStatus status = OpenDesignFile(absolute, stores.design, stores.results, state, message);
+    // A damaged file leaves a new design behind: either way the steps before belong to another design.
+    if (status == OpenStatus::Opened || status == OpenStatus::Damaged)
+        history.clear();
     emit stateChanged();
     error = QString::fromStdString(message);
     return status == OpenStatus::Opened;
@@ -45,6 +67,7 @@ bool CAmboDoc::OnSaveDocument(const QString& path, QString& error)
         error = QString::fromStdString(message);
         return false;
     }
+    history.setClean();
     emit stateChanged();
     return true;
 }

@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
-// CAmboDoc: the open design's state (calculated, modified, file) over the process-wide stores.
+// CAmboDoc: the open design's state (calculated, modified, file) and its undo history over the process-wide stores.
 #pragma once
 
+#include "app/shell/design_history.h"
 #include "core/document/document_state.h"
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 namespace ambo::app {
 
@@ -30,11 +32,21 @@ public:
     // Tell the frame that the state or the records changed, so it refreshes its commands and panes.
     void NoteChanged() { emit stateChanged(); }
 
+    // The steps since the design was new or opened; the modified flag says whether it stands off its saved step.
+    QUndoStack& History() { return history; }
+    const QUndoStack& History() const { return history; }
+    DesignSnapshot Snapshot() const;
+    // A change the user has just made, from before to the stores as they are now, becomes one step of the history.
+    void RecordStep(const QString& name, DesignSnapshot before);
+
 signals:
     void stateChanged();
 
 private:
+    void FollowHistory();
+
     DocumentState state;
+    QUndoStack history;
 };
 
 }  // namespace ambo::app

@@ -13,6 +13,8 @@ QString CommandPrompt(int id)
     case kCmdFileSaveAs: return QStringLiteral("開いているﾌｧｲﾙに名前を付けて保存");
     case kCmdRecentFile: return QStringLiteral("指定のﾌｧｲﾙを開く");
     case kCmdAppExit: return QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝを終了し、ﾌｧｲﾙの保存を指示");
+    case kCmdEditUndo: return QStringLiteral("直前に行った変更を元に戻します。");
+    case kCmdEditRedo: return QStringLiteral("元に戻した変更をやり直します。");
     case kCmdAbout: return QStringLiteral("ﾌﾟﾛｸﾞﾗﾑの情報、ﾊﾞｰｼﾞｮﾝ、著作権を表示");
     case kCmdInputShape: return QStringLiteral("翼壁の形状寸法を設定します。");
     case kCmdInputSpec: return QStringLiteral("翼壁の設計における諸元を設定します。");

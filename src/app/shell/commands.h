@@ -13,6 +13,8 @@ enum CommandId : int {
     kCmdFileSaveAs = 57604,
     kCmdRecentFile = 57616,
     kCmdAppExit = 57665,
+    kCmdEditUndo = 57643,
+    kCmdEditRedo = 57644,
     kCmdAbout = 57664,
     kCmdManual = 57672,
     kCmdInputShape = 32773,

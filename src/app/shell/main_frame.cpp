@@ -2,6 +2,7 @@
 // The main window: menus, tool bar, status panes, file commands, placement, and the design commands.
 #include "app/shell/main_frame.h"
 
+#include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_shape.h"
 #include "app/dialogs/dlg_spec.h"
 #include "app/results/output_dialog.h"
@@ -27,7 +28,10 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -35,6 +39,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoStack>
 #include <QUrl>
 
 namespace ambo::app {
@@ -52,6 +57,51 @@ bool DesktopHasPdfApplication()
 }
 
 bool OffersManual(const QString& manual) { return QFileInfo(manual).isFile() && DesktopHasPdfApplication(); }
+
+namespace {
+
+// The tool bar's undo arrow, a hook bent back to the left; mirrored, the redo arrow. No icon theme or style offers
+// one everywhere.
+QIcon StepArrowIcon(bool redo, const QColor& colour)
+{
+    QIcon icon;
+    for (const int size : {16, 24, 32}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size / 16.0, size / 16.0);
+        if (redo) {
+            painter.translate(16, 0);
+            painter.scale(-1, 1);
+        }
+        QPainterPath hook;
+        hook.moveTo(5, 6);
+        hook.cubicTo(10.5, 6, 13.5, 7.5, 13.5, 10.5);
+        hook.cubicTo(13.5, 12.5, 12.5, 13.5, 11, 14);
+        painter.setPen(QPen(colour, 2, Qt::SolidLine, Qt::RoundCap));
+        painter.drawPath(hook);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawPolygon(QPolygonF({QPointF(1, 6), QPointF(6.5, 1.5), QPointF(6.5, 10.5)}));
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// A menu text as a name: without its access key and the dots of a command that opens a dialog.
+QString PlainText(QString text) { return text.remove(QRegularExpression(QStringLiteral(R"(\(&.\)|\.\.\.$)"))); }
+
+// The undo or redo command as the history offers it: its own text, then the step it would take back or again.
+void ShowStep(QAction* action, const QString& verb, QChar key, bool can, const QString& step)
+{
+    action->setEnabled(can);
+    const QString mnemonic = QStringLiteral("(&%1)").arg(key);
+    action->setText(step.isEmpty() ? verb + mnemonic : QStringLiteral("%1%2: %3").arg(verb, mnemonic, step));
+    action->setToolTip(step.isEmpty() ? verb : QStringLiteral("%1: %2").arg(verb, step));
+}
+
+}  // namespace
 
 CMainFrame::CMainFrame(CAmboDoc* document, AppSettings* appSettings, UserPrompts* userPrompts, QWidget* parent)
     : QMainWindow(parent), doc(document), settings(appSettings), prompts(userPrompts)
@@ -96,6 +146,11 @@ void CMainFrame::BuildMenusAndToolBar()
     file->addSeparator();
     AddCommand(file, kCmdAppExit, QStringLiteral("ｱﾌﾟﾘｹｰｼｮﾝの終了(&X)"));
 
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    AddCommand(edit, kCmdEditUndo, {}, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    AddCommand(edit, kCmdEditRedo, {})
+        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+
     QMenu* input = menuBar()->addMenu(QStringLiteral("入力(&I)"));
     AddCommand(input, kCmdInputShape, QStringLiteral("形状寸法(&K)..."));
     AddCommand(input, kCmdInputSpec, QStringLiteral("諸元(&S)..."));
@@ -132,6 +187,11 @@ void CMainFrame::BuildMenusAndToolBar()
     tools->addAction(actions[kCmdFileNew]);
     tools->addAction(actions[kCmdFileOpen]);
     tools->addAction(actions[kCmdFileSave]);
+    tools->addSeparator();
+    actions[kCmdEditUndo]->setIcon(StepArrowIcon(false, palette().color(QPalette::WindowText)));
+    actions[kCmdEditRedo]->setIcon(StepArrowIcon(true, palette().color(QPalette::WindowText)));
+    tools->addAction(actions[kCmdEditUndo]);
+    tools->addAction(actions[kCmdEditRedo]);
     tools->addSeparator();
     tools->addAction(actions[kCmdReport]);
     tools->addSeparator();
@@ -204,7 +264,11 @@ void CMainFrame::UpdateCommandState()
     actions[kCmdReport]->setEnabled(doc->IsCalculated());
     for (int id : {kCmdInputShape, kCmdInputSpec, kCmdInputCondition, kCmdUnitSystem})
         actions[id]->setEnabled(launchers.contains(id));
-    setWindowTitle(doc->Title() + QStringLiteral(" - ") + QString::fromUtf8(kAppTitle));
+    const QUndoStack& history = doc->History();
+    ShowStep(actions[kCmdEditUndo], QStringLiteral("元に戻す"), u'U', history.canUndo(), history.undoText());
+    ShowStep(actions[kCmdEditRedo], QStringLiteral("やり直し"), u'R', history.canRedo(), history.redoText());
+    setWindowTitle(doc->Title() + QStringLiteral("[*] - ") + QString::fromUtf8(kAppTitle));
+    setWindowModified(doc->IsModified());
 }
 
 void CMainFrame::RunCommand(int id)
@@ -215,6 +279,8 @@ void CMainFrame::RunCommand(int id)
     case kCmdFileSave: OnFileSave(); break;
     case kCmdFileSaveAs: OnFileSaveAs(); break;
     case kCmdAppExit: close(); break;
+    case kCmdEditUndo: doc->History().undo(); break;
+    case kCmdEditRedo: doc->History().redo(); break;
     case kCmdCalculate: OnCalculate(); break;
     case kCmdResult: OnResult(); break;
     case kCmdReport: OnReport(); break;
@@ -343,8 +409,8 @@ InputDialogPlace PlaceOf(InputDialog dialog, std::string_view field)
 {
     switch (dialog) {
     case InputDialog::Shape: return {kCmdInputShape, QStringLiteral("形状寸法"), ShapeField(field)};
-    case InputDialog::Spec: return {kCmdInputSpec, QStringLiteral("諸元"), SpecCoverField(field)};
-    case InputDialog::Condition: return {kCmdInputCondition, QStringLiteral("計算条件"), {}};
+    case InputDialog::Spec: return {kCmdInputSpec, QStringLiteral("諸元"), SpecField(field)};
+    case InputDialog::Condition: return {kCmdInputCondition, QStringLiteral("計算条件"), ConditionField(field)};
     case InputDialog::Units: return {kCmdUnitSystem, QStringLiteral("単位系設定"), {}};
     }
     return {kCmdInputShape, QStringLiteral("形状寸法"), {}};
@@ -357,8 +423,12 @@ void CMainFrame::OnCalculate()
     Stores& stores = TheStores();
     CalcOptions options;
     options.programFolder = programFolder.toStdString();
+    DesignSnapshot before = doc->Snapshot();
     const CalculateOutcome outcome =
         CalculateCommand(stores.design, stores.results, stores.errors, doc->MutableState(), options);
+    // A run over a calculated design gives its results again: only a run that turns the flag is a step.
+    if (doc->State().calculated != before.calculated)
+        doc->RecordStep(PlainText(actions[kCmdCalculate]->text()), std::move(before));
     doc->NoteChanged();
     const QString message = QString::fromStdString(outcome.message);
     if (outcome.status == CalculateOutcome::Status::Done) {

@@ -3,7 +3,6 @@
 #include "core/numeric/numeric.h"
 
 #include <cmath>
-#include <utility>
 
 namespace ambo {
 
@@ -64,17 +63,8 @@ double RoundStep(double v, int n, int mode)
 }
 
 double SafeDiv(double a, double b) { return std::fabs(b) >= 1e-10 ? a / b : 0.0; }
-double Sign(double x) { return x >= 0 ? 1.0 : -1.0; }
 double TrapezoidArm(double a, double b, double c) { return SafeDiv((2 * b + a) * c, 3 * (a + b)); }
 double TrapezoidArea(double a, double b, double c) { return (a + b) * c / 2; }
-
-double SumValues(const double* values, int n)
-{
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += values[i];
-    return sum;
-}
 
 int FindFirstAbove(const double* values, int n, double x)
 {
@@ -90,24 +80,6 @@ int FindNear(const double* values, int n, double x, double tol)
         if (std::fabs(values[i] - x) < tol)
             return i;
     return -1;
-}
-
-void SortValues(double* values, int n, int order)
-{
-    if (order != 1 && order != 2)
-        return;
-    for (int pass = 0; pass < n; ++pass) {
-        bool swapped = false;
-        for (int i = 0; i + 1 < n - pass; ++i) {
-            const bool outOfOrder = order == 1 ? values[i] > values[i + 1] : values[i] < values[i + 1];
-            if (outOfOrder) {
-                std::swap(values[i], values[i + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped)
-            break;
-    }
 }
 
 bool CsvField(std::string_view line, int k, std::string& out)

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <vector>
 
 namespace ambo {
 namespace {
@@ -62,7 +61,7 @@ TEST(Arithmetic, SafeDivAndTrapezoid)
     EXPECT_DOUBLE_EQ(TrapezoidArea(1, 3, 2), 4);
 }
 
-TEST(Searches, FindFirstAboveAndSort)
+TEST(Searches, FindFirstAboveAndNear)
 {
     const double a[] = {0, 1, 2};
     EXPECT_EQ(FindFirstAbove(a, 3, 1.0), 1);
@@ -70,14 +69,6 @@ TEST(Searches, FindFirstAboveAndSort)
     EXPECT_EQ(FindFirstAbove(a, 0, 0.0), 0);
     EXPECT_EQ(FindNear(a, 3, 2.05, 0.1), 2);
     EXPECT_EQ(FindNear(a, 3, 3.0, 0.1), -1);
-
-    std::vector<double> v{3, 1, 2, 1};
-    SortValues(v.data(), 4, 1);
-    EXPECT_EQ(v, (std::vector<double>{1, 1, 2, 3}));
-    SortValues(v.data(), 4, 2);
-    EXPECT_EQ(v, (std::vector<double>{3, 2, 1, 1}));
-    SortValues(v.data(), 4, 7);
-    EXPECT_EQ(v, (std::vector<double>{3, 2, 1, 1}));
 }
 
 TEST(CsvField, FieldsEndAtCommaOrLineFeedOnly)
