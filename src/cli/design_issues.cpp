@@ -18,7 +18,7 @@ bool OpenInput(const std::string& path, DesignData& design, CalcResults& results
 void PrintDesignIssues(const std::vector<DesignIssue>& issues, std::ostream& out)
 {
     for (const DesignIssue& issue : issues)
-        out << issue.field << ": " << issue.message << '\n';
+        out << (issue.field.empty() ? "" : issue.field + ": ") << issue.message << '\n';
 }
 
 void PrintRefusal(const CalculateOutcome& refusal, std::ostream& out)

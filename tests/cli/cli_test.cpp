@@ -355,5 +355,84 @@ TEST_F(CliTest, ReportWritesTheReportAndItsPdfThroughTheViewer)
     EXPECT_NE(unwritable.err.find("PDFを作成できませんでした"), std::string::npos) << unwritable.err;
 }
 
+TEST_F(CliTest, OptimizePrintsCurrentAndProposedSideBySide)
+{
+    const fs::path out = dir / "proposal.json";
+    const CliRun r = Cli("optimize '" + (examples / "example_ltype.json").string() +
+                         "' --free heel,toe,wall,base,rebar --step 0.1 -o '" + out.string() + "'");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("断面の自動決定\n項目             | 現在                      | 提案\n")) << r.out;
+    for (const char* row : {"\nかかと長(m)      | 1.500 ", "\nつま先長(m)      | 0.600 ", "\nたて壁厚(m)      | 0.400 ",
+                            "\n底版高(m)        | 0.500 ", "\nたて壁の鉄筋     | D16@250 ",
+                            "\n底版(上面)の鉄筋 | D16@250 ", "\n底版(下面)の鉄筋 | D16@250 ",
+                            "\n断面積(m^2/m)    | 2.4500 ", "\n決定照査         | ", "\n利用率           | "})
+        EXPECT_NE(r.out.find(row), std::string::npos) << row;
+
+    // The proposal is written as inputs only, and the calculate command judges every check of it OK.
+    const auto proposal = nlohmann::json::parse(Read(out));
+    EXPECT_LT(proposal["lShape"]["wallThickness"].get<double>() * proposal["lShape"]["wallHeight"].get<double>() +
+                  proposal["lShape"]["baseThickness"].get<double>() * proposal["lShape"]["baseWidth"].get<double>(),
+              2.45);
+    const CliRun calc = Cli("calc '" + out.string() + "'");
+    EXPECT_EQ(calc.status, 0) << calc.err;
+    EXPECT_EQ(calc.out.find("OUT"), std::string::npos) << calc.out;
+    EXPECT_EQ(calc.out.find("*"), std::string::npos) << calc.out;
+}
+
+TEST_F(CliTest, OptimizeJsonIsOneObjectWithTheSameComparison)
+{
+    const CliRun r = Cli("optimize '" + (examples / "example_ltype.json").string() + "' --free wall,base,rebar --json");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    EXPECT_EQ(j["status"], "found");
+    ASSERT_EQ(j["dimensions"].size(), 4u);
+    EXPECT_EQ(j["dimensions"][0]["field"], "lShape.heelLength");
+    EXPECT_EQ(j["dimensions"][0]["current"], j["dimensions"][0]["proposed"]);  // not freed
+    ASSERT_EQ(j["rebar"].size(), 3u);
+    EXPECT_EQ(j["rebar"][0]["current"]["diameter"], 16);
+    EXPECT_LE(j["governing"]["proposed"]["utilisation"].get<double>(), 1.0);
+    EXPECT_GT(j["governing"]["current"]["utilisation"].get<double>(), 1.0);
+    EXPECT_FALSE(j.contains("closest"));
+}
+
+TEST_F(CliTest, OptimizeWithNothingPassingNamesTheClosestCheckAndWritesNothing)
+{
+    // Neither the side wall nor the haunch mends the slab end's σs.
+    const fs::path out = dir / "proposal.json";
+    const CliRun r = Cli("optimize '" + (examples / "example_utype.json").string() + "' --free wall,haunch -o '" +
+                         out.string() + "'");
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_TRUE(r.out.starts_with("探索した範囲には全ての照査を満たす断面がありません。最も近い案の照査: ")) << r.out;
+    EXPECT_NE(r.out.find("| 最も近い案\n"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(out));
+}
+
+TEST_F(CliTest, OptimizeRefusesBadInputWithStatusTwo)
+{
+    auto j = nlohmann::json::parse(Read(examples / "example_ltype.json"));
+    j["spec"]["frictionAngle"] = 100;
+    const fs::path refused = dir / "refused.json", out = dir / "proposal.json";
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomically(refused.string(), j.dump(), error));
+    const std::string ltype = "'" + (examples / "example_ltype.json").string() + "'";
+    const struct {
+        std::string args, err;
+    } cases[] = {
+        {"'" + refused.string() + "' --free heel", "spec.frictionAngle: 内部摩擦角は0～99の範囲で入力してください。\n"},
+        {ltype + " --free heel,foot",
+         "--free: 変える量は heel, toe, wall, base, haunch, rebar の中から指定してください: foot\n"},
+        {ltype + " --free heel --step 0", "lShape.heelLength: かかと長の刻みは0.001m以上にしてください。\n"},
+        {ltype + " --free toe --step -0.05", "lShape.toeLength: つま先長の刻みは0.001m以上にしてください。\n"},
+        {ltype + " --free haunch", "lShape.haunch: Ｌ型翼壁では変えられない寸法です。\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli("optimize " + c.args + " -o '" + out.string() + "'");
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err, c.err) << c.args;
+        EXPECT_EQ(r.out, "") << c.args;
+        EXPECT_FALSE(fs::exists(out)) << c.args;
+    }
+}
+
 }  // namespace
 }  // namespace ambo

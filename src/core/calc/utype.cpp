@@ -227,9 +227,7 @@ void MemberChecks(const DesignData& d, const RebarTable& table, LoadCondition c,
     check(SlabEnd, r.M[BaseSlab][0], r.S[BaseSlab][0], C, d.rebarBaseBottom);
     const int slabShear = FindFirstAbove(r.x[BaseSlab], r.pointCount[BaseSlab], f.slabShearPos);
     check(SlabShear, 0, r.S[BaseSlab][slabShear], C, d.rebarBaseBottom);
-    const int centre = c == Normal ? SlabCentreIndex(r, d.uShape.frameSpan) : LargestSlabMomentIndex(r);
-    const double M = RoundTo(r.M[BaseSlab][centre], t);
-    check(SlabCentre, M, 0, C, M >= 0 ? d.rebarBaseTop : d.rebarBaseBottom);
+    check(SlabCentre, SlabCentreMoment(d, results, c), 0, C, SlabCentreBar(d, results, c));
 }
 
 double ShearFactorAt(double position, double effectiveDepth)
@@ -280,6 +278,18 @@ void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& re
     for (LoadCondition c : kConditions)
         MemberChecks(design, table, c, results);
     ShearFactors(design, results.frameLoads[Normal], results.uShearFactors);
+}
+
+double SlabCentreMoment(const DesignData& design, const CalcResults& results, LoadCondition condition)
+{
+    const FrameResultRecord& r = results.frameResults[condition];
+    const int centre = condition == Normal ? SlabCentreIndex(r, design.uShape.frameSpan) : LargestSlabMomentIndex(r);
+    return RoundTo(r.M[FrameResultRecord::BaseSlab][centre], results.forceDigits);
+}
+
+const RebarRecord& SlabCentreBar(const DesignData& design, const CalcResults& results, LoadCondition condition)
+{
+    return SlabCentreMoment(design, results, condition) >= 0 ? design.rebarBaseTop : design.rebarBaseBottom;
 }
 
 int SlabCentreChecked(const DesignData& design, const CalcResults& results, LoadCondition condition)

@@ -19,6 +19,12 @@ void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& re
 void CalculateUType(DesignData& design, const RebarTable& table, CalcResults& results, CalcErrors& errors,
                     const CalcOptions& options, const FrameSolverRunner& runner);
 
+// The moment the slab centre of a condition is checked for, rounded to forceDigits: at the geometric centre in
+// the normal condition, where it is largest in the seismic one.
+double SlabCentreMoment(const DesignData& design, const CalcResults& results, LoadCondition condition);
+// The bars the slab centre is checked with: the top bars under a sagging moment, else the bottom bars.
+const RebarRecord& SlabCentreBar(const DesignData& design, const CalcResults& results, LoadCondition condition);
+
 // 0 when the slab-centre check of the condition is left out of the result display and the report: its
 // moment at the geometric centre of the slab, rounded to forceDigits, is negative (tension on the outer
 // face) and condition.uSkipBaseOuterTension is 1. Otherwise 1.

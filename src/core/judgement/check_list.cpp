@@ -37,7 +37,7 @@ std::vector<Check> CheckList(const DesignData& design, const CalcResults& result
                 if (!cell.check)
                     continue;
                 checks.push_back({page.title, Joined({&member, &page.checks[i], &loadCase}), cell.value, cell.limit,
-                                  cell.utilisation, !cell.failed, row.group, row.label, page.checks[i]});
+                                  cell.utilisation, !cell.failed, row.bars, row.group, row.label, page.checks[i]});
             }
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/design/design_data.h"
+#include "core/judgement/result_page.h"
 #include "core/store/calc_results.h"
 
 namespace ambo {
@@ -15,8 +16,9 @@ struct Check {
     std::string name;  // member, check and case: "つま先版 σs 浮力無し(地震時)", "滑動 F_s 浮力有り(常時)"
     double value = 0;  // as the result dialog shows it
     double limit = 0;
-    double utilisation = 0;  // 1 at the limit, more is worse; infinite when the check failed without a value
-    bool passes = false;     // the verdict of the check, as the result dialog and the report give it
+    double utilisation = 0;        // 1 at the limit, more is worse; infinite when the check failed without a value
+    bool passes = false;           // the verdict of the check, as the result dialog and the report give it
+    BarFace bars = BarFace::None;  // the reinforcement it depends on, besides the dimensions
     // Where the result dialog shows it: the row's merged first column (empty on a page without groups), the
     // row's label and the check's column ("σs").
     std::string group;

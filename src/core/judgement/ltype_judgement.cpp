@@ -28,7 +28,7 @@ double ShownSlabShear(const ShearCheckRecord& check, double rootShear)
     return check.shearStress < 0 ? rootShear : check.shearStress;
 }
 
-ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* member, Stresses s)
+ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* member, BarFace bars, Stresses s)
 {
     const bool conventional = IsConventional(design);
     const double scale = conventional ? 100 : 1;
@@ -37,6 +37,7 @@ ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* mem
     ResultRow row;
     row.group = LoadCaseLabel(c);
     row.label = member;
+    row.bars = bars;
     const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
     row.cells.push_back(
         UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1}, StressPasses(concrete, allow.allowCompression)));
@@ -94,17 +95,17 @@ ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results)
     const bool hasHeel = HasHeel(design.lShape);
     for (const LoadCase& c : kLoadCases) {
         const int k = c.condition, b = c.buoyancy;
-        page.rows.push_back(
-            MemberRow(design, c, "たて壁", Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b])));
+        page.rows.push_back(MemberRow(design, c, "たて壁", BarFace::Wall,
+                                      Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b])));
         if (hasHeel) {
             Stresses s = Shown(design, results.heelNomogram[k][b], results.heelGeneral[k][b]);
             s.shear = ShownSlabShear(results.heelShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, c, "かかと版", s));
+            page.rows.push_back(MemberRow(design, c, "かかと版", BarFace::BaseTop, s));
         }
         if (hasToe || !hasHeel) {
             Stresses s = Shown(design, results.toeNomogram[k][b], results.toeGeneral[k][b]);
             s.shear = ShownSlabShear(results.toeShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, c, "つま先版", s));
+            page.rows.push_back(MemberRow(design, c, "つま先版", BarFace::BaseBottom, s));
         }
     }
     return page;

@@ -18,11 +18,15 @@ struct ResultCell {
     bool failed = false;  // the result dialog shows it in red
 };
 
+// The reinforcement a row's checks are judged with; none for checks of the dimensions alone.
+enum class BarFace { None, Wall, BaseTop, BaseBottom };
+
 struct ResultRow {
     std::string group;  // the merged first column of a row group; empty when the page has no groups
     std::string label;
     std::vector<ResultCell> cells;
     ResultCell verdict;  // "OK", "OUT" or "-"
+    BarFace bars = BarFace::None;
 };
 
 struct ResultPage {

@@ -35,7 +35,7 @@ Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosit
 }
 
 ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, const char* label,
-                    UCheckPosition bending, const UCheckPosition* shear)
+                    BarFace bars, UCheckPosition bending, const UCheckPosition* shear)
 {
     const AllowRecord& allow = Allowables(design, c);
     const bool centre = bending == SlabCentre;
@@ -44,6 +44,7 @@ ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCo
     ResultRow row;
     row.group = ConditionLabel(c);
     row.label = label;
+    row.bars = bars;
     row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, {4, 1, 4, 1},
                                        StressPasses(s.concrete, allow.allowCompression)));
     row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
@@ -98,10 +99,12 @@ ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
     page.checks = {"σc", "σs", "τ"};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
-        page.rows.push_back(StressRow(design, results, c, "たて壁", WallBase, &wallShear));
-        page.rows.push_back(StressRow(design, results, c, "底版端部", SlabEnd, &slabShear));
+        page.rows.push_back(StressRow(design, results, c, "たて壁", BarFace::Wall, WallBase, &wallShear));
+        page.rows.push_back(StressRow(design, results, c, "底版端部", BarFace::BaseBottom, SlabEnd, &slabShear));
         if (SlabCentreChecked(design, results, c)) {
-            page.rows.push_back(StressRow(design, results, c, "底版中央", SlabCentre, nullptr));
+            const bool top = &SlabCentreBar(design, results, c) == &design.rebarBaseTop;
+            page.rows.push_back(StressRow(design, results, c, "底版中央", top ? BarFace::BaseTop : BarFace::BaseBottom,
+                                          SlabCentre, nullptr));
             continue;
         }
         ResultRow row;

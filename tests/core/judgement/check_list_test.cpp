@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -116,6 +117,57 @@ TEST(CheckList, FailsExactlyWhatTheReferencePagesMarkFailed)
             for (const Check& check : CheckList(design, *results))
                 failing += check.passes ? 0 : 1;
             EXPECT_EQ(failing, failedCells) << name;
+        }
+    }
+}
+
+// A check's value changes with the bars it names and with no others: what lets a search choose each face's bars
+// on its own.
+TEST(CheckList, EachCheckDependsOnlyOnTheBarsItNames)
+{
+    const std::pair<BarFace, RebarRecord DesignData::*> faces[] = {{BarFace::Wall, &DesignData::rebarWall},
+                                                                   {BarFace::BaseTop, &DesignData::rebarBaseTop},
+                                                                   {BarFace::BaseBottom, &DesignData::rebarBaseBottom}};
+    for (const std::string& kind : {std::string("ltype"), std::string("utype")}) {
+        for (const std::string& name : testing::ReferenceNames(kind, ".design.json")) {
+            // U-type: the slab centre's hogging check left out, shown, and the centre sagging under full inner water.
+            for (const int variant : {0, 1, 2}) {
+                if (variant > 0 && kind != "utype")
+                    continue;
+                SCOPED_TRACE(name + " variant " + std::to_string(variant));
+                DesignData design;
+                ASSERT_TRUE(testing::LoadReferenceDesign(kind, name, design));
+                if (variant == 1)
+                    design.condition.uSkipBaseOuterTension = 0;
+                if (variant == 2) {
+                    design.uShape.innerWaterNormal = design.uShape.innerWaterSeismic = design.uShape.wallHeight;
+                    design.uShape.earthCover = 0;
+                }
+                auto results = std::make_unique<CalcResults>();
+                DesignData calculated = design;
+                ASSERT_TRUE(testing::CalculateDesign(kind, calculated, *results));
+                const std::vector<Check> base = CheckList(calculated, *results);
+                const bool sags =
+                    std::any_of(base.begin(), base.end(), [](const Check& c) { return c.bars == BarFace::BaseTop; });
+                EXPECT_TRUE(variant != 2 || sags) << "the slab centre does not sag";
+                for (const auto& [face, bars] : faces) {
+                    DesignData changed = design;
+                    changed.*bars = {32, 125, (design.*bars).cover};
+                    ASSERT_TRUE(testing::CalculateDesign(kind, changed, *results));
+                    const std::vector<Check> checks = CheckList(changed, *results);
+                    ASSERT_EQ(checks.size(), base.size());
+                    bool anyChanged = false, anyNamed = false;
+                    for (std::size_t i = 0; i < checks.size(); ++i) {
+                        EXPECT_EQ(checks[i].bars, base[i].bars) << checks[i].name;
+                        anyNamed |= checks[i].bars == face;
+                        if (checks[i].value == base[i].value)
+                            continue;
+                        anyChanged = true;
+                        EXPECT_EQ(checks[i].bars, face) << checks[i].name;
+                    }
+                    EXPECT_EQ(anyChanged, anyNamed) << static_cast<int>(face);
+                }
+            }
         }
     }
 }
