@@ -51,10 +51,10 @@ TEST(CheckList, UtilisationIsOneAtTheLimitWhicheverWayTheCheckPoints)
 TEST(CheckList, AFailingCheckGovernsBeforeAnyPassingOne)
 {
     const std::vector<Check> checks = {
-        {"p", "a", 0, 0, 0.90, true, "", "", ""},
-        {"p", "b", 0, 0, 0.99, true, "", "", ""},
-        {"p", "c", 0, 0, 0.50, false, "", "", ""},  // failed on a rounding the utilisation does not see
-        {"p", "d", 0, 0, 0.99, true, "", "", ""},
+        {"p", "a", 0, 0, 0.90, true, BarFace::None, "", "", ""},
+        {"p", "b", 0, 0, 0.99, true, BarFace::None, "", "", ""},
+        {"p", "c", 0, 0, 0.50, false, BarFace::None, "", "", ""},  // failed on a rounding the utilisation does not see
+        {"p", "d", 0, 0, 0.99, true, BarFace::None, "", "", ""},
     };
     EXPECT_EQ(GoverningCheck(checks)->name, "c");
     EXPECT_EQ(GoverningCheck({checks[0], checks[1], checks[3]})->name, "b");  // ties go to the first
