@@ -19,5 +19,6 @@ void AddNewCommand(CLI::App& app, int& exitCode);
 void AddConvertCommand(CLI::App& app, int& exitCode);
 void AddCalcCommand(CLI::App& app, int& exitCode);
 void AddReportCommand(CLI::App& app, int& exitCode);
+void AddSweepCommand(CLI::App& app, int& exitCode);
 
 }  // namespace ambo::cli

@@ -16,6 +16,7 @@ int main(int argc, char** argv)
     AddConvertCommand(app, exitCode);
     AddCalcCommand(app, exitCode);
     AddReportCommand(app, exitCode);
+    AddSweepCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -3,6 +3,7 @@
 #include "core/judgement/check_list.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/judgement/result_pages.h"
 
@@ -41,6 +42,23 @@ std::vector<Check> CheckList(const DesignData& design, const CalcResults& result
             }
         }
     }
+    return checks;
+}
+
+std::vector<Check> EveryCheck(const DesignData& design)
+{
+    // What only some designs have: the L-type slabs (a heel, a toe), the U-type uplift (water outside) and
+    // the slab centre (a negative moment may skip it).
+    DesignData probe = design;
+    probe.lShape.heelLength = 1;
+    probe.lShape.toeLength = 1;
+    probe.condition.uSkipBaseOuterTension = 0;
+    auto results = std::make_unique<CalcResults>();
+    for (UpliftCheckRecord& uplift : results->uUplift)
+        uplift.U = 1;
+    std::vector<Check> checks = CheckList(probe, *results);
+    for (Check& check : checks)
+        check = {check.page, check.name};
     return checks;
 }
 
