@@ -13,6 +13,10 @@ namespace {
 std::string Joined(std::initializer_list<const std::string*> parts)
 {
     std::string text;
+    std::size_t size = parts.size();
+    for (const std::string* part : parts)
+        size += part->size();
+    text.reserve(size);
     for (const std::string* part : parts) {
         if (part->empty())
             continue;

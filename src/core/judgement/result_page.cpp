@@ -36,8 +36,9 @@ ResultCell Cell(double value, double limit, CellFormat format, bool failed, cons
     cell.check = true;
     cell.failed = failed;
     cell.colour = failed ? kColourRed : kColourDefault;
-    cell.text = FormatFixed(value, format.valueWidth, format.valuePrecision) + sign +
-                FormatFixed(limit, format.limitWidth, format.limitPrecision);
+    cell.text = FormatFixed(value, format.valueWidth, format.valuePrecision);
+    cell.text += sign;
+    cell.text += FormatFixed(limit, format.limitWidth, format.limitPrecision);
     return cell;
 }
 
@@ -81,12 +82,20 @@ std::vector<std::string> Lines(const std::string& text)
 
 std::string FormatFixed(double value, int width, int precision)
 {
-    // Room for the largest double in fixed notation: sign, 309 digits, point and the decimals.
     precision = std::max(precision, 0);
-    std::string text(std::numeric_limits<double>::max_exponent10 + 3 + static_cast<std::size_t>(precision), '\0');
-    const auto [end, ec] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
-    text.resize(ec == std::errc{} ? static_cast<std::size_t>(end - text.data()) : 0);
+    // Every value of a result page fits the small buffer; the large one has room for the largest double in
+    // fixed notation: sign, 309 digits, point and the decimals.
+    char small[64];
+    std::string text;
+    if (const auto [end, ec] = std::to_chars(small, small + sizeof small, value, std::chars_format::fixed, precision);
+        ec == std::errc{}) {
+        text.assign(small, end);
+    } else {
+        text.assign(std::numeric_limits<double>::max_exponent10 + 3 + static_cast<std::size_t>(precision), '\0');
+        const auto [bigEnd, bigEc] =
+            std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
+        text.resize(bigEc == std::errc{} ? static_cast<std::size_t>(bigEnd - text.data()) : 0);
+    }
     if (static_cast<int>(text.size()) < width)
         text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
     return text;

@@ -145,52 +145,78 @@ void AppendText(std::string& out, std::string_view text)
     out += '"';
 }
 
-void AppendRow(const DesignSweep& sweep, std::size_t row, const CalcOptions& options, CalcResults& results,
-               const CalcResults& cleared, std::string& out)
-{
-    std::size_t rest = row;
-    std::vector<std::size_t> index(sweep.axes.size());
-    for (std::size_t a = sweep.axes.size(); a-- > 0;) {
-        index[a] = rest % sweep.axes[a].count;
-        rest /= sweep.axes[a].count;
-    }
-    for (std::size_t a = 0; a < sweep.axes.size(); ++a) {
-        AppendNumber(out, sweep.axes[a].Value(index[a]));
-        out += ',';
+// One worker's rows: its own result store, and the texts of the limits it printed last, which rarely change
+// from one design to the next.
+class RowWriter {
+public:
+    RowWriter(const DesignSweep& sweep, const CalcOptions& options)
+        : sweep_(sweep), options_(options), results_(std::make_unique<CalcResults>()),
+          cleared_(std::make_unique<CalcResults>()), limits_(sweep.columns.size())
+    {
     }
 
-    // Every design starts from an empty store, so that no row depends on which worker ran it before.
-    results = cleared;
-    const Trial trial = TryDesign(sweep.DesignAt(row), results, options);
-    auto checks = trial.checks.begin();
-    for (const Check& column : sweep.columns) {
-        if (checks != trial.checks.end() && checks->name == column.name && checks->page == column.page) {
+    void Append(std::size_t row, std::string& out)
+    {
+        for (std::size_t a = 0, rest = row; a < sweep_.axes.size(); ++a) {
+            std::size_t stride = 1;
+            for (std::size_t b = a + 1; b < sweep_.axes.size(); ++b)
+                stride *= sweep_.axes[b].count;
+            AppendNumber(out, sweep_.axes[a].Value(rest / stride));
+            rest %= stride;
+            out += ',';
+        }
+
+        // Every design starts from an empty store, so that no row depends on which worker ran it before.
+        *results_ = *cleared_;
+        const Trial trial = TryDesign(sweep_.DesignAt(row), *results_, options_);
+        auto checks = trial.checks.begin();
+        for (std::size_t c = 0; c < sweep_.columns.size(); ++c) {
+            const Check& column = sweep_.columns[c];
+            if (checks == trial.checks.end() || checks->name != column.name || checks->page != column.page) {
+                out += ",,,";
+                continue;
+            }
             AppendResult(out, checks->value);
             out += ',';
-            AppendResult(out, checks->limit);
+            Limit& limit = limits_[c];
+            if (limit.text.empty() || std::memcmp(&limit.value, &checks->limit, sizeof limit.value) != 0) {
+                limit.value = checks->limit;
+                limit.text.clear();
+                AppendResult(limit.text, limit.value);
+            }
+            out += limit.text;
             out += checks->passes ? ",OK," : ",OUT,";
             ++checks;
-        } else {
-            out += ",,,";
         }
-    }
-    // A check outside the columns would be a page that EveryCheck does not know.
-    if (checks != trial.checks.end())
-        std::abort();
-    if (const Check* governing = GoverningCheck(trial.checks)) {
-        AppendText(out, governing->name);
+        // A check outside the columns would be a page that EveryCheck does not know.
+        if (checks != trial.checks.end())
+            std::abort();
+        if (const Check* governing = GoverningCheck(trial.checks)) {
+            AppendText(out, governing->name);
+            out += ',';
+            AppendResult(out, governing->utilisation);
+            out += ',';
+        } else {
+            out += ",,";
+        }
+        if (trial.Done())
+            out += trial.Passes() ? "OK" : "OUT";
         out += ',';
-        AppendResult(out, governing->utilisation);
-        out += ',';
-    } else {
-        out += ",,";
+        AppendText(out, trial.message);
+        out += '\n';
     }
-    if (trial.Done())
-        out += trial.Passes() ? "OK" : "OUT";
-    out += ',';
-    AppendText(out, trial.message);
-    out += '\n';
-}
+
+private:
+    struct Limit {
+        double value = 0;
+        std::string text;
+    };
+    const DesignSweep& sweep_;
+    const CalcOptions& options_;
+    std::unique_ptr<CalcResults> results_;
+    const std::unique_ptr<const CalcResults> cleared_;
+    std::vector<Limit> limits_;
+};
 
 }  // namespace
 
@@ -353,8 +379,7 @@ bool RunDesignSweep(const DesignSweep& sweep, const CalcOptions& options, unsign
     bool stop = false;
 
     auto work = [&] {
-        auto results = std::make_unique<CalcResults>();
-        const auto cleared = std::make_unique<CalcResults>();
+        RowWriter rows(sweep, options);
         std::string text;
         for (;;) {
             std::size_t block;
@@ -368,7 +393,7 @@ bool RunDesignSweep(const DesignSweep& sweep, const CalcOptions& options, unsign
             text.clear();
             const std::size_t end = std::min(total, (block + 1) * kRowsPerBlock);
             for (std::size_t row = block * kRowsPerBlock; row < end; ++row)
-                AppendRow(sweep, row, options, *results, *cleared, text);
+                rows.Append(row, text);
             std::lock_guard lock(mutex);
             slots[block % window].swap(text);
             ready[block % window] = 1;
