@@ -257,7 +257,10 @@ TEST_F(SweepTest, BadFieldsAndRangesAreRefusedWithStatusTwo)
         {"--vary lShape.heelLength=1:2:0", "lShape.heelLength: 刻みは正の値にしてください: 0"},
         {"--vary lShape.heelLength=1:2:-0.1", "lShape.heelLength: 刻みは正の値にしてください: -0.1"},
         {"--vary lShape.heelLength=2:1:0.1", "lShape.heelLength: 開始値が終了値より大きくなっています: 2:1:0.1"},
-        {"--vary rebarWall.pitch=125:250:12.5", "rebarWall.pitch: 整数の項目です。刻みを整数にしてください: 12.5"},
+        {"--vary rebarWall.pitch=125:250:12.5",
+         "rebarWall.pitch: 整数の項目です。刻みを 999999999 以内の整数にしてください: 12.5"},
+        {"--vary rebarWall.pitch=0:1e10:1e9",
+         "rebarWall.pitch: 整数の項目です。終了値を 999999999 以内の整数にしてください: 1e10"},
         {"--vary lShape.heelLength=1:2", "--vary は 項目=開始値:終了値:刻み の形で指定してください（例 "
                                          "lShape.heelLength=1.0:3.0:0.1）: lShape.heelLength=1:2"},
         {"--vary lShape.heelLength=1:2:0.1 --vary lShape.heelLength=1:3:0.5",

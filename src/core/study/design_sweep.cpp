@@ -24,6 +24,7 @@ namespace {
 constexpr int kMaxDecimals = 15;  // beyond this a typed value has no exact decimal form to round to
 constexpr double kCountTolerance = 1e-9;
 constexpr std::size_t kRowsPerBlock = 256;
+constexpr int kMaxIntegerValue = 999'999'999;  // an integer field's values stay well inside int32
 
 struct FieldRef {
     std::size_t offset = 0;
@@ -157,12 +158,8 @@ public:
 
     void Append(std::size_t row, std::string& out)
     {
-        for (std::size_t a = 0, rest = row; a < sweep_.axes.size(); ++a) {
-            std::size_t stride = 1;
-            for (std::size_t b = a + 1; b < sweep_.axes.size(); ++b)
-                stride *= sweep_.axes[b].count;
-            AppendNumber(out, sweep_.axes[a].Value(rest / stride));
-            rest %= stride;
+        for (std::size_t a = 0; a < sweep_.axes.size(); ++a) {
+            AppendNumber(out, sweep_.ValueAt(row, a));
             out += ',';
         }
 
@@ -269,8 +266,9 @@ bool ParseSweepAxis(std::string_view text, const DesignData& design, SweepAxis& 
             error = a.field + ": " + names[k] + "が数値ではありません: " + std::string(parts[k]);
             return false;
         }
-        if (ref.integer && !IsWhole(values[k])) {
-            error = a.field + ": 整数の項目です。" + names[k] + "を整数にしてください: " + std::string(parts[k]);
+        if (ref.integer && !(IsWhole(values[k]) && std::fabs(values[k]) <= kMaxIntegerValue)) {
+            error = a.field + ": 整数の項目です。" + names[k] + "を " + std::to_string(kMaxIntegerValue) +
+                    " 以内の整数にしてください: " + std::string(parts[k]);
             return false;
         }
     }
@@ -307,13 +305,19 @@ std::size_t DesignSweep::Count() const
     return count;
 }
 
-DesignData DesignSweep::DesignAt(std::size_t i) const
+double DesignSweep::ValueAt(std::size_t row, std::size_t axis) const
+{
+    for (std::size_t a = axes.size() - 1; a > axis; --a)
+        row /= axes[a].count;
+    return axes[axis].Value(row % axes[axis].count);
+}
+
+DesignData DesignSweep::DesignAt(std::size_t row) const
 {
     DesignData design = base;
     bool shape = false;
-    for (std::size_t a = axes.size(); a-- > 0;) {
-        SetFieldValue(design, axes[a].offset, axes[a].integer, axes[a].Value(i % axes[a].count));
-        i /= axes[a].count;
+    for (std::size_t a = 0; a < axes.size(); ++a) {
+        SetFieldValue(design, axes[a].offset, axes[a].integer, ValueAt(row, a));
         shape = shape || axes[a].shape;
     }
     if (shape)

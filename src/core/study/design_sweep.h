@@ -41,6 +41,8 @@ struct DesignSweep {
     std::vector<Check> columns;   // every check a design of the base's wall type can have, in page order
 
     std::size_t Count() const;
+    // The value of an axis in a row.
+    double ValueAt(std::size_t row, std::size_t axis) const;
     // The design of row i: the base with the values of row i, its shape sums and derived levels updated as
     // the shape dialog's OK updates them.
     DesignData DesignAt(std::size_t i) const;
