@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 
 namespace ambo {
 
@@ -27,8 +28,10 @@ struct CliTest : ::testing::Test {
 
     void SetUp() override
     {
+        // The process id too: the same test of another checkout may run at the same time.
         dir = fs::temp_directory_path() /
-              ("ambo-cli-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+              ("ambo-cli-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
