@@ -29,6 +29,10 @@ struct Check {
 // The checks of the result dialog's pages in their order; cells that check nothing are left out.
 std::vector<Check> CheckList(const DesignData& design, const CalcResults& results);
 
+// Every check that CheckList can give for a design of this wall type, in page order: each design's list is a
+// subsequence of it, so that studies over many designs have one set of columns.
+std::vector<Check> EveryCheck(const DesignData& design);
+
 // The check that governs: a failing check before any passing one, then the highest utilisation, then the first.
 // Null for an empty list.
 const Check* GoverningCheck(const std::vector<Check>& checks);

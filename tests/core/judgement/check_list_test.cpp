@@ -172,5 +172,29 @@ TEST(CheckList, EachCheckDependsOnlyOnTheBarsItNames)
     }
 }
 
+// A study's columns: every design's checks appear among them, in the same order.
+TEST(CheckList, EveryCheckHoldsTheChecksOfEachDesignInOrder)
+{
+    std::size_t designs = 0;
+    for (const std::string& kind : {std::string("ltype"), std::string("utype")}) {
+        for (const std::string& name : testing::ReferenceNames(kind, ".design.json")) {
+            DesignData design;
+            auto results = std::make_unique<CalcResults>();
+            ASSERT_TRUE(testing::CalculateReference(kind, name, design, *results)) << name;
+            const std::vector<Check> every = EveryCheck(design);
+            EXPECT_EQ(every.size(), kind == "ltype" ? 4u * (3 + 3 * 3) : 2u * (1 + 3 + 3 + 2)) << name;
+            auto column = every.begin();
+            for (const Check& check : CheckList(design, *results)) {
+                while (column != every.end() && (column->page != check.page || column->name != check.name))
+                    ++column;
+                ASSERT_NE(column, every.end()) << name << ": " << check.name;
+                ++column;
+            }
+            ++designs;
+        }
+    }
+    EXPECT_GE(designs, 9u);
+}
+
 }  // namespace
 }  // namespace ambo
