@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
-// ambo-screenshots: renders the main window with its edit menu, the result pages, the input dialogs and Qt's own
-// dialogs of a design to PNG files for review by eye.
+// ambo-screenshots: renders the main window with its design view and edit menu, the result pages, the input
+// dialogs and Qt's own dialogs of a design to PNG files for review by eye.
 #include "app/controls/enter_combo.h"
 #include "app/controls/grid_std.h"
 #include "app/controls/status_help.h"
 #include "app/controls/string_lookup.h"
 #include "app/controls/tab_sheet.h"
 #include "app/controls/timer_status.h"
+#include "app/design_view/design_view.h"
 #include "app/dialogs/dlg_auto_section.h"
 #include "app/dialogs/dlg_joken.h"
 #include "app/dialogs/dlg_opt_base.h"
@@ -94,12 +95,26 @@ int main(int argc, char* argv[])
     ambo::app::CMainFrame frame(&doc, &settings, &prompts);
     frame.UpdateCommandState();
     frame.show();
+    // The design view calculates on a worker; the picture shows its result.
+    frame.findChild<ambo::app::CDesignView*>()->Wait();
     bool ok = Save(frame, out + QStringLiteral("/main_window.png"));
     if (QMenu* edit = frame.menuBar()->actions().at(1)->menu()) {
         edit->popup(frame.mapToGlobal(QPoint(0, frame.menuBar()->height())));
         ok = Save(*edit, out + QStringLiteral("/edit_menu.png")) && ok;
         edit->close();
     }
+    // The design view side by side, as in a larger window.
+    const QSize placed = frame.size();
+    frame.resize(1200, 800);
+    ok = Save(frame, out + QStringLiteral("/main_window_wide.png")) && ok;
+    // Not calculated: the view's figures are a trial and say so.
+    doc.MutableState().calculated = 0;
+    doc.NoteChanged();
+    frame.findChild<ambo::app::CDesignView*>()->Wait();
+    ok = Save(frame, out + QStringLiteral("/main_window_trial.png")) && ok;
+    doc.MutableState().calculated = 1;
+    doc.NoteChanged();
+    frame.resize(placed);
 
     ambo::app::COutPutDlg dialog(stores.design, stores.results, &frame);
     dialog.show();

@@ -21,5 +21,6 @@ void AddConvertCommand(CLI::App& app, int& exitCode);
 void AddCalcCommand(CLI::App& app, int& exitCode);
 void AddReportCommand(CLI::App& app, int& exitCode);
 void AddOptimizeCommand(CLI::App& app, int& exitCode);
+void AddSweepCommand(CLI::App& app, int& exitCode);
 
 }  // namespace ambo::cli

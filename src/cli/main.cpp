@@ -17,6 +17,7 @@ int main(int argc, char** argv)
     AddCalcCommand(app, exitCode);
     AddReportCommand(app, exitCode);
     AddOptimizeCommand(app, exitCode);
+    AddSweepCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

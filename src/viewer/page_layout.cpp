@@ -964,7 +964,7 @@ private:
         y_ = bottom;
     }
 
-    void PlaceCellText(const TableGeometry& g, size_t r, size_t c, int align, const QRectF& rect)
+    void PlaceCellText(const TableGeometry& g, size_t r, size_t c, ambo::CellAlign align, const QRectF& rect)
     {
         const std::vector<Fragment>& lines = g.cells[r][c];
         const double step = g.lineSteps[r][c];
@@ -973,9 +973,9 @@ private:
             rect.center().y() - step * static_cast<double>(lines.size() - 1) / 2 + (g.textAscent - g.textDescent) / 2;
         for (const Fragment& f : lines) {
             double x = rect.left() + g.pad;
-            if (align == 1)
+            if (align == ambo::AlignCentre)
                 x = rect.left() + (rect.width() - f.width) / 2;
-            if (align == 2)
+            if (align == ambo::AlignRight)
                 x = rect.right() - g.pad - f.width;
             Put(f, QPointF(x, baseline));
             baseline += step;

@@ -242,7 +242,12 @@ void DlgJokenTest::okTakesEveryControl()
         const char* baseOffset;
         std::function<void(ConditionRecord&)> expect;
     } cases[] = {
-        {"nomogram", kL, {kIdSectionNomogram}, nullptr, nullptr, [](ConditionRecord& c) { c.sectionMethod = 1; }},
+        {"nomogram",
+         kL,
+         {kIdSectionNomogram},
+         nullptr,
+         nullptr,
+         [](ConditionRecord& c) { c.sectionMethod = kSectionNomogram; }},
         {"general seismic formula",
          kL,
          {kIdSeismicGeneral},
@@ -254,13 +259,13 @@ void DlgJokenTest::okTakesEveryControl()
          {kIdStabilityWallFront},
          nullptr,
          nullptr,
-         [](ConditionRecord& c) { c.lStabilityLoadStart = 2; }},
+         [](ConditionRecord& c) { c.lStabilityLoadStart = kLoadFromWallFront; }},
         {"member design from the wall back",
          kL,
          {kIdMemberWallBack},
          nullptr,
          nullptr,
-         [](ConditionRecord& c) { c.lMemberLoadStart = 1; }},
+         [](ConditionRecord& c) { c.lMemberLoadStart = kLoadFromWallBack; }},
         {"back to the guide formula and RC",
          kU,
          {kIdSeismicGeneral, kIdSeismicGuide, kIdSectionNomogram, kIdSectionRc},
@@ -321,7 +326,7 @@ void DlgJokenTest::backGoesToTheSpecifications()
     dialog.Button(kIdBackCondition)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(dialog.NextCommand(), int(kCmdInputSpec));
-    QCOMPARE(dialog.Condition().lMemberLoadStart, 2);
+    QCOMPARE(dialog.Condition().lMemberLoadStart, int(kLoadFromWallFront));
 }
 
 void DlgJokenTest::enterOnAChoiceIsOkEscapeCancels()

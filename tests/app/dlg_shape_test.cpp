@@ -36,16 +36,7 @@ struct Shown {
     }
 };
 
-// As a user does it: the cell chosen, the text typed over the selected value, Enter.
-void TypeIntoCell(CGridStd* grid, int row, const QString& text)
-{
-    grid->setFocus(Qt::OtherFocusReason);
-    grid->SetCurrentCell(kValue, row);
-    QWidget* editor = QApplication::focusWidget();
-    QVERIFY(editor && editor != grid);
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-}
+void TypeIntoCell(CGridStd* grid, int row, const QString& text) { test::TypeIntoCell(grid, kValue, row, text); }
 
 LShapeRecord ValidL()
 {

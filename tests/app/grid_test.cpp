@@ -32,7 +32,7 @@ struct Form {
         layout->addWidget(grid);
         layout->addWidget(after);
         for (int r = 1; r < 5; ++r) {
-            grid->SetFormattedCell(3, r, r, QStringLiteral("+6.3f"), 2);
+            grid->SetFormattedCell(3, r, r, QStringLiteral("+6.3f"), ambo::AlignRight);
             grid->SetRowRange(r, 0, 99.999);
         }
         dialog.resize(600, 300);
@@ -177,7 +177,7 @@ void GridTest::rangeTest()
     grid.SetCellFormat(1, 1, QStringLiteral("6.3f"));
     grid.SetRowRange(1, 0, 99.999);
     grid.SetCellValue(1, 1, value);
-    QCOMPARE(grid.IsCellInRange(1, 1, 3), inRange);
+    QCOMPARE(grid.IsCellInRange(1, 1, GridValueType::Real), inRange);
 }
 
 void GridTest::helpLines()
@@ -244,7 +244,7 @@ void GridTest::editingCommitsReformattedText()
     QTest::keyClicks(form.Editor(), QStringLiteral("100"));
     QTest::keyClick(form.Editor(), Qt::Key_Up);
     QCOMPARE(form.grid->GetCellText(3, 2), QStringLiteral("100.000"));
-    QVERIFY(!form.grid->IsCellInRange(3, 2, 3));
+    QVERIFY(!form.grid->IsCellInRange(3, 2, GridValueType::Real));
 }
 
 void GridTest::unchangedCellIsNotRewritten()
@@ -340,8 +340,8 @@ struct SelectionGrid {
         layout->addWidget(grid);
         for (int c = 1; c < 5; ++c)
             for (int r = 1; r < 5; ++r)
-                grid->SetFormattedCell(c, r, c * 10 + r, QStringLiteral("+6.3f"), 2);
-        grid->SetLabelCell(2, 1, 0, QStringLiteral("+6.3f"), 2);
+                grid->SetFormattedCell(c, r, c * 10 + r, QStringLiteral("+6.3f"), ambo::AlignRight);
+        grid->SetLabelCell(2, 1, 0, QStringLiteral("+6.3f"), ambo::AlignRight);
         grid->setColumnWidth(0, 40);
         for (int c = 1; c < 5; ++c)
             grid->setColumnWidth(c, 60);
@@ -409,7 +409,7 @@ void GridTest::clicksSelect()
 void GridTest::clickOnAComputedCellLeavesTheFocusWhereItIs()
 {
     Form form;
-    form.grid->SetLabelCell(3, 1, 3.5, QStringLiteral("+6.3f"), 2);
+    form.grid->SetLabelCell(3, 1, 3.5, QStringLiteral("+6.3f"), ambo::AlignRight);
     form.grid->SetCurrentCell(3, 3);
     form.after->setFocus();
     const QRect computed = form.grid->visualRect(form.grid->QTableView::model()->index(1, 3));

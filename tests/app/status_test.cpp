@@ -39,7 +39,7 @@ void StatusTest::helpLineOfTheFocusedControl()
     combo->AttachNumericEdit(125, QStringLiteral("%d"), 100, 300, QStringLiteral("ピッチ "));
     auto* grid = new CGridStd(2, 3, 1, 1, CGridStd::RangeCheck::Rows, &dialog);
     for (int r = 1; r < 3; ++r) {
-        grid->SetFormattedCell(1, r, 1, QStringLiteral("+6.3f"), 2);
+        grid->SetFormattedCell(1, r, 1, QStringLiteral("+6.3f"), ambo::AlignRight);
         grid->SetRowRange(r, 0, r * 10.0);
     }
     auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);

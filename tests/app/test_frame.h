@@ -3,6 +3,7 @@
 // working of a modal dialog that a command opens.
 #pragma once
 
+#include "app/controls/grid.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/app_settings.h"
 #include "app/shell/main_frame.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -101,6 +103,17 @@ template <class D> bool RunDialogCommand(CMainFrame& frame, int commandId, const
     });
     frame.Action(commandId)->trigger();
     return acted;
+}
+
+// As a user does it: the cell chosen, the text typed over the selected value, Enter.
+inline void TypeIntoCell(CGrid* grid, int col, int row, const QString& text)
+{
+    grid->setFocus(Qt::OtherFocusReason);
+    grid->SetCurrentCell(col, row);
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != grid);
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 }
 
 }  // namespace ambo::app::test

@@ -1,63 +1,19 @@
 // SPDX-License-Identifier: MIT
 // ambo-cli run as a user runs it: exit codes, what goes to standard output and error, the files it writes.
+#include "cli_fixture.h"
 #include "core/datafile/data_file.h"
 #include "core/platform/atomic_file.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <memory>
-#include <sys/wait.h>
 
 namespace ambo {
 namespace {
-
-namespace fs = std::filesystem;
-
-struct CliRun {
-    int status = -1;
-    std::string out, err;
-};
-
-struct CliTest : ::testing::Test {
-    fs::path dir;
-    fs::path cli = fs::path(AMBO_PROGRAM_DIR) / "ambo-cli";
-    fs::path examples = fs::path(AMBO_PROGRAM_DIR) / "examples";
-
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("ambo-cli-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    CliRun Cli(const std::string& args, const fs::path& program = {}) const
-    {
-        const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string command = "'" + (program.empty() ? cli : program).string() + "' " + args + " >'" +
-                                    out.string() + "' 2>'" + err.string() + "'";
-        CliRun r;
-        const int raw = std::system(command.c_str());
-        r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        std::string error;
-        ReadWholeFile(out.string(), r.out, error);
-        ReadWholeFile(err.string(), r.err, error);
-        return r;
-    }
-
-    std::string Read(const fs::path& p) const
-    {
-        std::string bytes, error;
-        EXPECT_TRUE(ReadWholeFile(p.string(), bytes, error)) << error;
-        return bytes;
-    }
-};
 
 TEST_F(CliTest, CalcPrintsTheCompletionMessageAndBothResultPages)
 {

@@ -90,7 +90,7 @@ bool CGrid::IsEditable(int col, int row) const
     return IsNavigable(col, row) && (c->kind == kCellEdit || c->kind == kCellEditList);
 }
 
-bool CGrid::IsCellInRange(int, int, int) const { return !ChecksRanges(); }
+bool CGrid::IsCellInRange(int, int, GridValueType) const { return !ChecksRanges(); }
 
 QLineEdit* CGrid::ActiveEditor() const { return qobject_cast<QLineEdit*>(indexWidget(model->index(curRow, curCol))); }
 
@@ -156,8 +156,8 @@ bool CGrid::CommitCellText(int col, int row, const QString& text)
     const GridCell* c = Cell(col, row);
     if (!c)
         return false;
-    const int type = GridValueType(c->format);
-    if (type == 2 || type == 3)
+    const GridValueType type = GridValueTypeOf(c->format);
+    if (type == GridValueType::Integer || type == GridValueType::Real)
         return SetCellValue(col, row, LeadingReal(text));
     return SetCellText(col, row, text);
 }
@@ -165,20 +165,30 @@ bool CGrid::CommitCellText(int col, int row, const QString& text)
 double CGrid::GetCellDouble(int col, int row) const
 {
     const GridCell* c = Cell(col, row);
-    if (!c || GridValueType(c->format) == 1)
+    if (!c || GridValueTypeOf(c->format) == GridValueType::Text)
         return 0;
     return LeadingReal(GetCellText(col, row));
 }
 
-bool CGrid::SetCellAlign(int col, int row, int align)
+Qt::Alignment EditorAlignment(CellAlign align)
+{
+    switch (align) {
+    case AlignCentre: return Qt::AlignHCenter;
+    case AlignRight: return Qt::AlignRight;
+    case AlignLeft: break;
+    }
+    return Qt::AlignLeft;
+}
+
+bool CGrid::SetCellAlign(int col, int row, CellAlign align)
 {
     GridCell* c = MutableCell(col, row);
-    if (!c || c->covered || align < 0 || align > 2)
+    if (!c || c->covered)
         return false;
     c->align = align;
     if (col == curCol && row == curRow)
         if (QLineEdit* editor = ActiveEditor())
-            editor->setAlignment(align == 1 ? Qt::AlignHCenter : (align == 2 ? Qt::AlignRight : Qt::AlignLeft));
+            editor->setAlignment(EditorAlignment(align));
     RepaintCell(col, row);
     return true;
 }
@@ -208,34 +218,21 @@ QColor CGrid::SetCellTextColour(int col, int row, const QColor& colour)
     return previous;
 }
 
-QColor CGrid::SetCellBackColour(int col, int row, const QColor& colour)
+bool CGrid::SetCellTextAligned(int col, int row, const QString& text, CellAlign align)
 {
-    GridCell* c = MutableCell(col, row);
-    if (!c)
-        return {};
-    const QColor previous = c->backColour;
-    c->backColour = colour;
-    RepaintCell(col, row);
-    return previous;
-}
-
-bool CGrid::SetCellTextAligned(int col, int row, const QString& text, int align)
-{
-    if (align != -1)
-        SetCellAlign(col, row, align);
+    SetCellAlign(col, row, align);
     return SetCellText(col, row, text);
 }
 
-bool CGrid::SetFormattedCell(int col, int row, double value, const QString& format, int align)
+bool CGrid::SetFormattedCell(int col, int row, double value, const QString& format, CellAlign align)
 {
     if (!SetCellFormat(col, row, format))
         return false;
-    if (align != -1)
-        SetCellAlign(col, row, align);
+    SetCellAlign(col, row, align);
     return SetCellValue(col, row, value);
 }
 
-bool CGrid::SetLabelCell(int col, int row, double value, const QString& format, int align)
+bool CGrid::SetLabelCell(int col, int row, double value, const QString& format, CellAlign align)
 {
     if (!SetCellKind(col, row, kCellLabel))
         return false;

@@ -2,6 +2,9 @@
 // CGrid: the table control with fixed header cells, merged cells, label cells, in-cell editing and key movement.
 #pragma once
 
+#include "app/controls/grid_format.h"
+#include "core/report/cell_align.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRect>
@@ -27,7 +30,7 @@ struct GridCell {
     QString text;
     QString format;
     int kind = kCellEdit;
-    int align = 0;  // 0 left, 1 centred, 2 right
+    CellAlign align = AlignLeft;
     QColor textColour;
     QColor backColour;
     bool covered = false;  // inside a merged block, drawn and edited through its origin
@@ -35,6 +38,9 @@ struct GridCell {
     int spanRows = 1;
     QStringList choices;  // the values of a choice or cycling cell
 };
+
+// The in-cell editor's alignment for a cell's.
+Qt::Alignment EditorAlignment(CellAlign align);
 
 class CGrid : public QTableView {
     Q_OBJECT
@@ -54,13 +60,12 @@ public:
     bool SetCellValue(int col, int row, double value);
     bool CommitCellText(int col, int row, const QString& text);
     double GetCellDouble(int col, int row) const;
-    bool SetCellAlign(int col, int row, int align);
+    bool SetCellAlign(int col, int row, CellAlign align);
     bool SetCellKind(int col, int row, int kind, int listIndex = 0);
     QColor SetCellTextColour(int col, int row, const QColor& colour);
-    QColor SetCellBackColour(int col, int row, const QColor& colour);
-    bool SetCellTextAligned(int col, int row, const QString& text, int align);
-    bool SetFormattedCell(int col, int row, double value, const QString& format, int align);
-    bool SetLabelCell(int col, int row, double value, const QString& format, int align);
+    bool SetCellTextAligned(int col, int row, const QString& text, CellAlign align);
+    bool SetFormattedCell(int col, int row, double value, const QString& format, CellAlign align);
+    bool SetLabelCell(int col, int row, double value, const QString& format, CellAlign align);
     // The values that a choice or cycling cell steps through; the text becomes the first unless it is one of them.
     bool SetCellChoices(int col, int row, const QStringList& choices);
 
@@ -79,7 +84,7 @@ public:
 
     // Red text for an editable value outside its range; the base grid checks no ranges.
     virtual bool ChecksRanges() const { return false; }
-    virtual bool IsCellInRange(int col, int row, int type) const;
+    virtual bool IsCellInRange(int col, int row, GridValueType type) const;
 
     QColor DefaultTextColour() const;
     QColor DefaultBackColour() const;

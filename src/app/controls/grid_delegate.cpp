@@ -18,11 +18,22 @@ namespace {
 
 const QColor kScrollLineColour(126, 126, 126);
 
+// Where a line of this width starts in the cell.
+int TextLeft(const QRect& rect, int width, CellAlign align)
+{
+    switch (align) {
+    case AlignCentre: return rect.left() + (rect.width() - width) / 2;
+    case AlignRight: return rect.right() - width - 3;
+    case AlignLeft: break;
+    }
+    return rect.left() + 3;
+}
+
 }  // namespace
 
 GridDelegate::GridDelegate(CGrid* owner) : QStyledItemDelegate(owner), grid(owner) {}
 
-void GridDelegate::PaintFixedText(QPainter* painter, const QRect& rect, const QString& text, int align) const
+void GridDelegate::PaintFixedText(QPainter* painter, const QRect& rect, const QString& text, CellAlign align) const
 {
     const QFont normal = grid->font();
     const QFont small = grid->SmallFont();
@@ -36,11 +47,7 @@ void GridDelegate::PaintFixedText(QPainter* painter, const QRect& rect, const QS
         int width = 0;
         for (const CellRun& run : runs)
             width += run.mode == ScriptMode::Normal ? nm.horizontalAdvance(run.text) : sm.horizontalAdvance(run.text);
-        int x = rect.left() + 3;
-        if (align == 1)
-            x = rect.left() + (rect.width() - width) / 2;
-        else if (align == 2)
-            x = rect.right() - width - 3;
+        int x = TextLeft(rect, width, align);
         for (const CellRun& run : runs) {
             if (run.mode == ScriptMode::Normal) {
                 painter->setFont(normal);
@@ -81,7 +88,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     } else {
         QColor colour = cell->textColour;
         const bool editable = cell->kind == kCellEdit || cell->kind == kCellEditList;
-        if (grid->ChecksRanges() && editable && !grid->IsCellInRange(col, row, GridValueType(cell->format)))
+        if (grid->ChecksRanges() && editable && !grid->IsCellInRange(col, row, GridValueTypeOf(cell->format)))
             colour = QColor(255, 0, 0);
         const bool chosen = cell->kind == kCellChoice || cell->kind == kCellCycle || cell->kind == kCellButton;
         if (chosen && grid->GetCurrentCell() == QPoint(col, row) && grid->FocusWithin()) {
@@ -92,11 +99,7 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setFont(grid->font());
         const QFontMetrics fm(grid->font());
         const int width = fm.horizontalAdvance(cell->text);
-        int x = rect.left() + 3;
-        if (cell->align == 1)
-            x = rect.left() + (rect.width() - width) / 2;
-        else if (cell->align == 2)
-            x = rect.right() - width - 3;
+        const int x = TextLeft(rect, width, cell->align);
         const int y = rect.top() + (rect.height() - fm.height()) / 2 + fm.ascent();
         painter->drawText(x, y, cell->text);
         if ((option.state & QStyle::State_HasFocus) && grid->FocusWithin()) {
@@ -120,7 +123,7 @@ QWidget* GridDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     auto* editor = new CGridEdit(parent);
     editor->setFont(grid->font());
     const GridCell* cell = grid->Cell(index.column(), index.row());
-    editor->setAlignment(cell->align == 1 ? Qt::AlignHCenter : (cell->align == 2 ? Qt::AlignRight : Qt::AlignLeft));
+    editor->setAlignment(EditorAlignment(cell->align));
     editor->SetCellFormat(cell->format);
     editor->cellCol = index.column();
     editor->cellRow = index.row();

@@ -2,6 +2,8 @@
 // The grid's cell painter and editor factory: header markup, lines, range colours, the in-cell editor's keys.
 #pragma once
 
+#include "core/report/cell_align.h"
+
 #include <QStyledItemDelegate>
 
 namespace ambo::app {
@@ -23,7 +25,7 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    void PaintFixedText(QPainter* painter, const QRect& rect, const QString& text, int align) const;
+    void PaintFixedText(QPainter* painter, const QRect& rect, const QString& text, CellAlign align) const;
     CGrid* grid;
 };
 

@@ -48,15 +48,15 @@ GridFormat ParseGridFormat(const QString& format)
     return f;
 }
 
-int GridValueType(const QString& format)
+GridValueType GridValueTypeOf(const QString& format)
 {
     if (format.isEmpty())
-        return 0;
+        return GridValueType::Unknown;
     switch (format.back().unicode()) {
-    case 'd': return 2;
-    case 'f': return 3;
-    case 's': return 1;
-    default: return 0;
+    case 'd': return GridValueType::Integer;
+    case 'f': return GridValueType::Real;
+    case 's': return GridValueType::Text;
+    default: return GridValueType::Unknown;
     }
 }
 
@@ -159,7 +159,8 @@ std::optional<QString> PasteIntoGridCell(const QString& format, const QString& t
                                          const QString& pasted)
 {
     // Text copied from a table or a line often carries blanks around the number.
-    const bool number = GridValueType(format) >= 2;
+    const GridValueType type = GridValueTypeOf(format);
+    const bool number = type == GridValueType::Integer || type == GridValueType::Real;
     QString replaced = text;
     replaced.replace(selStart, selEnd - selStart, number ? pasted.trimmed() : pasted);
     if (!IsValidNumberText(format, replaced))

@@ -17,8 +17,10 @@ struct GridFormat {
 
 GridFormat ParseGridFormat(const QString& format);
 
-// 2 integer, 3 real, 1 text, 0 empty or unknown.
-int GridValueType(const QString& format);
+enum class GridValueType { Unknown, Text, Integer, Real };
+
+// Unknown for an empty format or one that ends in no type letter.
+GridValueType GridValueTypeOf(const QString& format);
 
 // The text a value is stored as in a cell of this format; none when a "+" format meets a negative value.
 std::optional<QString> FormatCellValue(const QString& format, double value);

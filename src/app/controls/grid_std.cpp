@@ -164,18 +164,18 @@ bool CGridStd::GetColumnRange(int col, double& low, double& high) const
     return true;
 }
 
-bool CGridStd::IsCellInRange(int col, int row, int type) const
+bool CGridStd::IsCellInRange(int col, int row, GridValueType type) const
 {
     double low = 0, high = 0;
     const bool hasRange = GetRowRange(row, low, high) || GetColumnRange(col, low, high);
-    if (!hasRange || type == 0)
+    if (!hasRange || type == GridValueType::Unknown)
         return !ChecksRanges();
     const QString text = GetCellText(col, row);
-    if (type == 2) {
+    if (type == GridValueType::Integer) {
         const long v = LeadingInt(text);
         return static_cast<long>(std::trunc(low)) <= v && v <= static_cast<long>(std::trunc(high));
     }
-    if (type == 3) {
+    if (type == GridValueType::Real) {
         const double v = LeadingReal(text);
         return low - 1e-8 < v && v < high + 1e-8;
     }
@@ -199,13 +199,14 @@ std::optional<QString> CGridStd::GetStatusText() const
     if (!ChecksRanges() || !(GetRowRange(cur.y(), low, high) || GetColumnRange(cur.x(), low, high)))
         return QString();
     const QString& format = cell->format;
-    switch (GridValueType(format)) {
-    case 1: {
+    switch (GridValueTypeOf(format)) {
+    case GridValueType::Text: {
         const GridFormat g = ParseGridFormat(format);
         return QString::fromStdString(FormatC(" 最大半角%d 文字以内で入力してください。", g.maxChars));
     }
-    case 2: return QString::fromStdString(FormatC(" %.0f ～ %.0f までの範囲で入力してください。", low, high));
-    case 3: {
+    case GridValueType::Integer:
+        return QString::fromStdString(FormatC(" %.0f ～ %.0f までの範囲で入力してください。", low, high));
+    case GridValueType::Real: {
         const qsizetype f = format.lastIndexOf(QLatin1Char('f'));
         int digits = 0;
         if (f > 0 && format.at(f - 1).isDigit())
@@ -213,8 +214,9 @@ std::optional<QString> CGridStd::GetStatusText() const
         return QString::fromStdString(
             FormatC(" %.*f ～ %.*f までの範囲で入力してください。", digits, low, digits, high));
     }
-    default: return QString();
+    case GridValueType::Unknown: break;
     }
+    return QString();
 }
 
 }  // namespace ambo::app

@@ -33,7 +33,7 @@ public:
     bool GetColumnRange(int col, double& low, double& high) const;
 
     bool ChecksRanges() const override { return check != RangeCheck::None; }
-    bool IsCellInRange(int col, int row, int type) const override;
+    bool IsCellInRange(int col, int row, GridValueType type) const override;
     std::optional<QString> GetStatusText() const override;
 
 private:

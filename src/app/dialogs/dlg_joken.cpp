@@ -5,6 +5,7 @@
 #include "app/controls/enter_num.h"
 #include "app/controls/status_button.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -236,7 +237,7 @@ void CDlgJoken::ApplyEnabling()
         c.box->setEnabled(e.uSwitches);
 }
 
-bool CDlgJoken::ApplyInputs()
+void CDlgJoken::ReadInputs()
 {
     for (const RadioGroup& g : groups)
         if (const int index = g.buttons->checkedId(); index >= 0)
@@ -247,7 +248,6 @@ bool CDlgJoken::ApplyInputs()
     for (const OffsetField& o : offsets)
         if (o.entry->text() != o.shownAtStart)
             working.*(o.field) = o.entry->GetDoubleValue();
-    return true;
 }
 
 void RunConditionDialog(CMainFrame& frame)
@@ -255,6 +255,7 @@ void RunConditionDialog(CMainFrame& frame)
     DesignSnapshot before = frame.Document()->Snapshot();
     const DesignData& was = before.stores.design;
     CDlgJoken dialog(was.condition, was.general.wallType, &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { d.condition = dialog.Condition(); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     TheStores().design.condition = dialog.Condition();

@@ -71,8 +71,7 @@ public:
     const ConditionRecord& Condition() const { return working; }
     CEnterNum* OffsetEntry(int id) const;
 
-protected:
-    bool ApplyInputs() override;
+    void ReadInputs() override;
 
 private:
     struct RadioGroup {

@@ -7,6 +7,7 @@
 #include "app/controls/grid_std.h"
 #include "app/controls/script_static.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/dialogs/wall_sketch.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
@@ -71,17 +72,17 @@ void FillGrid(CGridStd& grid, const std::array<ShapeRow<Record>, N>& rows, const
     for (std::size_t i = 0; i < N; ++i) {
         const int row = static_cast<int>(i) + 1;
         const ShapeRow<Record>& r = rows[i];
-        grid.SetCellTextAligned(0, row, QString::fromUtf8(r.item), 0);
-        grid.SetCellTextAligned(1, row, QString::fromUtf8(r.symbol), 1);
-        grid.SetCellTextAligned(2, row, QStringLiteral("m"), 1);
+        grid.SetCellTextAligned(0, row, QString::fromUtf8(r.item), AlignLeft);
+        grid.SetCellTextAligned(1, row, QString::fromUtf8(r.symbol), AlignCentre);
+        grid.SetCellTextAligned(2, row, QStringLiteral("m"), AlignCentre);
         // The cells have the same range in both unit systems.
         const EntryRange& range = EntryRangeOf(r.name, false);
         const QString format = QString::fromLatin1(range.format);
         grid.SetRowRange(row, range.min, range.max);
         if (r.computed)
-            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, format, 2);
+            grid.SetLabelCell(kShapeValueColumn, row, record.*r.field, format, AlignRight);
         else
-            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, format, 2);
+            grid.SetFormattedCell(kShapeValueColumn, row, record.*r.field, format, AlignRight);
     }
 }
 
@@ -226,7 +227,7 @@ CGridStd* CDlg1::MakeGrid(std::int32_t wallType, QWidget* parent)
         grid->SetRowHeight(r, textHeight + 2);
     const char* headers[] = {"項目", "記号", "単位", "値"};
     for (int c = 0; c < 4; ++c)
-        grid->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c]), 1);
+        grid->SetCellTextAligned(c, 0, QString::fromUtf8(headers[c]), AlignCentre);
     grid->UpdateLayout();
     grid->setFixedSize(grid->GetWindowSizeFor(0, 0));
     connect(grid, &CGrid::cellLeft, this, [this, grid](int col, int row) { OnCellLeft(grid, col, row); });
@@ -261,7 +262,7 @@ void CDlg1::UpdateHighlight()
     sketch->SetHighlight(combo->currentIndex(), active ? cell.y() : 0);
 }
 
-bool CDlg1::ApplyInputs()
+void CDlg1::ReadInputs()
 {
     CGridStd* grid = VisibleGrid();
     // A value still in the editor counts as entered: its sums follow it as if the cell had been left.
@@ -275,7 +276,11 @@ bool CDlg1::ApplyInputs()
         ReadGrid(*gridL, kLRows, working.lShape);
     working.surchargeNormal = surchargeNormal->GetDoubleValue();
     working.surchargeSeismic = surchargeSeismic->GetDoubleValue();
+}
 
+bool CDlg1::ApplyInputs()
+{
+    ReadInputs();
     // A refusal leaves the user at the dimension it is about.
     const DesignIssue issue =
         working.wallType == 1 ? UShapeInputError(working.uShape) : LShapeInputError(working.lShape);
@@ -286,6 +291,16 @@ bool CDlg1::ApplyInputs()
     return false;
 }
 
+void StoreShapeInputs(const ShapeInputs& inputs, DesignData& design)
+{
+    design.general.wallType = inputs.wallType;
+    design.lShape = inputs.lShape;
+    design.uShape = inputs.uShape;
+    design.spec.surchargeNormal = inputs.surchargeNormal;
+    design.spec.surchargeSeismic = inputs.surchargeSeismic;
+    UpdateShapeDerived(design);
+}
+
 void RunShapeDialog(CMainFrame& frame)
 {
     DesignData& design = TheStores().design;
@@ -294,15 +309,10 @@ void RunShapeDialog(CMainFrame& frame)
     const ShapeInputs inputs{was.general.wallType, was.lShape, was.uShape, was.spec.surchargeNormal,
                              was.spec.surchargeSeismic};
     CDlg1 dialog(inputs, static_cast<UnitSystem>(design.condition.unitSystem), frame.Prompts(), &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { StoreShapeInputs(dialog.Inputs(), d); });
     if (dialog.exec() != QDialog::Accepted)
         return;
-    const ShapeInputs& result = dialog.Inputs();
-    design.general.wallType = result.wallType;
-    design.lShape = result.lShape;
-    design.uShape = result.uShape;
-    design.spec.surchargeNormal = result.surchargeNormal;
-    design.spec.surchargeSeismic = result.surchargeSeismic;
-    UpdateShapeDerived(design);
+    StoreShapeInputs(dialog.Inputs(), design);
     FinishInputDialog(frame, dialog, std::move(before));
 }
 

@@ -54,6 +54,7 @@ public:
     CEnterCombo* WallTypeCombo() const { return combo; }
     CEnterNum* SurchargeEntry(bool seismic) const { return seismic ? surchargeSeismic : surchargeNormal; }
     CWallSketch* Sketch() const { return sketch; }
+    void ReadInputs() override;
 
 protected:
     bool ApplyInputs() override;
@@ -77,6 +78,9 @@ private:
 };
 
 class CMainFrame;
+
+// The inputs stored into a design as OK stores them, with the derived values that follow.
+void StoreShapeInputs(const ShapeInputs& inputs, DesignData& design);
 
 // The "形状寸法" command: the dialog on working copies; OK copies them back, updates the derived values and
 // notes what changed.

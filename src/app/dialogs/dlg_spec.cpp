@@ -9,6 +9,7 @@
 #include "app/controls/num_format.h"
 #include "app/controls/script_static.h"
 #include "app/controls/status_help.h"
+#include "app/design_view/live_preview.h"
 #include "app/shell/ambo_doc.h"
 #include "app/shell/commands.h"
 #include "app/shell/main_frame.h"
@@ -410,7 +411,7 @@ void CDlg3::CalculateSeismicWater()
     Entry(kIdSeismicCoefWater)->SetValue(khWater);
 }
 
-bool CDlg3::ApplyInputs()
+void CDlg3::ReadInputs()
 {
     for (const RealEntry& r : kRealEntries) {
         CEnterNum* field = Entry(r.id);
@@ -430,7 +431,6 @@ bool CDlg3::ApplyInputs()
     const CEnterCombo* strength = Combo(kIdConcreteStrength);
     if (strength->currentIndex() >= 0)
         working.spec.concreteStrength = strength->currentData().toDouble();
-    return true;
 }
 
 void RunSpecDialog(CMainFrame& frame)
@@ -438,6 +438,7 @@ void RunSpecDialog(CMainFrame& frame)
     DesignData& design = TheStores().design;
     DesignSnapshot before = frame.Document()->Snapshot();
     CDlg3 dialog(SpecInputsOf(design), design, &frame);
+    PreviewWhileOpen(frame, dialog, [&dialog](DesignData& d) { StoreSpecInputs(dialog.Inputs(), d); });
     if (dialog.exec() != QDialog::Accepted)
         return;
     StoreSpecInputs(dialog.Inputs(), design);

@@ -95,8 +95,7 @@ public:
     CEnterNum* Entry(int id) const;
     CEnterCombo* Combo(int id) const;
 
-protected:
-    bool ApplyInputs() override;
+    void ReadInputs() override;
 
 private:
     void BuildControls();

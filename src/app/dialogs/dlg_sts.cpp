@@ -13,6 +13,7 @@
 #include "core/store/design_snapshot.h"
 #include "core/store/stores.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -33,6 +34,9 @@ CDlgSts::CDlgSts(QWidget* parent) : QDialog(parent)
     outer->addWidget(statusBar);
     setSizeGripEnabled(false);
 }
+
+// The children's destruction moves the focus; nothing may read the half-destroyed controls.
+CDlgSts::~CDlgSts() { disconnect(focusWatch); }
 
 void CDlgSts::AddButtonRow(int backTarget, int nextTarget, int backId)
 {
@@ -98,6 +102,16 @@ void CDlgSts::showEvent(QShowEvent* event)
     if (shown)
         return;
     shown = true;
+    // Leaving a control, or a cell within a grid, is where a new value counts.
+    focusWatch = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        if (old && old != now && isVisible() && isAncestorOf(old))
+            emit inputsLeft();
+    });
+    for (CGrid* grid : findChildren<CGrid*>())
+        connect(grid, &CGrid::cellLeft, this, [this] {
+            if (isVisible())
+                emit inputsLeft();
+        });
     if (const auto* frame = qobject_cast<const CMainFrame*>(parentWidget()); frame && frame->StartField().id != 0)
         FocusField(frame->StartField());
 }

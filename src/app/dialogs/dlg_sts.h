@@ -23,6 +23,7 @@ class CDlgSts : public QDialog {
     Q_OBJECT
 public:
     explicit CDlgSts(QWidget* parent = nullptr);
+    ~CDlgSts() override;
 
     // The command of the dialog to open after this one, -1 when none.
     int NextCommand() const { return nextCommand; }
@@ -39,6 +40,12 @@ public:
     virtual QString StepSubject() const { return windowTitle(); }
     // Puts the focus on a field, in a grid on its cell; called before the dialog shows, the dialog opens there.
     void FocusField(const FieldRef& field);
+    // Reads the controls into the working copies as they stand, without judging them: for OK and the preview.
+    virtual void ReadInputs() {}
+
+signals:
+    // A field or cell of the shown dialog was left: its working copy may differ.
+    void inputsLeft();
 
 protected:
     // The first showing takes the field the main window asked for (a calculation error's field).
@@ -46,7 +53,11 @@ protected:
     // Makes the dialog wide enough for the longest help line of its controls, so that the status bar shows it whole.
     void FitHelpLines();
     // Reads the controls into the working copies and validates them; false keeps the dialog open.
-    virtual bool ApplyInputs() { return true; }
+    virtual bool ApplyInputs()
+    {
+        ReadInputs();
+        return true;
+    }
 
 private:
     void Navigate(int target);
@@ -56,6 +67,7 @@ private:
     QHBoxLayout* buttonRow = nullptr;
     int nextCommand = -1;
     bool shown = false;
+    QMetaObject::Connection focusWatch;
 };
 
 class CMainFrame;

@@ -10,11 +10,10 @@ namespace ambo::app {
 
 namespace {
 
-// The judgement's colours are Windows colour values: red in the low byte, then green, then blue.
-void ApplyColour(CGridStd* grid, int col, int row, int colour)
+void MarkFailed(CGridStd* grid, int col, int row, const ResultCell& cell)
 {
-    if (colour >= 0)
-        grid->SetCellTextColour(col, row, QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF));
+    if (cell.failed)
+        grid->SetCellTextColour(col, row, QColor(255, 0, 0));
 }
 
 }  // namespace
@@ -40,7 +39,7 @@ CGridStd* CreateResultGrid(const ResultPage& page, const ResultGridLayout& layou
         grid->SetColumnWidth(c, (h / 2 + 1) * layout.widthUnits[static_cast<size_t>(c)]);
     for (int c = 0; c < columns; ++c)
         for (int r = 0; r < rows; ++r)
-            grid->SetCellAlign(c, r, c == 0 && r > 0 ? 0 : 1);
+            grid->SetCellAlign(c, r, c == 0 && r > 0 ? AlignLeft : AlignCentre);
 
     for (int c = 0; c < columns && c < static_cast<int>(page.headers.size()); ++c) {
         grid->MergeCells(c, 0, c, layout.fixedRows - 1, false);
@@ -66,11 +65,11 @@ CGridStd* CreateResultGrid(const ResultPage& page, const ResultGridLayout& layou
         grid->SetCellText(c++, r, QString::fromStdString(row.label));
         for (const ResultCell& cell : row.cells) {
             grid->SetCellText(c, r, QString::fromStdString(cell.text));
-            ApplyColour(grid, c, r, cell.colour);
+            MarkFailed(grid, c, r, cell);
             ++c;
         }
         grid->SetCellText(c, r, QString::fromStdString(row.verdict.text));
-        ApplyColour(grid, c, r, row.verdict.colour);
+        MarkFailed(grid, c, r, row.verdict);
         for (int dc = layout.fixedColumns; dc < columns; ++dc)
             grid->SetCellKind(dc, r, kCellLabel);
     }

@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
-// CAmboView: the frame's empty client area; all work happens in dialogs.
+// CAmboView: the frame's client area, which shows the design view.
 #pragma once
 
 #include <QWidget>
 
 namespace ambo::app {
 
+class CDesignView;
+class CMainFrame;
+
 class CAmboView : public QWidget {
     Q_OBJECT
 public:
-    explicit CAmboView(QWidget* parent = nullptr);
+    explicit CAmboView(CMainFrame* frame);
+
+    CDesignView* DesignView() const { return view; }
+
+private:
+    CDesignView* view;
 };
 
 }  // namespace ambo::app

@@ -8,6 +8,7 @@
 #include "core/store/calc_errors.h"
 #include "solver/frame_solve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -140,7 +141,7 @@ std::vector<double> FrameStations(int divisions, double length, const std::vecto
             continue;
         stations.push_back(e);
     }
-    SortValues(stations.data(), static_cast<int>(stations.size()), 1);
+    std::sort(stations.begin(), stations.end());
     return stations;
 }
 
@@ -257,7 +258,7 @@ FrameOutputStatus ReadFrameOutput(const std::string& text, const std::vector<int
         for (int i = 0; i < kept; ++i) {
             if (!std::getline(in, line) || !Fields(line, 5, f) || f[0] != i + 1)
                 return FrameOutputStatus::Malformed;
-            const bool slab = member == 2, rightWall = member == 3;
+            const bool slab = slot == FrameResultRecord::BaseSlab, rightWall = slot == FrameResultRecord::RightWall;
             results.x[slot][i] = f[1];
             results.N[slot][i] = slab ? -f[2] : f[2];
             results.S[slot][i] = f[3];

@@ -76,32 +76,35 @@ LInputs MakeInputs(const DesignData& design, int forceDigits)
 // Backfill over a length of the heel: whole, below the water (depth hw above the slab), above the water.
 void FillSoilTable(const LInputs& in, double length, double xCentre, double hw, SoilWeightTable& s)
 {
+    using enum SoilWeightTable::Row;
     const int t = in.t;
     s = SoilWeightTable{};
-    s.volume[0] = R3(length * in.H2);
-    s.x[0] = R3(xCentre);
-    s.y[0] = R3(in.H2 / 2 + in.C);
-    s.weight[0] = RoundTo(in.gammaS * s.volume[0], t);
+    s.volume[Whole] = R3(length * in.H2);
+    s.x[Whole] = R3(xCentre);
+    s.y[Whole] = R3(in.H2 / 2 + in.C);
+    s.weight[Whole] = RoundTo(in.gammaS * s.volume[Whole], t);
     if (hw > 0) {
-        s.volume[1] = R3(length * hw);
-        s.x[1] = s.x[0];
-        s.y[1] = R3(in.C + hw / 2);
-        s.weight[1] = RoundTo(in.gammaT * s.volume[1], t);
+        s.volume[BelowWater] = R3(length * hw);
+        s.x[BelowWater] = s.x[Whole];
+        s.y[BelowWater] = R3(in.C + hw / 2);
+        s.weight[BelowWater] = RoundTo(in.gammaT * s.volume[BelowWater], t);
     }
-    s.volume[2] = R3(s.volume[0] - s.volume[1]);
-    s.x[2] = R3(SafeDiv(s.volume[0] * s.x[0] - s.x[1] * s.volume[1], s.volume[2]));
-    s.y[2] = R3(SafeDiv(s.y[0] * s.volume[0] - s.y[1] * s.volume[1], s.volume[2]));
-    s.weight[2] = RoundTo(in.gammaS * s.volume[2], t);
-    for (int i = 0; i < 3; ++i) {
+    s.volume[AboveWater] = R3(s.volume[Whole] - s.volume[BelowWater]);
+    s.x[AboveWater] =
+        R3(SafeDiv(s.volume[Whole] * s.x[Whole] - s.x[BelowWater] * s.volume[BelowWater], s.volume[AboveWater]));
+    s.y[AboveWater] =
+        R3(SafeDiv(s.y[Whole] * s.volume[Whole] - s.y[BelowWater] * s.volume[BelowWater], s.volume[AboveWater]));
+    s.weight[AboveWater] = RoundTo(in.gammaS * s.volume[AboveWater], t);
+    for (int i = 0; i < Sum; ++i) {
         s.volumeX[i] = RoundTo(s.x[i] * s.volume[i], t);
         s.volumeY[i] = RoundTo(s.volume[i] * s.y[i], t);
         s.weightX[i] = RoundTo(s.weight[i] * s.x[i], t);
     }
-    s.volume[3] = s.volume[0] + s.volume[1] + s.volume[2];
-    s.weight[3] = s.weight[0] + s.weight[1] + s.weight[2];
-    s.volumeX[3] = s.volumeX[0] + s.volumeX[1] + s.volumeX[2];
-    s.volumeY[3] = s.volumeY[0] + s.volumeY[1] + s.volumeY[2];
-    s.weightX[3] = s.weightX[0] + s.weightX[1] + s.weightX[2];
+    s.volume[Sum] = s.volume[Whole] + s.volume[BelowWater] + s.volume[AboveWater];
+    s.weight[Sum] = s.weight[Whole] + s.weight[BelowWater] + s.weight[AboveWater];
+    s.volumeX[Sum] = s.volumeX[Whole] + s.volumeX[BelowWater] + s.volumeX[AboveWater];
+    s.volumeY[Sum] = s.volumeY[Whole] + s.volumeY[BelowWater] + s.volumeY[AboveWater];
+    s.weightX[Sum] = s.weightX[Whole] + s.weightX[BelowWater] + s.weightX[AboveWater];
 }
 
 // Earth pressure on the vertical plane through the heel end, both buoyancy cases of one condition.
@@ -118,70 +121,89 @@ void PressureOnHeelPlane(const LInputs& in, double deltaNormal, double deltaSeis
                          in.kh, in.khWater, in.t, seismic[Without]);
 }
 
-// Pv of the earth-pressure record of one case.
-double VerticalEarthPressure(const ByBuoyancy<EarthPressureRecord>& normal,
-                             const ByBuoyancy<SeismicEarthPressureRecord>& seismic, int c, int b)
+// The earth-pressure row of a force table with vertical and horizontal components (LoadSummary,
+// SectionForceTable).
+template <class Table> void PutEarthPressure(Table& s, const EarthPressureResultant& p)
 {
-    return c == Normal ? normal[b].Pv : seismic[b].Pv;
+    s.V[Table::EarthPressure] = p.Pv;
+    s.H[Table::EarthPressure] = p.Ph;
+    s.x[Table::EarthPressure] = p.x;
+    s.y[Table::EarthPressure] = p.y;
+}
+
+// The moments of the rows above Total, rounded, and their sums in Total.
+template <class Table> void SumForceRows(Table& s, int t)
+{
+    for (int i = 0; i < Table::Total; ++i) {
+        s.Vx[i] = RoundTo(s.V[i] * s.x[i], t);
+        s.Hy[i] = RoundTo(s.H[i] * s.y[i], t);
+        s.V[Table::Total] += s.V[i];
+        s.H[Table::Total] += s.H[i];
+        s.Vx[Table::Total] += s.Vx[i];
+        s.Hy[Table::Total] += s.Hy[i];
+    }
 }
 
 // ---- stability ----
 
 void BodyWeight(const LInputs& in, BodyWeightTable& w)
 {
+    using enum BodyWeightTable::Row;
     const int t = in.t;
     w = BodyWeightTable{};
-    w.area[0] = R3(in.b1 * in.H2);
-    w.weight[0] = RoundTo(w.area[0] * in.gammaC, t);
-    w.x[0] = in.hasToe ? R3(in.b1 / 2 + in.b3) : R3(in.b1 / 2);
-    w.y[0] = R3(in.H2 / 2 + in.C);
-    w.area[1] = R3(in.C * in.B);
-    w.weight[1] = RoundTo(in.gammaC * w.area[1], t);
-    w.x[1] = R3(in.B / 2);
-    w.y[1] = R3(in.C / 2);
-    for (int i = 0; i < 2; ++i) {
+    w.area[Wall] = R3(in.b1 * in.H2);
+    w.weight[Wall] = RoundTo(w.area[Wall] * in.gammaC, t);
+    w.x[Wall] = in.hasToe ? R3(in.b1 / 2 + in.b3) : R3(in.b1 / 2);
+    w.y[Wall] = R3(in.H2 / 2 + in.C);
+    w.area[BaseSlab] = R3(in.C * in.B);
+    w.weight[BaseSlab] = RoundTo(in.gammaC * w.area[BaseSlab], t);
+    w.x[BaseSlab] = R3(in.B / 2);
+    w.y[BaseSlab] = R3(in.C / 2);
+    for (int i = 0; i < Total; ++i) {
         w.weightX[i] = RoundTo(w.weight[i] * w.x[i], t);
         w.weightY[i] = RoundTo(w.y[i] * w.weight[i], t);
     }
-    w.area[2] = w.area[0] + w.area[1];
-    w.weight[2] = w.weight[0] + w.weight[1];
-    w.weightX[2] = w.weightX[0] + w.weightX[1];
-    w.weightY[2] = w.weightY[0] + w.weightY[1];
-    w.xg = R3(SafeDiv(w.weightX[2], w.weight[2]));
-    w.yg = R3(SafeDiv(w.weightY[2], w.weight[2]));
+    w.area[Total] = w.area[Wall] + w.area[BaseSlab];
+    w.weight[Total] = w.weight[Wall] + w.weight[BaseSlab];
+    w.weightX[Total] = w.weightX[Wall] + w.weightX[BaseSlab];
+    w.weightY[Total] = w.weightY[Wall] + w.weightY[BaseSlab];
+    w.xg = R3(SafeDiv(w.weightX[Total], w.weight[Total]));
+    w.yg = R3(SafeDiv(w.weightY[Total], w.weight[Total]));
 }
 
 void SumWeightTable(WeightTable& w)
 {
-    w.weight[4] = w.weight[0] + w.weight[1] + w.weight[2] + w.weight[3];
-    w.inertia[4] = w.inertia[0] + w.inertia[1] + w.inertia[2] + w.inertia[3];
-    w.weightX[4] = w.weightX[0] + w.weightX[1] + w.weightX[2] + w.weightX[3];
-    w.inertiaY[4] = w.inertiaY[0] + w.inertiaY[1] + w.inertiaY[2] + w.inertiaY[3];
-    w.xg = R3(SafeDiv(w.weightX[4], w.weight[4]));
-    w.yg = R3(SafeDiv(w.inertiaY[4], w.inertia[4]));
+    using enum WeightTable::Row;
+    w.weight[Total] = w.weight[Body] + w.weight[Backfill] + w.weight[BackfillBelowWater] + w.weight[ToeWater];
+    w.inertia[Total] = w.inertia[Body] + w.inertia[Backfill] + w.inertia[BackfillBelowWater] + w.inertia[ToeWater];
+    w.weightX[Total] = w.weightX[Body] + w.weightX[Backfill] + w.weightX[BackfillBelowWater] + w.weightX[ToeWater];
+    w.inertiaY[Total] = w.inertiaY[Body] + w.inertiaY[Backfill] + w.inertiaY[BackfillBelowWater] + w.inertiaY[ToeWater];
+    w.xg = R3(SafeDiv(w.weightX[Total], w.weight[Total]));
+    w.yg = R3(SafeDiv(w.inertiaY[Total], w.inertia[Total]));
 }
 
 void SelfWeights(const LInputs& in, CalcResults& r)
 {
+    using enum WeightTable::Row;
     const int t = in.t;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             WeightTable& w = r.weightTable[c][b];
             const SoilWeightTable& soil = r.soilWeight[c];
             w = WeightTable{};
-            w.weight[0] = r.bodyWeight.weight[2];
-            w.x[0] = r.bodyWeight.xg;
-            w.y[0] = r.bodyWeight.yg;
-            const int above = b == With ? 2 : 0;
-            w.weight[1] = soil.weight[above];
-            w.x[1] = soil.x[above];
-            w.y[1] = soil.y[above];
+            w.weight[Body] = r.bodyWeight.weight[BodyWeightTable::Total];
+            w.x[Body] = r.bodyWeight.xg;
+            w.y[Body] = r.bodyWeight.yg;
+            const SoilWeightTable::Row wet = WetBackfill(b);
+            w.weight[Backfill] = soil.weight[wet];
+            w.x[Backfill] = soil.x[wet];
+            w.y[Backfill] = soil.y[wet];
             if (b == With) {
-                w.weight[2] = soil.weight[1];
-                w.x[2] = soil.x[1];
-                w.y[2] = soil.y[1];
+                w.weight[BackfillBelowWater] = soil.weight[SoilWeightTable::BelowWater];
+                w.x[BackfillBelowWater] = soil.x[SoilWeightTable::BelowWater];
+                w.y[BackfillBelowWater] = soil.y[SoilWeightTable::BelowWater];
             }
-            for (int i = 0; i < 4; ++i) {
+            for (int i = 0; i < Total; ++i) {
                 w.weightX[i] = RoundTo(w.x[i] * w.weight[i], t);
                 w.inertia[i] = RoundTo(in.Factor(c) * w.weight[i], t);
                 w.inertiaY[i] = RoundTo(w.inertia[i] * w.y[i], t);
@@ -198,7 +220,7 @@ void WaterOnToe(const LInputs& in, CalcResults& r)
     f = FrontWaterTable{};
     if (!in.hasToe)
         return;
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         const double e = in.frontDepth[c] - in.C;
         if (e >= 0 && in.b3 > 0) {
             f.volume[c] = RoundTo(in.b3 * e, t);
@@ -208,19 +230,20 @@ void WaterOnToe(const LInputs& in, CalcResults& r)
             f.weightX[c] = RoundTo(f.x[c] * f.weight[c], t);
             f.weightY[c] = RoundTo(f.y[c] * f.weight[c], t);
         }
+        using enum WeightTable::Row;
         WeightTable& w = r.weightTable[c][With];
-        w.weight[3] = f.weight[c];
-        w.x[3] = f.x[c];
-        w.y[3] = f.y[c];
-        w.weightX[3] = RoundTo(w.weight[3] * w.x[3], t);
-        w.inertia[3] = RoundTo(in.Factor(c) * w.weight[3], t);
-        w.inertiaY[3] = RoundTo(w.inertia[3] * w.y[3], t);
-        w.weight[4] += w.weight[3];
-        w.inertia[4] += w.inertia[3];
-        w.weightX[4] += w.weightX[3];
-        w.inertiaY[4] += w.inertiaY[3];
-        w.xg = R3(SafeDiv(w.weightX[4], w.weight[4]));
-        w.yg = R3(SafeDiv(w.inertiaY[4], w.inertia[4]));
+        w.weight[ToeWater] = f.weight[c];
+        w.x[ToeWater] = f.x[c];
+        w.y[ToeWater] = f.y[c];
+        w.weightX[ToeWater] = RoundTo(w.weight[ToeWater] * w.x[ToeWater], t);
+        w.inertia[ToeWater] = RoundTo(in.Factor(c) * w.weight[ToeWater], t);
+        w.inertiaY[ToeWater] = RoundTo(w.inertia[ToeWater] * w.y[ToeWater], t);
+        w.weight[Total] += w.weight[ToeWater];
+        w.inertia[Total] += w.inertia[ToeWater];
+        w.weightX[Total] += w.weightX[ToeWater];
+        w.inertiaY[Total] += w.inertiaY[ToeWater];
+        w.xg = R3(SafeDiv(w.weightX[Total], w.weight[Total]));
+        w.yg = R3(SafeDiv(w.inertiaY[Total], w.inertia[Total]));
     }
 }
 
@@ -238,7 +261,7 @@ void WaterPressure(double back, double front, double gammaW, int t, WaterPressur
 void Uplift(const LInputs& in, CalcResults& r)
 {
     const int t = in.t;
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         UpliftRecord& u = r.uplift[c];
         u = UpliftRecord{};
         u.heelPressure = RoundTo(in.backDepth[c] * in.gammaW, t);
@@ -248,16 +271,16 @@ void Uplift(const LInputs& in, CalcResults& r)
     }
 }
 
-void Surcharge(const LInputs& in, int loadStart, CalcResults& r)
+void Surcharge(const LInputs& in, LoadStart loadStart, CalcResults& r)
 {
     const int t = in.t;
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         SurchargeRecord& s = r.surcharge[c];
         s = SurchargeRecord{};
-        if (loadStart != 1 && loadStart != 2)
+        if (loadStart != kLoadFromWallBack && loadStart != kLoadFromWallFront)
             continue;
-        const double length = loadStart == 1 ? in.b2 : in.b1 + in.b2;
-        const double centre = loadStart == 1 ? in.b1 + in.b2 / 2 : length / 2;
+        const double length = loadStart == kLoadFromWallBack ? in.b2 : in.b1 + in.b2;
+        const double centre = loadStart == kLoadFromWallBack ? in.b1 + in.b2 / 2 : length / 2;
         s.length = R3(length);
         s.load = RoundTo(in.surcharge[c] * length, t);
         s.x = R3(centre);
@@ -270,49 +293,31 @@ void Surcharge(const LInputs& in, int loadStart, CalcResults& r)
 void LoadSummaries(const LInputs& in, CalcResults& r)
 {
     const int t = in.t;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    using enum LoadSummary::Row;
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             LoadSummary& s = r.loadSummary[c][b];
             const WeightTable& w = r.weightTable[c][b];
             s = LoadSummary{};
-            s.V[0] = w.weight[4];
-            s.H[0] = w.inertia[4];
-            s.x[0] = w.xg;
-            s.y[0] = w.yg;
+            s.V[SelfWeight] = w.weight[WeightTable::Total];
+            s.H[SelfWeight] = w.inertia[WeightTable::Total];
+            s.x[SelfWeight] = w.xg;
+            s.y[SelfWeight] = w.yg;
             if (b == With) {
-                s.H[1] = r.waterPressure[c].backForce;
-                s.y[1] = r.waterPressure[c].backArm;
-                s.H[2] = -r.waterPressure[c].frontForce;
-                s.y[2] = r.waterPressure[c].frontArm;
-                s.V[3] = -r.uplift[c].force;
-                s.x[3] = r.uplift[c].x;
+                s.H[BackWater] = r.waterPressure[c].backForce;
+                s.y[BackWater] = r.waterPressure[c].backArm;
+                s.H[FrontWater] = -r.waterPressure[c].frontForce;
+                s.y[FrontWater] = r.waterPressure[c].frontArm;
+                s.V[Uplift] = -r.uplift[c].force;
+                s.x[Uplift] = r.uplift[c].x;
             }
-            s.V[4] = r.surcharge[c].load;
-            s.x[4] = r.surcharge[c].x;
-            if (c == Normal) {
-                const EarthPressureRecord& p = r.earthPressure[b];
-                s.V[5] = p.Pv;
-                s.H[5] = p.Ph;
-                s.x[5] = p.x;
-                s.y[5] = p.y;
-            } else {
-                const SeismicEarthPressureRecord& p = r.seismicEarthPressure[b];
-                s.V[5] = p.Pv;
-                s.H[5] = p.Ph;
-                s.x[5] = p.x;
-                s.y[5] = p.y;
-            }
-            for (int i = 0; i < 7; ++i) {
-                s.Vx[i] = RoundTo(s.V[i] * s.x[i], t);
-                s.Hy[i] = RoundTo(s.H[i] * s.y[i], t);
-                s.V[7] += s.V[i];
-                s.H[7] += s.H[i];
-                s.Vx[7] += s.Vx[i];
-                s.Hy[7] += s.Hy[i];
-            }
-            s.sumV = s.V[7];
-            s.sumH = s.H[7];
-            s.M = s.Vx[7] - s.Hy[7];
+            s.V[Surcharge] = r.surcharge[c].load;
+            s.x[Surcharge] = r.surcharge[c].x;
+            PutEarthPressure(s, ResultantOf(r.earthPressure, r.seismicEarthPressure, c, b));
+            SumForceRows(s, t);
+            s.sumV = s.V[Total];
+            s.sumH = s.H[Total];
+            s.M = s.Vx[Total] - s.Hy[Total];
             s.sumV2 = s.sumV;
             s.sumH2 = s.sumH;
             s.Mc = RoundTo(in.B * s.sumV / 2 - s.M, t);
@@ -323,8 +328,8 @@ void LoadSummaries(const LInputs& in, CalcResults& r)
 void Stability(const LInputs& in, CalcResults& r)
 {
     const int t = in.t;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             const LoadSummary& s = r.loadSummary[c][b];
             StabilityResult& st = r.stability[c][b];
             st = StabilityResult{};
@@ -363,7 +368,7 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
 
     // The back face of the wall stands from the wall base (the top of the base slab) to the top.
     double ha[2], hb[2];
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         const double above = in.backDepth[c] - in.C;
         ha[c] = above >= 0 ? in.backFromTop[c] : in.H - in.C;
         hb[c] = above >= 0 ? above : 0;
@@ -377,55 +382,37 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
                          in.surcharge[Seismic], in.kh, in.khWater, t, r.wallSeismicEarthPressure[With]);
     SeismicEarthPressure(xp, in.H - in.C, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, 0, in.surcharge[Seismic],
                          in.kh, in.khWater, t, r.wallSeismicEarthPressure[Without]);
-    for (int b : kBuoyancies) {
+    for (Buoyancy b : kBuoyancies) {
         r.wallEarthPressure[b].x = -r.wallEarthPressure[b].x;
         r.wallSeismicEarthPressure[b].x = -r.wallSeismicEarthPressure[b].x;
     }
 
-    for (int c : kConditions)
+    for (LoadCondition c : kConditions)
         WaterPressure(in.backDepth[c] - in.C, in.frontDepth[c] - in.C, in.gammaW, t, r.wallWaterPressure[c]);
 
-    const double depth = in.b1 - design.rebarWall.cover / 1000.0;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    const double depth = in.b1 - CoverM(design.rebarWall);
+    using enum SectionForceTable::Row;
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             SectionForceTable& f = r.wallForces[c][b];
             f = SectionForceTable{};
-            f.V[0] = w.weight;
-            f.x[0] = w.xc;
+            f.V[SelfWeight] = w.weight;
+            f.x[SelfWeight] = w.xc;
             if (c == Seismic) {
-                f.H[0] = w.inertia;
-                f.y[0] = w.yc;
+                f.H[SelfWeight] = w.inertia;
+                f.y[SelfWeight] = w.yc;
             }
             if (b == With) {
-                f.H[1] = r.wallWaterPressure[c].backForce;
-                f.y[1] = r.wallWaterPressure[c].backArm;
-                f.H[2] = -r.wallWaterPressure[c].frontForce;
-                f.y[2] = r.wallWaterPressure[c].frontArm;
+                f.H[BackWater] = r.wallWaterPressure[c].backForce;
+                f.y[BackWater] = r.wallWaterPressure[c].backArm;
+                f.H[FrontWater] = -r.wallWaterPressure[c].frontForce;
+                f.y[FrontWater] = r.wallWaterPressure[c].frontArm;
             }
-            if (c == Normal) {
-                const EarthPressureRecord& p = r.wallEarthPressure[b];
-                f.V[3] = p.Pv;
-                f.H[3] = p.Ph;
-                f.x[3] = p.x;
-                f.y[3] = p.y;
-            } else {
-                const SeismicEarthPressureRecord& p = r.wallSeismicEarthPressure[b];
-                f.V[3] = p.Pv;
-                f.H[3] = p.Ph;
-                f.x[3] = p.x;
-                f.y[3] = p.y;
-            }
-            for (int i = 0; i < 5; ++i) {
-                f.Vx[i] = RoundTo(f.V[i] * f.x[i], t);
-                f.Hy[i] = RoundTo(f.H[i] * f.y[i], t);
-                f.V[5] += f.V[i];
-                f.H[5] += f.H[i];
-                f.Vx[5] += f.Vx[i];
-                f.Hy[5] += f.Hy[i];
-            }
+            PutEarthPressure(f, ResultantOf(r.wallEarthPressure, r.wallSeismicEarthPressure, c, b));
+            SumForceRows(f, t);
             // The eccentric moment of the vertical forces is not part of the design moment.
-            f.M = f.Hy[5];
-            f.S = f.H[5];
+            f.M = f.Hy[Total];
+            f.S = f.H[Total];
             SectionStressNomogram(f.M, f.S, in.b1, depth, design.rebarWall.diameter, design.rebarWall.pitch,
                                   kModularRatio, table, r.wallNomogram[c][b], in.stressDigits);
             SectionStressGeneral(f.M, f.S, 1, in.b1, depth, design.rebarWall.diameter, design.rebarWall.pitch, table,
@@ -445,10 +432,10 @@ void SlabWeight(const LInputs& in, double length, SlabWeightRecord& s)
 
 void SumSlabForces(SlabForceTable& f, int t)
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < SlabForceTable::Total; ++i) {
         f.Vx[i] = RoundTo(f.V[i] * f.x[i], t);
-        f.V[5] += f.V[i];
-        f.Vx[5] += f.Vx[i];
+        f.V[SlabForceTable::Total] += f.V[i];
+        f.Vx[SlabForceTable::Total] += f.Vx[i];
     }
 }
 
@@ -464,16 +451,16 @@ struct HeelPass {
     ByCase<SlabForceTable>& forces;
 };
 
-void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelPass& p, CalcResults& r)
+void HeelLoads(const LInputs& in, LoadStart loadStart, double length, double xr, HeelPass& p, CalcResults& r)
 {
     const int t = in.t;
     const double L = length;
     const double e = in.B;
     SlabWeight(in, L, p.slab);
-    for (int c : kConditions)
+    for (LoadCondition c : kConditions)
         FillSoilTable(in, L, L / 2, in.backDepth[c] - in.C, p.soil[c]);
 
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         SlabUpliftRecord& u = p.uplift[c];
         u = SlabUpliftRecord{};
         u.heelPressure = RoundTo(in.backDepth[c] * in.gammaW, t);
@@ -484,7 +471,7 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
 
         SurchargeRecord& s = p.surcharge[c];
         s = SurchargeRecord{};
-        if (loadStart != 0) {
+        if (loadStart != kLoadFromHeelEnd) {
             s.length = R3(L);
             s.load = RoundTo(s.length * in.surcharge[c], t);
             s.x = R3(L / 2);
@@ -492,31 +479,30 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
         }
     }
 
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             SlabWeightTable& w = p.weights[c][b];
             const SoilWeightTable& soil = p.soil[c];
             w = SlabWeightTable{};
-            w.weight[0] = p.slab.weight;
-            w.x[0] = p.slab.x;
-            const int above = b == With ? 2 : 0;
-            w.weight[1] = soil.weight[above];
-            w.x[1] = soil.x[above];
+            w.weight[SlabWeightTable::Slab] = p.slab.weight;
+            w.x[SlabWeightTable::Slab] = p.slab.x;
+            w.weight[SlabWeightTable::Load] = soil.weight[WetBackfill(b)];
+            w.x[SlabWeightTable::Load] = soil.x[WetBackfill(b)];
             if (b == With) {
-                w.weight[2] = soil.weight[1];
-                w.x[2] = soil.x[1];
+                w.weight[SlabWeightTable::BackfillBelowWater] = soil.weight[SoilWeightTable::BelowWater];
+                w.x[SlabWeightTable::BackfillBelowWater] = soil.x[SoilWeightTable::BelowWater];
             }
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < SlabWeightTable::Total; ++i) {
                 w.weightX[i] = RoundTo(w.weight[i] * w.x[i], t);
-                w.weight[3] += w.weight[i];
-                w.weightX[3] += w.weightX[i];
+                w.weight[SlabWeightTable::Total] += w.weight[i];
+                w.weightX[SlabWeightTable::Total] += w.weightX[i];
             }
-            w.xg = R3(SafeDiv(w.weightX[3], w.weight[3]));
+            w.xg = R3(SafeDiv(w.weightX[SlabWeightTable::Total], w.weight[SlabWeightTable::Total]));
 
             VerticalLoadRecord& v = p.vertical[c][b];
             v = VerticalLoadRecord{};
-            v.pv = RoundTo(SafeDiv(2 * VerticalEarthPressure(r.heelEarthPressure, r.heelSeismicEarthPressure, c, b), L),
-                           t);
+            const double Pv = ResultantOf(r.heelEarthPressure, r.heelSeismicEarthPressure, c, b).Pv;
+            v.pv = RoundTo(SafeDiv(2 * Pv, L), t);
             v.N = RoundTo(L * v.pv / 2, t);
             v.x = R3(2 * L / 3);
 
@@ -534,20 +520,21 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
                 q.arm = R3(loaded / 3);
             }
 
+            using enum SlabForceTable::Row;
             SlabForceTable& f = p.forces[c][b];
             f = SlabForceTable{};
-            f.V[0] = w.weight[3];
-            f.x[0] = w.x[0];
+            f.V[SelfWeight] = w.weight[SlabWeightTable::Total];
+            f.x[SelfWeight] = w.x[SlabWeightTable::Slab];
             if (b == With) {
-                f.V[1] = -p.uplift[c].force;
-                f.x[1] = p.uplift[c].x;
+                f.V[Uplift] = -p.uplift[c].force;
+                f.x[Uplift] = p.uplift[c].x;
             }
-            f.V[2] = v.N;
-            f.x[2] = v.x;
-            f.V[3] = p.surcharge[c].load;
-            f.x[3] = p.surcharge[c].x;
-            f.V[4] = -q.Q;
-            f.x[4] = q.arm;
+            f.V[EarthPressure] = v.N;
+            f.x[EarthPressure] = v.x;
+            f.V[Surcharge] = p.surcharge[c].load;
+            f.x[Surcharge] = p.surcharge[c].x;
+            f.V[GroundReaction] = -q.Q;
+            f.x[GroundReaction] = q.arm;
             SumSlabForces(f, t);
         }
     }
@@ -555,7 +542,7 @@ void HeelLoads(const LInputs& in, int loadStart, double length, double xr, HeelP
 
 void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, CalcResults& r)
 {
-    const int loadStart = design.condition.lMemberLoadStart;
+    const auto loadStart = static_cast<LoadStart>(design.condition.lMemberLoadStart);
     // The check sections are measured from the toe end, so a toe in front of the wall moves them back.
     const double root = in.hasToe ? in.b3 + in.b1 : in.b1;
     PressureOnHeelPlane(in, in.phi, in.phi / 2, r.heelEarthPressure, r.heelSeismicEarthPressure);
@@ -570,13 +557,14 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
     HeelLoads(in, loadStart, shearLength, root + section, shear, r);
 
     const RebarRecord& bar = design.rebarBaseTop;
-    const double depth = in.C - bar.cover / 1000.0;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    const double depth = in.C - CoverM(bar);
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             SlabForceTable& f = r.heelForces[c][b];
             // The heel is designed for the smaller of its own moment and the moment at the wall base.
             const double wallM = r.wallForces[c][b].M;
-            f.M = std::fabs(f.Vx[5]) >= std::fabs(wallM) ? wallM : f.Vx[5];
+            const double rootM = f.Vx[SlabForceTable::Total];
+            f.M = std::fabs(rootM) >= std::fabs(wallM) ? wallM : rootM;
             f.S = 0;
             SectionStressNomogram(f.M, f.S, in.C, depth, bar.diameter, bar.pitch, kModularRatio, table,
                                   r.heelNomogram[c][b], in.stressDigits);
@@ -584,8 +572,8 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
                                  in.stressDigits);
 
             SlabForceTable& s = r.heelShearForces[c][b];
-            s.M = s.Vx[5];
-            s.S = s.V[5];
+            s.M = s.Vx[SlabForceTable::Total];
+            s.S = s.V[SlabForceTable::Total];
             ShearCheckAtDistance(s.M, s.S, in.C, depth, shearLength, 0, r.heelShearCheck[c][b], in.shearDigits);
         }
     }
@@ -604,7 +592,7 @@ void ToeLoads(const LInputs& in, double L, ToePass& p, const CalcResults& r)
 {
     const int t = in.t;
     SlabWeight(in, L, p.slab);
-    for (int c : kConditions) {
+    for (LoadCondition c : kConditions) {
         SlabWeightRecord& w = p.water[c];
         w = SlabWeightRecord{};
         const double e = in.frontDepth[c] - in.C;
@@ -624,24 +612,24 @@ void ToeLoads(const LInputs& in, double L, ToePass& p, const CalcResults& r)
         u.x = R3(TrapezoidArm(u.rootPressure, u.toePressure, L));
     }
 
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             SlabWeightTable& w = p.weights[c][b];
             w = SlabWeightTable{};
-            w.weight[0] = p.slab.weight;
-            w.x[0] = p.slab.x;
+            w.weight[SlabWeightTable::Slab] = p.slab.weight;
+            w.x[SlabWeightTable::Slab] = p.slab.x;
             if (b == With) {
-                w.weight[1] = p.water[c].weight;
-                w.x[1] = p.water[c].x;
+                w.weight[SlabWeightTable::Load] = p.water[c].weight;
+                w.x[SlabWeightTable::Load] = p.water[c].x;
             }
             double moment = 0;
-            for (int i = 0; i < 3; ++i) {
+            for (int i = 0; i < SlabWeightTable::Total; ++i) {
                 w.weightX[i] = RoundTo(w.weight[i] * w.x[i], t);
-                w.weight[3] += w.weight[i];
-                w.weightX[3] += w.weightX[i];
+                w.weight[SlabWeightTable::Total] += w.weight[i];
+                w.weightX[SlabWeightTable::Total] += w.weightX[i];
                 moment += w.weight[i] * w.x[i];
             }
-            w.xg = b == With ? R3(SafeDiv(moment, w.weight[3])) : p.slab.x;
+            w.xg = b == With ? R3(SafeDiv(moment, w.weight[SlabWeightTable::Total])) : p.slab.x;
 
             const StabilityResult& st = r.stability[c][b];
             ReactionRecord& q = p.reaction[c][b];
@@ -653,19 +641,20 @@ void ToeLoads(const LInputs& in, double L, ToePass& p, const CalcResults& r)
             q.Q = RoundTo(L * (st.q1 + q.q3) / 2, t);
             q.arm = R3(L - TrapezoidArm(st.q1, q.q3, L));
 
+            using enum SlabForceTable::Row;
             SlabForceTable& f = p.forces[c][b];
             f = SlabForceTable{};
-            f.V[0] = w.weight[3];
-            f.x[0] = p.slab.x;
+            f.V[SelfWeight] = w.weight[SlabWeightTable::Total];
+            f.x[SelfWeight] = p.slab.x;
             if (b == With) {
-                f.V[1] = -p.uplift[c].force;
-                f.x[1] = p.uplift[c].x;
+                f.V[Uplift] = -p.uplift[c].force;
+                f.x[Uplift] = p.uplift[c].x;
             }
-            f.V[4] = -q.Q;
-            f.x[4] = q.arm;
+            f.V[GroundReaction] = -q.Q;
+            f.x[GroundReaction] = q.arm;
             SumSlabForces(f, t);
-            f.M = f.Vx[5];
-            f.S = f.V[5];
+            f.M = f.Vx[Total];
+            f.S = f.V[Total];
         }
     }
 }
@@ -680,9 +669,9 @@ void Toe(const LInputs& in, const DesignData& design, const RebarTable& table, C
     ToeLoads(in, shearLength, shear, r);
 
     const RebarRecord& bar = design.rebarBaseBottom;
-    const double depth = in.C - bar.cover / 1000.0;
-    for (int b : kBuoyancies) {
-        for (int c : kConditions) {
+    const double depth = in.C - CoverM(bar);
+    for (Buoyancy b : kBuoyancies) {
+        for (LoadCondition c : kConditions) {
             const SlabForceTable& f = r.toeForces[c][b];
             SectionStressNomogram(f.M, f.S, in.C, depth, bar.diameter, bar.pitch, kModularRatio, table,
                                   r.toeNomogram[c][b], in.stressDigits);
@@ -712,16 +701,16 @@ void CalculateLType(const DesignData& design, const RebarTable& table, CalcResul
 
     BodyWeight(in, r.bodyWeight);
     const double soilCentre = in.hasToe ? in.b1 + in.b2 / 2 + in.b3 : in.b1 + in.b2 / 2;
-    for (int c : kConditions)
+    for (LoadCondition c : kConditions)
         FillSoilTable(in, in.b2, soilCentre, in.backDepth[c] - in.C, r.soilWeight[c]);
     SelfWeights(in, r);
     WaterOnToe(in, r);
-    for (int c : kConditions)
+    for (LoadCondition c : kConditions)
         WaterPressure(in.backDepth[c], in.frontDepth[c], in.gammaW, in.t, r.waterPressure[c]);
     Uplift(in, r);
     PressureOnHeelPlane(in, in.hasHeel ? in.phi : in.phi / 3, in.hasHeel ? in.phi / 2 : 0, r.earthPressure,
                         r.seismicEarthPressure);
-    Surcharge(in, design.condition.lStabilityLoadStart, r);
+    Surcharge(in, static_cast<LoadStart>(design.condition.lStabilityLoadStart), r);
     LoadSummaries(in, r);
     Stability(in, r);
 

@@ -141,8 +141,8 @@ void InertiaLoads(const DesignData& d, int t, FrameLoadRecord& f)
     f.slabInertiaLoad = RoundTo(kh * gammaC * d.uShape.baseThickness, t);
 }
 
-double WallEffectiveDepth(const DesignData& d) { return d.uShape.wallThickness - d.rebarWall.cover / 1000.0; }
-double SlabEffectiveDepth(const DesignData& d) { return d.uShape.baseThickness - d.rebarBaseBottom.cover / 1000.0; }
+double WallEffectiveDepth(const DesignData& d) { return d.uShape.wallThickness - CoverM(d.rebarWall); }
+double SlabEffectiveDepth(const DesignData& d) { return d.uShape.baseThickness - CoverM(d.rebarBaseBottom); }
 
 // Distances from the frame node: on the walls from the slab axis, on the slab from the wall axis.
 void ShearPositions(const DesignData& d, double& wall, double& slab)
@@ -180,20 +180,22 @@ void UpliftCheck(const DesignData& d, LoadCondition c, int t, UpliftCheckRecord&
 // The point of the slab at its geometric centre: the first station at or beyond half the span.
 int SlabCentreIndex(const FrameResultRecord& r, double span)
 {
-    const int n = r.pointCount[1];
-    const double last = n > 0 ? r.x[1][n - 1] : 0.0;
-    return FindFirstAbove(r.x[1], n, last - span / 2);
+    using enum FrameResultRecord::Member;
+    const int n = r.pointCount[BaseSlab];
+    const double last = n > 0 ? r.x[BaseSlab][n - 1] : 0.0;
+    return FindFirstAbove(r.x[BaseSlab], n, last - span / 2);
 }
 
 // The seismic slab is checked where its moment is largest.
 int LargestSlabMomentIndex(const FrameResultRecord& r)
 {
-    const int n = r.pointCount[1];
+    using enum FrameResultRecord::Member;
+    const int n = r.pointCount[BaseSlab];
     if (n <= 0)
         return 1;
     int best = 0;
     for (int i = 1; i < n; ++i)
-        if (r.M[1][i] > r.M[1][best])
+        if (r.M[BaseSlab][i] > r.M[BaseSlab][best])
             best = i;
     return best;
 }
@@ -201,7 +203,7 @@ int LargestSlabMomentIndex(const FrameResultRecord& r)
 void CheckSection(double M, double S, double h, const RebarRecord& bar, const RebarTable& table, int digits,
                   NomogramStressRecord& nomogram, GeneralStressRecord& general)
 {
-    const double d = h - bar.cover / 1000.0;
+    const double d = h - CoverM(bar);
     SectionStressNomogram(M, S, h, d, bar.diameter, bar.pitch, kModularRatio, table, nomogram, digits);
     SectionStressGeneral(M, S, 1, h, d, bar.diameter, bar.pitch, table, general, digits);
 }
@@ -218,12 +220,13 @@ void MemberChecks(const DesignData& d, const RebarTable& table, LoadCondition c,
                      results.uGeneral[p][c]);
     };
 
-    check(WallBase, r.M[0][0], r.S[0][0], t3, d.rebarWall);
-    const int wallShear = FindFirstAbove(r.x[0], r.pointCount[0], f.wallShearPos);
-    check(WallShear, 0, r.S[0][wallShear], t3, d.rebarWall);
-    check(SlabEnd, r.M[1][0], r.S[1][0], C, d.rebarBaseBottom);
-    const int slabShear = FindFirstAbove(r.x[1], r.pointCount[1], f.slabShearPos);
-    check(SlabShear, 0, r.S[1][slabShear], C, d.rebarBaseBottom);
+    using enum FrameResultRecord::Member;
+    check(WallBase, r.M[LeftWall][0], r.S[LeftWall][0], t3, d.rebarWall);
+    const int wallShear = FindFirstAbove(r.x[LeftWall], r.pointCount[LeftWall], f.wallShearPos);
+    check(WallShear, 0, r.S[LeftWall][wallShear], t3, d.rebarWall);
+    check(SlabEnd, r.M[BaseSlab][0], r.S[BaseSlab][0], C, d.rebarBaseBottom);
+    const int slabShear = FindFirstAbove(r.x[BaseSlab], r.pointCount[BaseSlab], f.slabShearPos);
+    check(SlabShear, 0, r.S[BaseSlab][slabShear], C, d.rebarBaseBottom);
     check(SlabCentre, SlabCentreMoment(d, results, c), 0, C, SlabCentreBar(d, results, c));
 }
 
@@ -281,7 +284,7 @@ double SlabCentreMoment(const DesignData& design, const CalcResults& results, Lo
 {
     const FrameResultRecord& r = results.frameResults[condition];
     const int centre = condition == Normal ? SlabCentreIndex(r, design.uShape.frameSpan) : LargestSlabMomentIndex(r);
-    return RoundTo(r.M[1][centre], results.forceDigits);
+    return RoundTo(r.M[FrameResultRecord::BaseSlab][centre], results.forceDigits);
 }
 
 const RebarRecord& SlabCentreBar(const DesignData& design, const CalcResults& results, LoadCondition condition)
@@ -292,7 +295,8 @@ const RebarRecord& SlabCentreBar(const DesignData& design, const CalcResults& re
 int SlabCentreChecked(const DesignData& design, const CalcResults& results, LoadCondition condition)
 {
     const FrameResultRecord& r = results.frameResults[condition];
-    const double M = RoundTo(r.M[1][SlabCentreIndex(r, design.uShape.frameSpan)], results.forceDigits);
+    const double M =
+        RoundTo(r.M[FrameResultRecord::BaseSlab][SlabCentreIndex(r, design.uShape.frameSpan)], results.forceDigits);
     return M < 0 && design.condition.uSkipBaseOuterTension == 1 ? 0 : 1;
 }
 

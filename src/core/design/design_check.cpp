@@ -3,11 +3,11 @@
 #include "core/design/design_check.h"
 
 #include "core/messages/messages.h"
+#include "core/numeric/number_text.h"
 #include "core/store/record_fields.h"
 
 #include <array>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <type_traits>
@@ -262,18 +262,11 @@ int Decimals(const char* format)
     return point == std::string_view::npos ? 0 : std::atoi(format + point + 1);
 }
 
-std::string FormatFixed(double value, int decimals)
-{
-    char buffer[32];
-    const auto r = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return r.ec == std::errc{} ? std::string(buffer, r.ptr) : std::string("?");
-}
-
 std::string RangeMessage(const Entry& e, const EntryRange& range)
 {
     const int decimals = Decimals(range.format);
-    return std::string(e.label) + "は" + FormatFixed(range.min, decimals) + "～" + FormatFixed(range.max, decimals) +
-           "の範囲で入力してください。";
+    return std::string(e.label) + "は" + FormatC("%.*f", decimals, range.min) + "～" +
+           FormatC("%.*f", decimals, range.max) + "の範囲で入力してください。";
 }
 
 void AddRangeIssues(std::span<const Entry> entries, const DesignData& d, bool conventional,
@@ -317,7 +310,7 @@ void AddCoverIssues(const DesignData& d, std::vector<DesignIssue>& issues)
         {"rebarBaseBottom.cover", d.rebarBaseBottom, base},
     };
     for (const auto& b : bars)
-        if (!(b.bar.cover / 1000.0 < b.thickness - kTolerance)) {
+        if (!(CoverM(b.bar) < b.thickness - kTolerance)) {
             issues.push_back({b.field, kMsgCoverTooLarge, IsMissing(b.thickness)});
             return;
         }

@@ -87,6 +87,9 @@ struct RebarRecord {
     std::int32_t cover = 0;
 };
 
+// The cover is typed in mm; the section calculation works in m.
+inline double CoverM(const RebarRecord& bar) { return bar.cover / 1000.0; }
+
 struct AllowRecord {
     double allowCompression = 0;
     double allowTension = 0;
@@ -96,15 +99,22 @@ struct AllowRecord {
     double slidingSafetyBuoyant = 0;
 };
 
+// How the members' sections are checked. The values are the ones the data file stores.
+enum SectionMethod : std::int32_t { kSectionRc = 0, kSectionNomogram = 1 };
+
+// Where the surcharge on an L-type wall's heel starts, reaching back to the heel end. The values are the ones the
+// data file stores.
+enum LoadStart : std::int32_t { kLoadFromHeelEnd = 0, kLoadFromWallBack = 1, kLoadFromWallFront = 2 };
+
 struct ConditionRecord {
     std::int32_t unitSystem = 0;
-    std::int32_t sectionMethod = 0;
+    std::int32_t sectionMethod = kSectionRc;  // a SectionMethod
     std::int32_t apparentSeismicFormula = 0;
     std::int32_t uShearPosition = 0;
     double uShearOffsetWall = 0;
     double uShearOffsetBase = 0;
-    std::int32_t lStabilityLoadStart = 0;
-    std::int32_t lMemberLoadStart = 0;
+    std::int32_t lStabilityLoadStart = kLoadFromHeelEnd;  // a LoadStart
+    std::int32_t lMemberLoadStart = kLoadFromHeelEnd;     // a LoadStart
     std::int32_t reserved1 = 0;
     std::int32_t uSkipBaseOuterTension = 0;
     std::int32_t uSeismicInertia = 0;

@@ -50,6 +50,14 @@ double FrameWaterLevel(double totalHeight, double fromTop, double baseThickness)
 
 }  // namespace
 
+void UpdateShapeSums(DesignData& design)
+{
+    LShapeRecord& l = design.lShape;
+    l.totalHeight = l.wallHeight + l.baseThickness;
+    l.baseWidth = l.wallThickness + l.heelLength + l.toeLength;
+    design.uShape.totalHeight = design.uShape.wallHeight + design.uShape.baseThickness;
+}
+
 void UpdateShapeDerived(DesignData& design)
 {
     LShapeRecord& l = design.lShape;

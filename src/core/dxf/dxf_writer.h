@@ -42,8 +42,6 @@ public:
     [[nodiscard]] bool Label(double x, double y, std::string_view text, std::optional<double> height, DxfPoint point);
     double TextAngle() const { return textAngle_; }
     void SetTextAngle(double degrees) { textAngle_ = degrees; }
-    double AuxValue() const { return auxValue_; }
-    void SetAuxValue(double v) { auxValue_ = v; }
 
     void BeginPolyline(int closed);
     // value is the bulge of the segment that starts at the vertex; last ends the polyline.
@@ -71,8 +69,6 @@ public:
     // From the dimension line to the text baseline, signed like the dimension offset.
     double DimTextGap() const { return dimTextGap_; }
     void SetDimTextGap(double v) { dimTextGap_ = v; }
-    std::uint8_t ModeFlag() const { return modeFlag_; }
-    void SetModeFlag(std::uint8_t v) { modeFlag_ = v; }
 
     // Tail at the first point, filled head at the second.
     void Arrow(double x1, double y1, double x2, double y2);
@@ -115,8 +111,8 @@ private:
     void AddSolidHead(std::vector<Entity>& into, DxfPoint tip, double dx, double dy) const;
     std::string Serialise() const;
 
-    std::uint8_t lineStyleA_ = 0, lineStyleB_ = 0, modeFlag_ = 1;
-    double textAngle_ = 0, auxValue_ = 0;
+    std::uint8_t lineStyleA_ = 0, lineStyleB_ = 0;
+    double textAngle_ = 0;
     double dimLengthA_ = 0.04, dimLengthB_ = 0.06, arrowLength_ = 0.09, arrowWidth_ = 0.024, dimTextGap_ = 0.04,
            dimTextHeight_ = 0.09;
 

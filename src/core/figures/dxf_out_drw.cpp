@@ -71,9 +71,7 @@ void CDxfOutDrw::Create(bool withDefaults)
         return;
     SetLineStyleB(0);
     SetLineStyleA(0);
-    SetModeFlag(1);
     SetTextAngle(0);
-    SetAuxValue(0);
     SetDimLengthA(0.04);
     SetDimLengthB(0.06);
     SetArrowLength(0.09);
@@ -279,13 +277,11 @@ void CDxfOutDrw::DrawLevelMark(double x, double y, double width, double height)
 AMBO_SETTING(std::uint8_t, LineStyleA)
 AMBO_SETTING(std::uint8_t, LineStyleB)
 AMBO_SETTING(double, TextAngle)
-AMBO_SETTING(double, AuxValue)
 AMBO_SETTING(double, DimLengthA)
 AMBO_SETTING(double, DimLengthB)
 AMBO_SETTING(double, ArrowLength)
 AMBO_SETTING(double, ArrowWidth)
 AMBO_SETTING(double, DimTextGap)
-AMBO_SETTING(std::uint8_t, ModeFlag)
 AMBO_SETTING(double, DimTextHeight)
 
 #undef AMBO_SETTING

@@ -83,8 +83,6 @@ public:
     std::uint8_t SetLineStyleB(std::uint8_t v);
     double TextAngle();
     double SetTextAngle(double v);
-    double AuxValue();
-    double SetAuxValue(double v);
     double DimLengthA();
     double SetDimLengthA(double v);
     double DimLengthB();
@@ -95,8 +93,6 @@ public:
     double SetArrowWidth(double v);
     double DimTextGap();
     double SetDimTextGap(double v);
-    std::uint8_t ModeFlag();
-    std::uint8_t SetModeFlag(std::uint8_t v);
     double DimTextHeight();
     double SetDimTextHeight(double v);
     double TextHeight() const { return textHeight_; }

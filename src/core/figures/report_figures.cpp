@@ -321,12 +321,10 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
                      [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
 
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.seismicEarthPressure[b].Ph : r.earthPressure[b].Ph;
-        const double pv = seismic ? r.seismicEarthPressure[b].Pv : r.earthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.earthPressure, r.seismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         series.Figure(FigureFileName("Antei_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[10], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[10], true, {g.xh, g.H1 / 3}, p.Ph, p.Pv);
         });
     }
     for (int n = 1; n <= 4; ++n) {
@@ -339,13 +337,11 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         label(drw, 0, g.tb, g.t, g.H1);
     });
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.wallSeismicEarthPressure[b].Ph : r.wallEarthPressure[b].Ph;
-        const double pv = seismic ? r.wallSeismicEarthPressure[b].Pv : r.wallEarthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.wallEarthPressure, r.wallSeismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         // The member figures show the surcharge where the member design loads it, from its own start.
         series.Figure(FigureFileName("Tatekabe_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], false, {g.t, g.Hw / 3 + g.tb}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], false, {g.t, g.Hw / 3 + g.tb}, p.Ph, p.Pv);
         });
     }
 
@@ -358,12 +354,10 @@ void WriteL(Series& series, const DesignData& d, const CalcResults& r)
         regionFigure(FigureFileName("Kakatom_Dosya_Lw", c + 1),
                      [&](CDxfOutDrw& drw) { soilBelowWater(drw, c, g.t, false); });
     for (int n = 1; n <= 4; ++n) {
-        const Buoyancy b = CaseBuoyancy(n);
-        const bool seismic = CaseCondition(n) == Seismic;
-        const double ph = seismic ? r.heelSeismicEarthPressure[b].Ph : r.heelEarthPressure[b].Ph;
-        const double pv = seismic ? r.heelSeismicEarthPressure[b].Pv : r.heelEarthPressure[b].Pv;
+        const EarthPressureResultant p =
+            ResultantOf(r.heelEarthPressure, r.heelSeismicEarthPressure, CaseCondition(n), CaseBuoyancy(n));
         series.Figure(FigureFileName("Kakatom_Doatu", n), [&](CDxfOutDrw& drw) {
-            EarthPressureFigure(drw, d, n, ref[11], true, {g.xh, g.H1 / 3}, ph, pv);
+            EarthPressureFigure(drw, d, n, ref[11], true, {g.xh, g.H1 / 3}, p.Ph, p.Pv);
         });
     }
 
@@ -532,8 +526,9 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
     const UnitStrings units = Units(d);
     const std::string unit = " " + (force == Force::M ? units.moment.plain : units.force.plain);
     auto valueText = [&](double v) { return RoundedText(d, v) + unit; };
+    using enum FrameResultRecord::Member;
     double largest = 0;
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = LeftWall; slot <= RightWall; ++slot) {
         for (int i = 0; i < count(slot); ++i)
             largest = std::max(largest, std::fabs(value(slot, i)));
     }
@@ -551,7 +546,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         DxfPoint start, along, normal;
     };
     const Member members[3] = {{p[9], {0, 1}, {1, 0}}, {p[9], {1, 0}, {0, 1}}, {p[10], {0, 1}, {-1, 0}}};
-    for (int slot = 0; slot < 3; ++slot) {
+    for (int slot = LeftWall; slot <= RightWall; ++slot) {
         const int n = count(slot);
         if (n < 1)
             continue;
@@ -568,7 +563,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
         drw.DrawLine(axis.front().x, axis.front().y, curve.front().x, curve.front().y);
         drw.DrawLine(axis.back().x, axis.back().y, curve.back().x, curve.back().y);
 
-        if (slot == 1) {
+        if (slot == BaseSlab) {
             // The slab's extreme: the peak between its ends (the centre moment) when the diagram has one, else
             // the largest value.
             int top = -1, bottom = -1, biggest = 0;
@@ -596,7 +591,7 @@ void SectionForces(CDxfOutDrw& drw, const DesignData& d, const FrameResultRecord
             continue;
         }
         // Wall values at the foot (first station) and the top (last), outside the wall on the far side.
-        const bool left = slot == 0;
+        const bool left = slot == LeftWall;
         for (const int i : {0, n - 1}) {
             const DxfPoint a = axis[static_cast<std::size_t>(i)], c = curve[static_cast<std::size_t>(i)];
             const double gap = drw.TextHeight() / 4;
@@ -650,7 +645,11 @@ std::array<DxfPoint, 12> LRefPoints(const LShapeRecord& s, const ConditionRecord
 {
     const double H1 = s.totalHeight, tb = s.baseThickness, t = s.wallThickness;
     const double xh = t + s.heelLength;
-    auto start = [&](int code) { return code == 0 ? DxfPoint{xh, H1} : code == 1 ? DxfPoint{t, H1} : DxfPoint{0, H1}; };
+    auto start = [&](std::int32_t code) {
+        return code == kLoadFromHeelEnd    ? DxfPoint{xh, H1}
+               : code == kLoadFromWallBack ? DxfPoint{t, H1}
+                                           : DxfPoint{0, H1};
+    };
     return {{{0, 0},
              {0, H1},
              {t, H1},

@@ -134,12 +134,14 @@ bool RecordFromJson(const Json& j, R& record, const std::string& recordKey, std:
 void ComputeAbsentShapeFields(DesignData& d, const std::set<std::string>& l, const std::set<std::string>& u)
 {
     auto absent = [](const std::set<std::string>& s, const char* name) { return s.count(name) == 0; };
+    DesignData sums = d;
+    UpdateShapeSums(sums);
     if (absent(l, "totalHeight"))
-        d.lShape.totalHeight = d.lShape.wallHeight + d.lShape.baseThickness;
+        d.lShape.totalHeight = sums.lShape.totalHeight;
     if (absent(l, "baseWidth"))
-        d.lShape.baseWidth = d.lShape.wallThickness + d.lShape.heelLength + d.lShape.toeLength;
+        d.lShape.baseWidth = sums.lShape.baseWidth;
     if (absent(u, "totalHeight"))
-        d.uShape.totalHeight = d.uShape.wallHeight + d.uShape.baseThickness;
+        d.uShape.totalHeight = sums.uShape.totalHeight;
 
     DesignData derived = d;
     UpdateShapeDerived(derived);

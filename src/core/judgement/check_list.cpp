@@ -3,6 +3,7 @@
 #include "core/judgement/check_list.h"
 
 #include <cmath>
+#include <memory>
 
 #include "core/judgement/result_pages.h"
 
@@ -12,6 +13,10 @@ namespace {
 std::string Joined(std::initializer_list<const std::string*> parts)
 {
     std::string text;
+    std::size_t size = parts.size();
+    for (const std::string* part : parts)
+        size += part->size();
+    text.reserve(size);
     for (const std::string* part : parts) {
         if (part->empty())
             continue;
@@ -37,9 +42,29 @@ std::vector<Check> CheckList(const DesignData& design, const CalcResults& result
                 if (!cell.check)
                     continue;
                 checks.push_back({page.title, Joined({&member, &page.checks[i], &loadCase}), cell.value, cell.limit,
-                                  cell.utilisation, !cell.failed, row.bars});
+                                  cell.utilisation, !cell.failed, row.bars, row.group, row.label, page.checks[i]});
             }
         }
+    }
+    return checks;
+}
+
+std::vector<Check> EveryCheck(const DesignData& design)
+{
+    // What only some designs have: the L-type slabs (a heel, a toe), the U-type uplift (water outside) and
+    // the slab centre (a negative moment may skip it).
+    DesignData probe = design;
+    probe.lShape.heelLength = 1;
+    probe.lShape.toeLength = 1;
+    probe.condition.uSkipBaseOuterTension = 0;
+    auto results = std::make_unique<CalcResults>();
+    for (UpliftCheckRecord& uplift : results->uUplift)
+        uplift.U = 1;
+    std::vector<Check> checks = CheckList(probe, *results);
+    // Where each check stands, not what the probe gave it.
+    for (Check& check : checks) {
+        check.value = check.limit = check.utilisation = 0;
+        check.passes = false;
     }
     return checks;
 }

@@ -19,10 +19,19 @@ struct Check {
     double utilisation = 0;        // 1 at the limit, more is worse; infinite when the check failed without a value
     bool passes = false;           // the verdict of the check, as the result dialog and the report give it
     BarFace bars = BarFace::None;  // the reinforcement it depends on, besides the dimensions
+    // Where the result dialog shows it: the row's merged first column (empty on a page without groups), the
+    // row's label and the check's column ("σs").
+    std::string group;
+    std::string label;
+    std::string column;
 };
 
 // The checks of the result dialog's pages in their order; cells that check nothing are left out.
 std::vector<Check> CheckList(const DesignData& design, const CalcResults& results);
+
+// Every check that CheckList can give for a design of this wall type, in page order: each design's list is a
+// subsequence of it, so that studies over many designs have one set of columns.
+std::vector<Check> EveryCheck(const DesignData& design);
 
 // The check that governs: a failing check before any passing one, then the highest utilisation, then the first.
 // Null for an empty list.

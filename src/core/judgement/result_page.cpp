@@ -2,8 +2,9 @@
 // Cells, verdicts and the plain-text form of a result page.
 #include "core/judgement/result_page.h"
 
+#include "core/numeric/number_text.h"
+
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -35,9 +36,8 @@ ResultCell Cell(double value, double limit, CellFormat format, bool failed, cons
     cell.utilisation = utilisation;
     cell.check = true;
     cell.failed = failed;
-    cell.colour = failed ? kColourRed : kColourDefault;
-    cell.text = FormatFixed(value, format.valueWidth, format.valuePrecision) + sign +
-                FormatFixed(limit, format.limitWidth, format.limitPrecision);
+    cell.text = FormatC("%*.*f", format.valueWidth, format.valuePrecision, value) + sign +
+                FormatC("%*.*f", format.limitWidth, format.limitPrecision, limit);
     return cell;
 }
 
@@ -79,19 +79,6 @@ std::vector<std::string> Lines(const std::string& text)
 
 }  // namespace
 
-std::string FormatFixed(double value, int width, int precision)
-{
-    // Room for the largest double in fixed notation: sign, 309 digits, point and the decimals.
-    precision = std::max(precision, 0);
-    std::string text(std::numeric_limits<double>::max_exponent10 + 3 + static_cast<std::size_t>(precision), '\0');
-    const auto [end, ec] =
-        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, precision);
-    text.resize(ec == std::errc{} ? static_cast<std::size_t>(end - text.data()) : 0);
-    if (static_cast<int>(text.size()) < width)
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-    return text;
-}
-
 ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes)
 {
     return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit));
@@ -109,7 +96,6 @@ ResultCell FailedTextCell(const std::string& text)
     cell.utilisation = kInfinite;
     cell.check = true;
     cell.failed = true;
-    cell.colour = kColourRed;
     return cell;
 }
 

@@ -7,9 +7,6 @@
 
 namespace ambo {
 
-constexpr int kColourDefault = -1;
-constexpr int kColourRed = 255;  // RGB(255, 0, 0) as the grid takes it
-
 struct ResultCell {
     std::string text;
     double value = 0;  // the checked value as shown (conventional stresses already × 100)
@@ -17,9 +14,8 @@ struct ResultCell {
     // The value over its limit, turned so that 1 is the limit and more is worse (F_sa / F_s for a factor that
     // must reach its limit); infinite for a check that failed without a value or with one that is not finite.
     double utilisation = 0;
-    bool check = false;  // false for a text cell that checks nothing ("-", "外水位なし")
-    bool failed = false;
-    int colour = kColourDefault;
+    bool check = false;   // false for a text cell that checks nothing ("-", "外水位なし")
+    bool failed = false;  // the result dialog shows it in red
 };
 
 // The reinforcement a row's checks are judged with; none for checks of the dimensions alone.
@@ -50,10 +46,8 @@ ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool pa
 // A value that must reach its limit, with the verdict of its check: "v > limit", or "v < limit" and failed
 // (red) when the check fails.
 ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes);
-// A check that failed with a text instead of a value, in red.
+// A check that failed with a text instead of a value.
 ResultCell FailedTextCell(const std::string& text);
-// printf's "%w.pf" without the process locale.
-std::string FormatFixed(double value, int width, int precision);
 // "OK" when no cell failed, else "OUT".
 ResultCell Verdict(const std::vector<ResultCell>& cells);
 

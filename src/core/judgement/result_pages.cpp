@@ -9,9 +9,17 @@ namespace ambo {
 
 std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results)
 {
-    if (IsUType(design))
-        return {UTypeUpliftPage(design, results), UTypeStressPage(design, results)};
-    return {LTypeStabilityPage(design, results), LTypeStressPage(design, results)};
+    // Moved in, not copied from an initializer list: the pages are built for every trial of a study.
+    std::vector<ResultPage> pages;
+    pages.reserve(2);
+    if (IsUType(design)) {
+        pages.push_back(UTypeUpliftPage(design, results));
+        pages.push_back(UTypeStressPage(design, results));
+    } else {
+        pages.push_back(LTypeStabilityPage(design, results));
+        pages.push_back(LTypeStressPage(design, results));
+    }
+    return pages;
 }
 
 }  // namespace ambo

@@ -5,18 +5,16 @@
 #include "core/calc/utype.h"
 #include "core/calc/wall_rules.h"
 #include "core/judgement/verdicts.h"
+#include "core/numeric/number_text.h"
 
 namespace ambo {
 namespace {
 
 constexpr LoadCondition kConditions[] = {Normal, Seismic};
-constexpr int kColourBlack = 0;
-
-ResultCell TextCell(const char* text, int colour = kColourDefault)
+ResultCell TextCell(const char* text)
 {
     ResultCell cell;
     cell.text = text;
-    cell.colour = colour;
     return cell;
 }
 
@@ -78,7 +76,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
             cell.text = "外水位なし";
         } else {
             cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs));
-            cell.text = FormatFixed(u.Fs, 5, 3) + (cell.failed ? " < 4/3" : " > 4/3");
+            cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < 4/3" : " > 4/3");
         }
         row.cells.push_back(cell);
         row.verdict = Verdict(row.cells);
@@ -112,8 +110,8 @@ ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
         ResultRow row;
         row.group = ConditionLabel(c);
         row.label = "底版中央";
-        row.cells.assign(3, TextCell("-", kColourBlack));
-        row.verdict = TextCell("-", kColourBlack);
+        row.cells.assign(3, TextCell("-"));
+        row.verdict = TextCell("-");
         page.rows.push_back(row);
     }
     return page;

@@ -3,6 +3,7 @@
 #include "core/numeric/number_text.h"
 
 #include <algorithm>
+#include <bit>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -70,6 +71,51 @@ void FormatInteger(std::string& out, const Spec& spec, std::uintmax_t magnitude,
     Pad(out, spec, sign + body, sign.size(), spec.precision < 0);
 }
 
+// printf's "%.pf" of a value (p ≤ 4) in integer arithmetic instead of the general conversion, which the result
+// pages of every trial in a study call a hundred times. |value| = m·2^e exactly, so
+// |value|·10^p = m·5^p·2^(e+p), where m·5^p < 2^53·625 < 2^63; the bits shifted out round half to even, as
+// printf rounds. False for what this does not cover; out has room for 32 characters.
+bool FormatFixedExactly(double value, int precision, char* out, char*& end)
+{
+    static constexpr std::uint64_t kFive[] = {1, 5, 25, 125, 625};
+    if (precision > 4 || !(std::fabs(value) < 1e14))
+        return false;
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
+    const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
+    const int shift = (biased == 0 ? -1074 : biased - 1075) + precision;
+    const std::uint64_t n = m * kFive[precision];
+    std::uint64_t q = 0;
+    if (shift >= 0) {
+        q = n << shift;  // below 1e14·10^4 < 2^63
+    } else if (shift > -64) {
+        const int s = -shift;
+        q = n >> s;
+        const std::uint64_t rest = n & ((std::uint64_t{1} << s) - 1), half = std::uint64_t{1} << (s - 1);
+        if (rest > half || (rest == half && (q & 1) != 0))
+            ++q;
+    }  // else below a half: 0
+    char digits[24];
+    int count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + q % 10);
+        q /= 10;
+    } while (q != 0);
+    while (count <= precision)
+        digits[count++] = '0';  // a digit before the point
+    char* p = out;
+    if (std::signbit(value))
+        *p++ = '-';
+    for (int i = count - 1; i >= 0; --i) {
+        *p++ = digits[i];
+        if (i == precision && precision > 0)
+            *p++ = '.';
+    }
+    end = p;
+    return true;
+}
+
 void FormatReal(std::string& out, const Spec& spec, double value)
 {
     const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(spec.conversion)));
@@ -81,11 +127,17 @@ void FormatReal(std::string& out, const Spec& spec, double value)
         const std::chars_format format = c == 'f'   ? std::chars_format::fixed
                                          : c == 'e' ? std::chars_format::scientific
                                                     : std::chars_format::general;
-        // The widest fixed form of a double: 309 integer digits and the precision.
-        std::string buffer(static_cast<std::size_t>(precision) + 330, '\0');
-        const auto result =
-            std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), format, precision);
-        body.assign(buffer.data(), result.ptr);
+        char small[32];
+        char* smallEnd = small;
+        if (c == 'f' && FormatFixedExactly(std::fabs(value), precision, small, smallEnd)) {
+            body.assign(small, smallEnd);
+        } else {
+            // The widest fixed form of a double: 309 integer digits and the precision.
+            std::string buffer(static_cast<std::size_t>(precision) + 330, '\0');
+            const auto result =
+                std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value), format, precision);
+            body.assign(buffer.data(), result.ptr);
+        }
     } else {
         body = std::isnan(value) ? "nan" : "inf";
     }

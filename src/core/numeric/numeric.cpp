@@ -3,6 +3,7 @@
 #include "core/numeric/numeric.h"
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 namespace ambo {
@@ -23,31 +24,49 @@ int IsBetween(double low, double v, double high) { return IsGreaterOrEqual(v, lo
 
 namespace {
 
-// The powers RoundTo needs, taken from std::pow once: bit for bit the values a direct call gives, without its
-// cost on every rounding of a calculation run.
+// The powers RoundTo needs, taken from std::pow once at start-up: bit for bit the values a direct call gives,
+// without its cost (or a guard of a local static) on every rounding of a calculation run.
 struct RoundingPowers {
     static constexpr int kCount = 16;
     double ten[kCount], tenth[kCount];
+    double tenToMinus[kCount];  // 10^-n, as std::pow(10.0, -n) gives it (not the same as 0.1^n)
     RoundingPowers()
     {
         for (int n = 0; n < kCount; ++n) {
             ten[n] = std::pow(10.0, n);
             tenth[n] = std::pow(0.1, n);
+            tenToMinus[n] = std::pow(10.0, -n);
         }
     }
+    double TenTo(int n) const
+    {
+        if (n >= 0 && n < kCount)
+            return ten[n];
+        if (n < 0 && n > -kCount)
+            return tenToMinus[-n];
+        return std::pow(10.0, n);
+    }
 };
+
+const RoundingPowers kRoundingPowers;
+
+// std::floor of a value that is not negative, as a conversion instead of a library call: below 2^52 the
+// truncation is the floor, and from there on every double is whole already (NaN and infinity stay as they are).
+double FloorOfPositive(double t)
+{
+    return t < 4503599627370496.0 ? static_cast<double>(static_cast<std::int64_t>(t)) : t;
+}
 
 }  // namespace
 
 double RoundTo(double x, int n)
 {
-    static const RoundingPowers powers;
     const bool cached = n >= 0 && n < RoundingPowers::kCount;
-    const double scale = cached ? powers.ten[n] : std::pow(10.0, n);
-    const double step = cached ? powers.tenth[n] : std::pow(0.1, n);
+    const double scale = cached ? kRoundingPowers.ten[n] : std::pow(10.0, n);
+    const double step = cached ? kRoundingPowers.tenth[n] : std::pow(0.1, n);
     const double s = x >= 0 ? 1.0 : -1.0;
     const double t = std::fabs(x) * scale;
-    double f = std::floor(t);
+    double f = FloorOfPositive(t);
     if (t - f >= 0.4999999999)
         f += 1;
     return f * s * step;
@@ -55,7 +74,7 @@ double RoundTo(double x, int n)
 
 double RoundStep(double v, int n, int mode)
 {
-    const double p = std::pow(10.0, n);
+    const double p = kRoundingPowers.TenTo(n);
     switch (mode) {
     case 0: return std::ceil(v / p) * p;
     case 1: return std::floor(v / p) * p;
@@ -64,17 +83,8 @@ double RoundStep(double v, int n, int mode)
 }
 
 double SafeDiv(double a, double b) { return std::fabs(b) >= 1e-10 ? a / b : 0.0; }
-double Sign(double x) { return x >= 0 ? 1.0 : -1.0; }
 double TrapezoidArm(double a, double b, double c) { return SafeDiv((2 * b + a) * c, 3 * (a + b)); }
 double TrapezoidArea(double a, double b, double c) { return (a + b) * c / 2; }
-
-double SumValues(const double* values, int n)
-{
-    double sum = 0;
-    for (int i = 0; i < n; ++i)
-        sum += values[i];
-    return sum;
-}
 
 int FindFirstAbove(const double* values, int n, double x)
 {
@@ -90,24 +100,6 @@ int FindNear(const double* values, int n, double x, double tol)
         if (std::fabs(values[i] - x) < tol)
             return i;
     return -1;
-}
-
-void SortValues(double* values, int n, int order)
-{
-    if (order != 1 && order != 2)
-        return;
-    for (int pass = 0; pass < n; ++pass) {
-        bool swapped = false;
-        for (int i = 0; i + 1 < n - pass; ++i) {
-            const bool outOfOrder = order == 1 ? values[i] > values[i + 1] : values[i] < values[i + 1];
-            if (outOfOrder) {
-                std::swap(values[i], values[i + 1]);
-                swapped = true;
-            }
-        }
-        if (!swapped)
-            break;
-    }
 }
 
 bool CsvField(std::string_view line, int k, std::string& out)

@@ -28,18 +28,14 @@ double RoundStep(double v, int n, int mode);
 
 // a / b, or 0 when |b| < 1e-10.
 double SafeDiv(double a, double b);
-double Sign(double x);
 // Distance of the resultant of a linear load a..b over length c from the end with intensity a.
 double TrapezoidArm(double a, double b, double c);
 double TrapezoidArea(double a, double b, double c);
-double SumValues(const double* values, int n);
 
 // First index i with x - 1e-10 < values[i]; 0 when there is none.
 int FindFirstAbove(const double* values, int n, double x);
 // First index i with |values[i] - x| < tol; -1 when there is none.
 int FindNear(const double* values, int n, double x, double tol);
-// Neighbour exchange sort: order 1 ascending, 2 descending, anything else leaves the array alone. Stable.
-void SortValues(double* values, int n, int order);
 
 // Field k (0-based) of a comma-separated line. A field exists only when a comma or a line feed follows it;
 // only the first 255 characters of the line are examined. Returns false when the field is not found.

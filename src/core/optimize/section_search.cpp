@@ -406,17 +406,19 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
     Search search(design, grid, options, *options.rebarTable);
     const std::size_t axes = grid.axes.size();
     // Every tuple once, in order of area: a tuple's parent lowers the last axis it raised, and has less area.
-    const auto visit = [&](const std::function<bool(const std::vector<int>&, std::int64_t)>& body) {
+    // Progress runs from start to start + 0.5 over a visit of the whole grid. A body returning false ends the visit.
+    bool cancelled = false;
+    const auto visit = [&](double start, const std::function<bool(const std::vector<int>&, std::int64_t)>& body) {
         std::priority_queue<Tuple, std::vector<Tuple>, TupleOrder> queue;
         Tuple first{0, std::vector<int>(axes, 0), 0};
         first.area = search.AreaKey(first.index);
         queue.push(first);
-        double done = 0;
+        long long visited = 0;
         while (!queue.empty()) {
             const Tuple t = queue.top();
             queue.pop();
             if (!body(t.index, t.area))
-                return false;
+                return;
             for (std::size_t a = static_cast<std::size_t>(t.lastRaised); a < axes; ++a) {
                 if (t.index[a] + 1 >= grid.axes[a].count)
                     continue;
@@ -425,17 +427,19 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
                 child.area = search.AreaKey(child.index);
                 queue.push(child);
             }
-            if (progress && (++done, static_cast<long long>(done) % 64 == 0) && !progress(done / grid.size))
-                return false;
+            ++visited;
+            if (progress && visited % 64 == 0 && !progress(start + 0.5 * static_cast<double>(visited) / grid.size)) {
+                cancelled = true;
+                return;
+            }
         }
-        return true;
     };
 
     // The first area at which something passes; within it the least steel, then the first visited.
     bool found = false;
     std::int64_t foundArea = 0;
     Evaluation best;
-    const bool complete = visit([&](const std::vector<int>& index, std::int64_t area) {
+    visit(0, [&](const std::vector<int>& index, std::int64_t area) {
         if (found && area > foundArea)
             return false;
         Evaluation e = search.Evaluate(index, 0);
@@ -447,6 +451,10 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
         return true;
     });
     result.trials = search.trials;
+    if (cancelled) {
+        result.status = SearchStatus::Cancelled;
+        return result;
+    }
     if (found) {
         result.status = SearchStatus::Found;
         result.proposal = best.design;
@@ -454,16 +462,12 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
         result.trials = search.trials;
         return result;
     }
-    if (!complete) {
-        result.status = SearchStatus::Cancelled;
-        return result;
-    }
 
     // Nothing passes: the design of least shortfall, in a second pass that stops early on a design that cannot
     // beat the best so far.
     Evaluation closest;
     bool first = true;
-    const bool closestComplete = visit([&](const std::vector<int>& index, std::int64_t) {
+    visit(0.5, [&](const std::vector<int>& index, std::int64_t) {
         Evaluation e = search.Evaluate(index, closest.shortfall);
         if (first || e.shortfall < closest.shortfall)
             closest = std::move(e);
@@ -471,7 +475,7 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
         return true;
     });
     result.trials = search.trials;
-    if (!closestComplete) {
+    if (cancelled) {
         result.status = SearchStatus::Cancelled;
         return result;
     }

@@ -19,7 +19,8 @@ struct RebarTable;
 // and the water depths stay as they are, the total height and the base width follow.
 enum class SearchDimension { HeelLength, ToeLength, WallThickness, BaseThickness, Haunch };
 
-// The values min, min + step, … up to max (m), within the shape dialog's range of the dimension.
+// The values min, min + step, … up to max (m) on the millimetre, clipped to the shape dialog's range of the
+// dimension. A step below 1 mm, an empty range and a grid of more than 10⁷ sets of dimensions are refused.
 struct DimensionGrid {
     SearchDimension dimension;
     double min = 0, max = 0, step = 0.05;
@@ -59,7 +60,9 @@ struct SearchResult {
     long long trials = 0;  // calculation runs made
 };
 
-// Called now and then with the share of the grid done (0–1); returning false cancels the search.
+// Called in the searching thread every 64 sets of dimensions with the share done, rising from 0 to 1: the first
+// half visits the grid for a design that passes (a search that finds one stops there), the second, when none
+// does, for the closest. Returning false cancels the search.
 using SearchProgress = std::function<bool(double done)>;
 
 // Finds, among the designs of the grid (the request's dimensions × the reinforcement when freed), the one of least

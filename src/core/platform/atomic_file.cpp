@@ -12,6 +12,7 @@
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace ambo {
@@ -36,48 +37,78 @@ mode_t TargetMode(const std::string& path)
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path))
 {
-    std::vector<char> temp(path.begin(), path.end());
+    std::vector<char> temp(path_.begin(), path_.end());
     for (char c : std::string_view(".tmp-XXXXXX"))
         temp.push_back(c);
     temp.push_back('\0');
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        error = CannotWrite(path, errno);
-        return false;
+    fd_ = ::mkstemp(temp.data());
+    if (fd_ < 0)
+        error_ = CannotWrite(path_, errno);
+    else
+        temp_ = temp.data();
+}
+
+AtomicFileWriter::~AtomicFileWriter()
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temp_.c_str());
     }
-    auto fail = [&](int err) {
-        ::close(fd);
-        ::unlink(temp.data());
-        error = CannotWrite(path, err);
+}
+
+bool AtomicFileWriter::Fail(int err)
+{
+    if (fd_ >= 0) {
+        ::close(fd_);
+        fd_ = -1;
+    }
+    if (!temp_.empty())
+        ::unlink(temp_.c_str());
+    temp_.clear();
+    if (error_.empty())
+        error_ = CannotWrite(path_, err);
+    return false;
+}
+
+bool AtomicFileWriter::Write(std::string_view bytes)
+{
+    if (fd_ < 0)
         return false;
-    };
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return fail(errno);
+            return Fail(errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fchmod(fd, TargetMode(path)) != 0 || ::fsync(fd) != 0)
-        return fail(errno);
-    if (::close(fd) != 0) {
-        const int err = errno;
-        ::unlink(temp.data());
-        error = CannotWrite(path, err);
-        return false;
-    }
-    if (::rename(temp.data(), path.c_str()) != 0) {
-        const int err = errno;
-        ::unlink(temp.data());
-        error = CannotWrite(path, err);
-        return false;
-    }
     return true;
+}
+
+bool AtomicFileWriter::Commit()
+{
+    if (fd_ < 0)
+        return false;
+    if (::fchmod(fd_, TargetMode(path_)) != 0 || ::fsync(fd_) != 0)
+        return Fail(errno);
+    const int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0 || ::rename(temp_.c_str(), path_.c_str()) != 0)
+        return Fail(errno);
+    return true;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string& error)
+{
+    AtomicFileWriter file(path);
+    if (file.Write(bytes) && file.Commit())
+        return true;
+    error = file.Error();
+    return false;
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)

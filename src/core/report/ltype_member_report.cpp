@@ -22,24 +22,24 @@ const AllowRecord& AllowOf(const DesignData& d, const LCase& k) { return Allowab
 
 void WriteMemberIntro(ReportLines& w)
 {
-    w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
-               "y@_{i})を求めて、自重及び重心位置を算出する。");
+    w.Plain(kIndentSection, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
+                            "y@_{i})を求めて、自重及び重心位置を算出する。");
     w.Blank();
 }
 
 void WriteUnitWeightLine(ReportLines& w)
 {
-    w.Text(13, "躯体の単位重量 γ = %F %s  重量 W@_{i} = γ・V@_{i}", w.c.design.spec.unitWeightConcrete,
+    w.Text(kIndentDetail, "躯体の単位重量 γ = %F %s  重量 W@_{i} = γ・V@_{i}", w.c.design.spec.unitWeightConcrete,
            w.u.unitWeight.text.c_str());
 }
 
 void WriteStressBlock(ReportLines& w, const NomogramStressRecord& n, const GeneralStressRecord& g,
-                      const AllowRecord& allow, int mode)
+                      const AllowRecord& allow, StressBlock block)
 {
-    if (w.c.design.condition.sectionMethod == 1) {
-        WriteNomogramBlock(w, n, allow, mode, -1);
+    if (w.c.design.condition.sectionMethod == kSectionNomogram) {
+        WriteNomogramBlock(w, n, allow, block, std::nullopt);
     } else {
-        WriteGeneralBlock(w, g, allow, mode, -1);
+        WriteGeneralBlock(w, g, allow, block, std::nullopt);
     }
 }
 
@@ -49,13 +49,14 @@ void WriteWallForceTable(ReportLines& w, const LCase& k, const SectionForceTable
 {
     CLumoFile& f = w.f;
     BeginForceTable(w, 8);
-    const char* labels[6] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
-    for (int i = 0; i < 6; ++i) {
-        const bool water = i == 1 || i == 2;
+    using enum SectionForceTable::Row;
+    const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool water = i == BackWater || i == FrontWater;
         const bool noVertical = water;
-        const bool noHorizontal = (water && !k.withWater()) || (i == 0 && !k.seismic());
+        const bool noHorizontal = (water && !k.withWater()) || (i == SelfWeight && !k.seismic());
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 5 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         auto put = [&](int col, bool dash, const std::string& text) {
             f.SetCell(col, row, dash ? "---" : text, AlignCentre);
         };
@@ -66,14 +67,14 @@ void WriteWallForceTable(ReportLines& w, const LCase& k, const SectionForceTable
         put(5, noVertical, w.Cell("%7F", s.Vx[i]));
         put(6, noHorizontal, w.Cell("%7F", s.Hy[i]));
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteExplanation(ReportLines& w)
 {
     w.Blank();
-    w.Plain(11, "　ただし、x@_{i}は設計断面中心からの距離 (前面側に向かって + )");
-    w.Plain(11, "　　　　　y@_{i}は設計断面位置からの高さ");
+    w.Plain(kIndentItem, "　ただし、x@_{i}は設計断面中心からの距離 (前面側に向かって + )");
+    w.Plain(kIndentItem, "　　　　　y@_{i}は設計断面位置からの高さ");
     w.Blank();
 }
 
@@ -86,27 +87,27 @@ void WriteWallCase(ReportLines& w, const LCase& k)
     w.Title(3, "断面力の算定");
     if (k.index == 0) {
         WriteMemberIntro(w);
-        w.Plain(7, "a.躯体自重");
+        w.Plain(kIndentSection, "a.躯体自重");
         w.FramedFigure(FigureFileName("Tatekabe_Wei"), 6, 15);
-        w.Plain(11, "躯体の重量と重心位置");
+        w.Plain(kIndentItem, "躯体の重量と重心位置");
         WriteUnitWeightLine(w);
         const WallWeightRecord& ww = r.wallWeight;
         const double weightY = RoundTo(ww.weight * ww.y, r.forceDigits);
         const ElementRow row{L.wallThickness, L.wallHeight, ww.area, ww.weight, ww.x, ww.y, ww.weightX, weightY};
         WriteWeightElementTable(w, &row, 1, row, true, false);
         w.Blank();
-        w.Plain(11, "基部前面からの重心位置");
+        w.Plain(kIndentItem, "基部前面からの重心位置");
         WriteCentroidLine(w, "x", "W", ww.weightX, ww.weight, ww.x);
         WriteCentroidLine(w, "y", "W", weightY, ww.weight, ww.y);
-        w.Plain(11, "設計断面中心からの重心位置");
-        w.Text(13, "x'= x@_{0} - x = %.3lf - %.3lf = %.3lf m", L.wallThickness / 2, ww.x, ww.xc);
-        w.Text(13, "y'= y = %.3lf m", ww.yc);
-        w.Plain(13, "ここに、");
-        w.Plain(13, "　　x@_{0}: 基部前面と設計断面中心の水平距離 (m)");
+        w.Plain(kIndentItem, "設計断面中心からの重心位置");
+        w.Text(kIndentDetail, "x'= x@_{0} - x = %.3lf - %.3lf = %.3lf m", L.wallThickness / 2, ww.x, ww.xc);
+        w.Text(kIndentDetail, "y'= y = %.3lf m", ww.yc);
+        w.Plain(kIndentDetail, "ここに、");
+        w.Plain(kIndentDetail, "　　x@_{0}: 基部前面と設計断面中心の水平距離 (m)");
         w.Page();
     } else {
-        w.Plain(7, "a.躯体自重");
-        w.Plain(11, "躯体自重は、最初のケースと同様なので省略する。");
+        w.Plain(kIndentSection, "a.躯体自重");
+        w.Plain(kIndentItem, "躯体自重は、最初のケースと同様なので省略する。");
         w.Blank();
     }
     const double phi = d.spec.frictionAngle;
@@ -119,23 +120,24 @@ void WriteWallCase(ReportLines& w, const LCase& k)
     WriteEarthPressure(w, k, "b.土圧", face, r.wallEarthPressure[k.buoy], r.wallSeismicEarthPressure[k.buoy]);
     w.Page();
     if (k.withWater()) {
-        w.Plain(7, "c.水圧");
+        w.Plain(kIndentSection, "c.水圧");
         WriteWaterPressure(w, std::fmax(0.0, BackWater(d, k.cond) - L.baseThickness),
                            std::fmax(0.0, FrontWater(d, k.cond) - L.baseThickness), r.wallWaterPressure[k.cond]);
         w.Page();
     }
     const SectionForceTable& s = r.wallForces[k.cond][k.buoy];
-    w.Plain(7, k.withWater() ? "d.断面力の集計" : "c.断面力の集計");
-    w.Plain(11, "設計断面位置　たて壁基部");
+    w.Plain(kIndentSection, k.withWater() ? "d.断面力の集計" : "c.断面力の集計");
+    w.Plain(kIndentItem, "設計断面位置　たて壁基部");
     WriteWallForceTable(w, k, s);
     WriteExplanation(w);
-    w.Plain(7, k.withWater() ? "e.設計断面力" : "d.設計断面力");
-    w.Plain(11, "鉛直力による偏心モーメントを考慮しない設計断面力は、次のようになる。");
-    w.Text(11, "曲げモーメント　M = ∑(H@_{i}･y@_{i}) = %7F %s", s.M, w.u.moment.text.c_str());
-    w.Text(11, "せん断力　　　　S = ∑(H@_{i})    = %7F %s", s.S, w.u.force.text.c_str());
+    w.Plain(kIndentSection, k.withWater() ? "e.設計断面力" : "d.設計断面力");
+    w.Plain(kIndentItem, "鉛直力による偏心モーメントを考慮しない設計断面力は、次のようになる。");
+    w.Text(kIndentItem, "曲げモーメント　M = ∑(H@_{i}･y@_{i}) = %7F %s", s.M, w.u.moment.text.c_str());
+    w.Text(kIndentItem, "せん断力　　　　S = ∑(H@_{i})    = %7F %s", s.S, w.u.force.text.c_str());
     w.Page();
     w.Title(3, "応力度計算");
-    WriteStressBlock(w, r.wallNomogram[k.cond][k.buoy], r.wallGeneral[k.cond][k.buoy], AllowOf(d, k), 0);
+    WriteStressBlock(w, r.wallNomogram[k.cond][k.buoy], r.wallGeneral[k.cond][k.buoy], AllowOf(d, k),
+                     StressBlock::BendingAndShear);
     w.Page();
 }
 
@@ -189,7 +191,7 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
         f.SetCell(3, row, FormatReals(sOk ? ok : out, ss, sa, 0), AlignCentre);
         f.SetCell(4, row, cOk && sOk ? "OK" : "OUT", AlignCentre);
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
     w.Blank(2);
     w.Title(3, "せん断力に対する検討");
     w.Blank();
@@ -214,7 +216,7 @@ void WriteResultTables(ReportLines& w, const char* heading, const ResultRow rows
                   AlignCentre);
         f.SetCell(3, row, ok ? "OK" : "OUT", AlignCentre);
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteWallChapter(ReportLines& w)
@@ -222,8 +224,8 @@ void WriteWallChapter(ReportLines& w)
     const DesignData& d = w.c.design;
     const CalcResults& r = w.c.results;
     w.Title(1, "たて壁の設計");
-    w.Plain(5, "設計断面位置 ： たて壁基部");
-    w.Plain(5, "なお、断面設計はたて壁の奥行き 1m 当たりで行う。");
+    w.Plain(kIndentLead, "設計断面位置 ： たて壁基部");
+    w.Plain(kIndentLead, "なお、断面設計はたて壁の奥行き 1m 当たりで行う。");
     w.Blank();
     ResultRow rows[4];
     for (int i = 0; i < 4; ++i) {
@@ -323,37 +325,36 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
     const LShapeRecord& L = d.lShape;
     const SpecRecord& sp = d.spec;
     const bool heel = IsHeel(kind);
-    w.Plain(7, "a.自重");
-    w.Plain(7, heel ? "  1) かかと版自重" : "  1) つま先版自重");
+    w.Plain(kIndentSection, "a.自重");
+    w.Plain(kIndentSection, heel ? "  1) かかと版自重" : "  1) つま先版自重");
     if (k.index == 0) {
         w.FramedFigure(FigureFileName(Fig(kind, "Kakatom_Wei", "Kakatos_Wei", "Tumasakim_Wei", "Tumasakis_Wei")), 6,
                        15);
-        w.Plain(11, "躯体の重量と重心位置");
+        w.Plain(kIndentItem, "躯体の重量と重心位置");
         WriteUnitWeightLine(w);
         const SlabWeightRecord& sw = *rec.slabWeight;
         const ElementRow row{rec.length, L.baseThickness, sw.area, sw.weight, sw.x, 0, sw.weightX, 0};
         WriteWeightElementTable(w, &row, 1, row, false, false);
         w.Blank();
-        w.Plain(11, "基部前面からの重心位置");
+        w.Plain(kIndentItem, "基部前面からの重心位置");
         WriteCentroidLine(w, "x", "W", sw.weightX, sw.weight, sw.x);
         w.Page();
     } else {
-        w.Plain(11, "躯体自重は、最初のケースと同様なので省略する。");
+        w.Plain(kIndentItem, "躯体自重は、最初のケースと同様なので省略する。");
         w.Blank();
     }
     int item = 2;
     if (heel) {
-        w.Plain(7, "  2) 背面土砂全体積");
+        w.Plain(kIndentSection, "  2) 背面土砂全体積");
         if (k.index == 0) {
             w.FramedFigure(FigureFileName(Fig(kind, "Kakatom_Dosya", "Kakatos_Dosya", "", "")), 6, 15);
-            w.Plain(11, "背面土砂の体積と重心位置");
-            const SoilWeightTable& s = (*rec.soil)[Normal];
-            const ElementRow soil{rec.length, L.wallHeight, s.volume[0], 0, s.x[0], s.y[0], s.volumeX[0], s.volumeY[0]};
+            w.Plain(kIndentItem, "背面土砂の体積と重心位置");
+            const ElementRow soil = BackfillRow((*rec.soil)[Normal], SoilWeightTable::Whole, rec.length, L.wallHeight);
             WriteBackfillElementTable(w, soil, false);
-            w.Plain(11, "基部前面からの重心位置");
-            WriteCentroidLine(w, "x", "V", s.volumeX[0], s.volume[0], s.x[0]);
+            w.Plain(kIndentItem, "基部前面からの重心位置");
+            WriteCentroidLine(w, "x", "V", soil.weightX, soil.volume, soil.x);
         } else {
-            w.Plain(11, "背面土砂全体積は、最初のケースと同様なので省略する。");
+            w.Plain(kIndentItem, "背面土砂全体積は、最初のケースと同様なので省略する。");
         }
         w.Page();
         item = 3;
@@ -366,7 +367,7 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
         }
     } else if (k.withWater()) {
         const SlabWeightRecord& water = (*rec.water)[k.cond];
-        w.Plain(7, "  2) 水重");
+        w.Plain(kIndentSection, "  2) 水重");
         const char* figure = kind == ToeBending ? (k.seismic() ? "Tumasakim_Suiju1" : "Tumasakim_Suiju0")
                                                 : (k.seismic() ? "Tumasakis_Suiju1" : "Tumasakis_Suiju0");
         w.FramedFigure(FigureFileName(figure), 6, 15);
@@ -376,26 +377,27 @@ void WriteSlabWeights(ReportLines& w, const LCase& k, Kind kind, const SlabRecor
         w.Page();
         item = 3;
     }
-    w.Plain(7, Fmt("  %d) 自重の集計", item));
+    w.Plain(kIndentSection, Fmt("  %d) 自重の集計", item));
     const SlabWeightTable& t = (*rec.weights)[k.cond][k.buoy];
     WeightSummaryRow rows[3];
     int n = 0;
-    rows[n++] = {"躯体", rec.slabWeight->area, sp.unitWeightConcrete, t.weight[0], t.x[0], t.weightX[0], 0, 0, 0};
+    auto row = [&](const char* label, double volume, double unitWeight, int i) {
+        rows[n++] = {label, volume, unitWeight, t.weight[i], t.x[i], t.weightX[i], 0, 0, 0};
+    };
+    using enum SlabWeightTable::Row;
+    row("躯体", rec.slabWeight->area, sp.unitWeightConcrete, Slab);
     if (heel) {
         const SoilWeightTable& s = (*rec.soil)[k.cond];
         if (k.withWater()) {
-            rows[n++] = {
-                "背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
-            rows[n++] = {
-                "背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, t.weight[2], t.x[2], t.weightX[2], 0, 0, 0};
+            row("背面土砂 水位以上", s.volume[SoilWeightTable::AboveWater], sp.unitWeightSoilWet, Load);
+            row("背面土砂 水位以下", s.volume[SoilWeightTable::BelowWater], sp.unitWeightSoilSat, BackfillBelowWater);
         } else {
-            rows[n++] = {"背面土砂", s.volume[0], sp.unitWeightSoilWet, t.weight[1], t.x[1], t.weightX[1], 0, 0, 0};
+            row("背面土砂", s.volume[SoilWeightTable::Whole], sp.unitWeightSoilWet, Load);
         }
     } else if (k.withWater()) {
-        rows[n++] = {"前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, t.weight[1], t.x[1], t.weightX[1], 0, 0,
-                     0};
+        row("前面水重", (*rec.water)[k.cond].area, sp.unitWeightWater, Load);
     }
-    WriteWeightSummary(w, rows, n, t.weight[3], t.weightX[3], t.xg);
+    WriteWeightSummary(w, rows, n, t.weight[Total], t.weightX[Total], t.xg);
     w.Page();
 }
 
@@ -413,25 +415,25 @@ void WriteGroundReaction(ReportLines& w, const LCase& k, Kind kind, const SlabRe
     const bool trapezoid = IsGreater(st.x3d, B);
     const char* P = w.u.pressure.text.c_str();
 
-    w.Plain(7, heel && k.withWater() ? "d.地盤反力" : "c.地盤反力");
+    w.Plain(kIndentSection, heel && k.withWater() ? "d.地盤反力" : "c.地盤反力");
     w.Blank();
-    w.Plain(11, trapezoid ? "地盤反力度の分布形　　台形分布" : "地盤反力度の分布形　　三角分布");
-    w.Plain(11, Fmt("%s q@_{%d} = %6.2lf %s", "つま先での地盤反力度", 1, st.q1, P));
-    w.Plain(11, Fmt("%s q@_{%d} = %6.2lf %s", "かかとでの地盤反力度", 2, st.q2, P));
-    w.Plain(11, Fmt("%s %s@_{ } = %6.3lf m", "地盤反力度の全作用幅", "B", B));
+    w.Plain(kIndentItem, trapezoid ? "地盤反力度の分布形　　台形分布" : "地盤反力度の分布形　　三角分布");
+    w.Plain(kIndentItem, Fmt("%s q@_{%d} = %6.2lf %s", "つま先での地盤反力度", 1, st.q1, P));
+    w.Plain(kIndentItem, Fmt("%s q@_{%d} = %6.2lf %s", "かかとでの地盤反力度", 2, st.q2, P));
+    w.Plain(kIndentItem, Fmt("%s %s@_{ } = %6.3lf m", "地盤反力度の全作用幅", "B", B));
     if (!trapezoid) {
-        w.Plain(11, Fmt("%s %s@_{ } = %6.3lf m", "合力の作用位置　　　", "d", st.d));
+        w.Plain(kIndentItem, Fmt("%s %s@_{ } = %6.3lf m", "合力の作用位置　　　", "d", st.d));
         if (heel) {
-            w.Plain(11, Fmt("%s %s@_{%s} = %6.3lf m", "たて壁厚　　　　　　", "b", "1", L.wallThickness));
+            w.Plain(kIndentItem, Fmt("%s %s@_{%s} = %6.3lf m", "たて壁厚　　　　　　", "b", "1", L.wallThickness));
         }
         if (!heel || toeToo) {
-            w.Plain(11, Fmt("%s %s@_{%s} = %6.3lf m", "つま先長　　　　　　", "b", "3", L.toeLength));
+            w.Plain(kIndentItem, Fmt("%s %s@_{%s} = %6.3lf m", "つま先長　　　　　　", "b", "3", L.toeLength));
         }
         if (kind == HeelShear) {
-            w.Plain(11, Fmt("%s %s@_{ } = %6.3lf m", "底版厚　　　　　　　", "C", C));
+            w.Plain(kIndentItem, Fmt("%s %s@_{ } = %6.3lf m", "底版厚　　　　　　　", "C", C));
         }
     }
-    w.Plain(11, "設計断面位置より前方の地盤反力度の作用幅");
+    w.Plain(kIndentItem, "設計断面位置より前方の地盤反力度の作用幅");
     const bool atRoot = ShortSlab(d, kind);
     const bool halfC = shear && !atRoot;
     const char* pad = "　　　　　　　　　　 ";
@@ -443,66 +445,69 @@ void WriteGroundReaction(ReportLines& w, const LCase& k, Kind kind, const SlabRe
         const double reach = st.x3d - xr;
         length = TriangleLoadedLength(st.x3d, xr);
         if (toeToo && halfC) {
-            w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1} - C / 2", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, toe, L.wallThickness,
-                            C, reach));
+            w.Plain(kIndentItem, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1} - C / 2", pad));
+            w.Plain(kIndentItem, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, toe,
+                                     L.wallThickness, C, reach));
         } else if (toeToo) {
-            w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1}", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf = %.3lf m", pad, st.d, toe, L.wallThickness, reach));
+            w.Plain(kIndentItem, Fmt("%sL@_{ } = 3・d - b@_{3} - b@_{1}", pad));
+            w.Plain(kIndentItem,
+                    Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf = %.3lf m", pad, st.d, toe, L.wallThickness, reach));
         } else if (halfC) {
-            w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{1} - C / 2", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, L.wallThickness, C, reach));
+            w.Plain(kIndentItem, Fmt("%sL@_{ } = 3・d - b@_{1} - C / 2", pad));
+            w.Plain(kIndentItem,
+                    Fmt("%s @_{ } = 3×%.3lf - %.3lf - %.3lf / 2 = %.3lf m", pad, st.d, L.wallThickness, C, reach));
         } else {
-            w.Plain(11, Fmt("%sL@_{ } = 3・d - b@_{1}", pad));
-            w.Plain(11, Fmt("%s @_{ } = 3×%.3lf - %.3lf = %.3lf m", pad, st.d, L.wallThickness, reach));
+            w.Plain(kIndentItem, Fmt("%sL@_{ } = 3・d - b@_{1}", pad));
+            w.Plain(kIndentItem, Fmt("%s @_{ } = 3×%.3lf - %.3lf = %.3lf m", pad, st.d, L.wallThickness, reach));
         }
         if (length != reach) {
-            w.Plain(11, "地盤反力度の三角形分布が設計断面位置に達しないので、");
-            w.Plain(11, Fmt("%sL@_{ } = %.3lf m とする。", pad, length));
+            w.Plain(kIndentItem, "地盤反力度の三角形分布が設計断面位置に達しないので、");
+            w.Plain(kIndentItem, Fmt("%sL@_{ } = %.3lf m とする。", pad, length));
         }
     } else if (atRoot) {
-        w.Plain(11, Fmt(heel ? "%sL@_{ } = b@_{2} = %.3lf m" : "%sL@_{ } = b@_{3} = %.3lf", pad, length));
+        w.Plain(kIndentItem, Fmt(heel ? "%sL@_{ } = b@_{2} = %.3lf m" : "%sL@_{ } = b@_{3} = %.3lf", pad, length));
     } else if (heel) {
-        w.Plain(11, Fmt("%s L@_{ } = %6.3lf m", "　　　　　　　　　　", length));
+        w.Plain(kIndentItem, Fmt("%s L@_{ } = %6.3lf m", "　　　　　　　　　　", length));
     } else if (shear) {
-        w.Plain(11, Fmt("　　　　　　　　　　 L@_{ } = %.3lf", length));
+        w.Plain(kIndentItem, Fmt("　　　　　　　　　　 L@_{ } = %.3lf", length));
     } else {
-        w.Plain(11, Fmt("　　　　　　　　　　 L@_{ } = b@_{3} = %.3lf", length));
+        w.Plain(kIndentItem, Fmt("　　　　　　　　　　 L@_{ } = b@_{3} = %.3lf", length));
     }
     if (atRoot) {
-        w.Plain(11, AtRootLine(d, kind));
+        w.Plain(kIndentItem, AtRootLine(d, kind));
     }
-    w.Plain(11, "設計断面位置での地盤反力度");
+    w.Plain(kIndentItem, "設計断面位置での地盤反力度");
     const char* prefix = "　　　　　　　　　 ";
     const char* Pe = w.u.pressure.equation.c_str();
     if (heel && trapezoid) {
-        w.Equation(11, "%sq_{3} = q_{%d} %s @frac{q_{1} - q_{2}}{B}・L = %F %s", prefix, 2, "+", re.q3, Pe);
+        w.Equation(kIndentItem, "%sq_{3} = q_{%d} %s @frac{q_{1} - q_{2}}{B}・L = %F %s", prefix, 2, "+", re.q3, Pe);
     } else if (heel) {
-        w.Equation(11, "%sq_{3} = q_{1}×@frac{L}{3・d} = %F %s", prefix, re.q3, Pe);
+        w.Equation(kIndentItem, "%sq_{3} = q_{1}×@frac{L}{3・d} = %F %s", prefix, re.q3, Pe);
     } else if (trapezoid) {
-        w.Equation(11, "%sq_{3} = q_{%d} %s @frac{q_{1} - q_{2}}{B}・L = %F %s", prefix, 1, "-", re.q3, Pe);
+        w.Equation(kIndentItem, "%sq_{3} = q_{%d} %s @frac{q_{1} - q_{2}}{B}・L = %F %s", prefix, 1, "-", re.q3, Pe);
     } else {
-        w.Equation(11, "%sq_{3} = q_{1}×(1-@frac{L}{3・d}) = %F %s", prefix, re.q3, Pe);
+        w.Equation(kIndentItem, "%sq_{3} = q_{1}×(1-@frac{L}{3・d}) = %F %s", prefix, re.q3, Pe);
     }
     const char* F = w.u.force.text.c_str();
-    w.Plain(11, "地盤反力");
+    w.Plain(kIndentItem, "地盤反力");
     if (heel && trapezoid) {
-        w.Text(13, "Q = 1 / 2・(q@_{2} + q@_{3})・L = 1 / 2×(%F + %F)×%.3lf = %F %s", st.q2, re.q3, length, re.Q, F);
-    } else if (heel) {
-        w.Text(13, "Q = 1 / 2・q@_{3}・L = 1 / 2×%F×%.3lf = %F %s", re.q3, length, re.Q, F);
-    } else {
-        w.Text(13, "Q = 1 / 2・(q@_{%d} + q@_{%d})・L = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 3, st.q1, re.q3, length,
+        w.Text(kIndentDetail, "Q = 1 / 2・(q@_{2} + q@_{3})・L = 1 / 2×(%F + %F)×%.3lf = %F %s", st.q2, re.q3, length,
                re.Q, F);
+    } else if (heel) {
+        w.Text(kIndentDetail, "Q = 1 / 2・q@_{3}・L = 1 / 2×%F×%.3lf = %F %s", re.q3, length, re.Q, F);
+    } else {
+        w.Text(kIndentDetail, "Q = 1 / 2・(q@_{%d} + q@_{%d})・L = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 3, st.q1, re.q3,
+               length, re.Q, F);
     }
-    w.Plain(11, "作用位置 (設計断面位置より)");
+    w.Plain(kIndentItem, "作用位置 (設計断面位置より)");
     const char* arm = "x = @frac{q_{%d} + 2・q_{%d}}{q_{%d} + q_{%d}}・@frac{L}{3} = @frac{%F + 2×%F}{%F + "
                       "%F}×@frac{%.3lf}{3} = %.3lf m";
     if (heel && trapezoid) {
-        w.Equation(13, arm, 3, 2, 3, 2, re.q3, st.q2, re.q3, st.q2, length, re.arm);
+        w.Equation(kIndentDetail, arm, 3, 2, 3, 2, re.q3, st.q2, re.q3, st.q2, length, re.arm);
     } else if (heel) {
-        w.Text(13, "x = L / 3 = %.3lf / 3 = %.3lf m", length, re.arm);
+        w.Text(kIndentDetail, "x = L / 3 = %.3lf / 3 = %.3lf m", length, re.arm);
     } else {
-        w.Equation(13, arm, 3, 1, 3, 1, re.q3, st.q1, re.q3, st.q1, length, re.arm);
+        w.Equation(kIndentDetail, arm, 3, 1, 3, 1, re.q3, st.q1, re.q3, st.q1, length, re.arm);
     }
     w.Blank();
     w.Figure(FigureFileName("Antei_Jiban", k.index + 1), 12, 15);
@@ -522,16 +527,17 @@ void WriteSlabForceTable(ReportLines& w, const LCase& k, Kind kind, const SlabFo
     f.SetCell(1, 1, "V@_{i}(" + w.u.force.text + ")", AlignCentre);
     f.SetCell(2, 1, "x@_{i}(m)", AlignCentre);
     f.SetCell(3, 1, "V@_{i}･x@_{i}(" + w.u.moment.text + ")", AlignCentre);
-    const char* labels[6] = {"自重", "揚圧力", "土圧", "地表面載荷荷重", "地盤反力", "合　　計"};
-    for (int i = 0; i < 6; ++i) {
-        const bool dash = (i == 1 && !k.withWater()) || (!IsHeel(kind) && (i == 2 || i == 3));
+    using enum SlabForceTable::Row;
+    const char* labels[kRows] = {"自重", "揚圧力", "土圧", "地表面載荷荷重", "地盤反力", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool dash = (i == Uplift && !k.withWater()) || (!IsHeel(kind) && (i == EarthPressure || i == Surcharge));
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 5 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         f.SetCell(1, row, dash ? "---" : w.Cell("%7F", s.V[i]), AlignCentre);
         f.SetCell(2, row, dash ? "---" : FormatReal("%6.3lf", s.x[i]), AlignCentre);
         f.SetCell(3, row, dash ? "---" : w.Cell("%7F", s.Vx[i]), AlignCentre);
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheckRecord& s)
@@ -541,88 +547,90 @@ void WriteShearCheck(ReportLines& w, const LCase& k, Kind kind, const ShearCheck
     const bool heel = IsHeel(kind);
     const double len = conv ? 0.1 : 1.0;
     const double scale = conv ? 100.0 : 1.0;
-    w.Plain(7, "a.せん断応力度に対する検討");
-    w.Plain(11, Fmt(heel ? "設計位置　かかと版付け根から  = %11.3lf m" : "設計位置　つま先版付け根から  = %11.3lf m",
-                    SectionFromRoot(d, kind)));
+    w.Plain(kIndentSection, "a.せん断応力度に対する検討");
+    w.Plain(kIndentItem,
+            Fmt(heel ? "設計位置　かかと版付け根から  = %11.3lf m" : "設計位置　つま先版付け根から  = %11.3lf m",
+                SectionFromRoot(d, kind)));
     if (ShortSlab(d, kind)) {
-        w.Plain(11, AtRootLine(d, kind));
+        w.Plain(kIndentItem, AtRootLine(d, kind));
     }
     const char* sectionF = w.u.sectionForce.text.c_str();
     const char* sectionM = w.u.sectionMoment.text.c_str();
     if (conv) {
-        w.Plain(11, Fmt("断面の幅　　　　　　　　　　B = %11.1lf cm", s.width * len));
-        w.Plain(11, Fmt("断面の高さ　　　　　　　　　H = %11.1lf cm", s.depth * len));
-        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.1lf %s", s.shear, sectionF));
-        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.1lf %s", s.moment * 0.1, sectionM));
+        w.Plain(kIndentItem, Fmt("断面の幅　　　　　　　　　　B = %11.1lf cm", s.width * len));
+        w.Plain(kIndentItem, Fmt("断面の高さ　　　　　　　　　H = %11.1lf cm", s.depth * len));
+        w.Plain(kIndentItem, Fmt("せん断力　　　　　　　　　　S = %11.1lf %s", s.shear, sectionF));
+        w.Plain(kIndentItem, Fmt("曲げモーメント　　　　　　　M = %11.1lf %s", s.moment * 0.1, sectionM));
     } else {
-        w.Plain(11, Fmt("断面の幅　　　　　　　　　　B = %11.0lf mm", s.width));
-        w.Plain(11, Fmt("断面の高さ　　　　　　　　　H = %11.0lf mm", s.depth));
-        w.Plain(11, Fmt("せん断力　　　　　　　　　　S = %11.0lf %s", s.shear, sectionF));
-        w.Plain(11, Fmt("曲げモーメント　　　　　　　M = %11.0lf %s", s.moment, sectionM));
+        w.Plain(kIndentItem, Fmt("断面の幅　　　　　　　　　　B = %11.0lf mm", s.width));
+        w.Plain(kIndentItem, Fmt("断面の高さ　　　　　　　　　H = %11.0lf mm", s.depth));
+        w.Plain(kIndentItem, Fmt("せん断力　　　　　　　　　　S = %11.0lf %s", s.shear, sectionF));
+        w.Plain(kIndentItem, Fmt("曲げモーメント　　　　　　　M = %11.0lf %s", s.moment, sectionM));
     }
     w.Blank();
-    w.Plain(7, "b.平均せん断応力度");
+    w.Plain(kIndentSection, "b.平均せん断応力度");
     const char* Se = w.u.stress.equation.c_str();
     const double cover = s.depth - s.effectiveDepth;
     if (conv) {
-        w.f.WriteEquation(13, Fmt("τ_{m} = @frac{S_{h}}{b・d} = @frac{%.1lf}{100.0×%.1lf} = %.2lf %s", s.reducedShear,
-                                  s.effectiveDepth * len, s.shearStress * scale, Se));
+        w.f.WriteEquation(kIndentDetail, Fmt("τ_{m} = @frac{S_{h}}{b・d} = @frac{%.1lf}{100.0×%.1lf} = %.2lf %s",
+                                             s.reducedShear, s.effectiveDepth * len, s.shearStress * scale, Se));
     } else {
-        w.f.WriteEquation(13, Fmt("τ_{m} = @frac{S_{h}}{b・d} = @frac{%.0lf}{1000×%.0lf} = %.2lf %s", s.reducedShear,
-                                  s.effectiveDepth, s.shearStress, Se));
+        w.f.WriteEquation(kIndentDetail, Fmt("τ_{m} = @frac{S_{h}}{b・d} = @frac{%.0lf}{1000×%.0lf} = %.2lf %s",
+                                             s.reducedShear, s.effectiveDepth, s.shearStress, Se));
     }
-    w.Plain(13, "ここに、");
+    w.Plain(kIndentDetail, "ここに、");
     const char* unit = w.u.sectionLength.text.c_str();
     if (conv) {
-        w.Plain(13, Fmt("　　　b@_{ }: 断面の幅 ( = %.1lf %s)", s.width * len, unit));
-        w.Plain(13, Fmt("　　　d@_{ }: 断面の有効高 ( = %.1lf %s)", s.effectiveDepth * len, unit));
-        w.Plain(13, Fmt("　　　   (= %.1lf - %.1lf = %.1lf cm)", s.depth * len, cover * len, s.effectiveDepth * len));
+        w.Plain(kIndentDetail, Fmt("　　　b@_{ }: 断面の幅 ( = %.1lf %s)", s.width * len, unit));
+        w.Plain(kIndentDetail, Fmt("　　　d@_{ }: 断面の有効高 ( = %.1lf %s)", s.effectiveDepth * len, unit));
+        w.Plain(kIndentDetail,
+                Fmt("　　　   (= %.1lf - %.1lf = %.1lf cm)", s.depth * len, cover * len, s.effectiveDepth * len));
     } else {
-        w.Plain(13, Fmt("　　　b@_{ }: 断面の幅 ( = %.0lf %s)", s.width, unit));
-        w.Plain(13, Fmt("　　　d@_{ }: 断面の有効高 ( = %.0lf %s)", s.effectiveDepth, unit));
-        w.Plain(13, Fmt("　　　   (= %.0lf - %.0lf = %.0lf mm)", s.depth, cover, s.effectiveDepth));
+        w.Plain(kIndentDetail, Fmt("　　　b@_{ }: 断面の幅 ( = %.0lf %s)", s.width, unit));
+        w.Plain(kIndentDetail, Fmt("　　　d@_{ }: 断面の有効高 ( = %.0lf %s)", s.effectiveDepth, unit));
+        w.Plain(kIndentDetail, Fmt("　　　   (= %.0lf - %.0lf = %.0lf mm)", s.depth, cover, s.effectiveDepth));
     }
-    w.Plain(13, Fmt("　　　S@_{h}: 断面の有効高の変化の影響を考慮したせん断力 (%s)", sectionF));
-    w.Plain(13, "　　　 @_{ }  S@_{h} = S - M / d・tanθ");
-    w.Plain(13, Fmt("　　　S@_{ }: 断面に作用するせん断力 (%s)", sectionF));
-    w.Plain(13, Fmt("　　　M@_{ }: 断面に作用する曲げモーメント (%s)", sectionM));
-    w.Plain(13, "　　 θ@_{ }: 底版上面と水平面のなす角度 (°)");
+    w.Plain(kIndentDetail, Fmt("　　　S@_{h}: 断面の有効高の変化の影響を考慮したせん断力 (%s)", sectionF));
+    w.Plain(kIndentDetail, "　　　 @_{ }  S@_{h} = S - M / d・tanθ");
+    w.Plain(kIndentDetail, Fmt("　　　S@_{ }: 断面に作用するせん断力 (%s)", sectionF));
+    w.Plain(kIndentDetail, Fmt("　　　M@_{ }: 断面に作用する曲げモーメント (%s)", sectionM));
+    w.Plain(kIndentDetail, "　　 θ@_{ }: 底版上面と水平面のなす角度 (°)");
     w.Blank();
-    w.Plain(7, "c.許容せん断応力度の割増し係数");
-    w.Plain(13, "α@_{ } = 2.0      @_{ } (a / d@_{o} < 1.0)");
-    w.Plain(13, "α@_{ } = 3 - a / d@_{o} (1.0 ≦ a / d@_{o} < 2.0)");
-    w.Plain(13, "α@_{ } = 1.0      @_{ } (2.0 ≦ a / d@_{o})");
+    w.Plain(kIndentSection, "c.許容せん断応力度の割増し係数");
+    w.Plain(kIndentDetail, "α@_{ } = 2.0      @_{ } (a / d@_{o} < 1.0)");
+    w.Plain(kIndentDetail, "α@_{ } = 3 - a / d@_{o} (1.0 ≦ a / d@_{o} < 2.0)");
+    w.Plain(kIndentDetail, "α@_{ } = 1.0      @_{ } (2.0 ≦ a / d@_{o})");
     w.Blank();
-    w.Plain(13, "ここに、");
+    w.Plain(kIndentDetail, "ここに、");
     if (ShortSlab(d, kind)) {
-        w.Plain(13, heel ? "　    a@_{ }: かかと版の長さ" : "　    a@_{ }: つま先版の長さ");
+        w.Plain(kIndentDetail, heel ? "　    a@_{ }: かかと版の長さ" : "　    a@_{ }: つま先版の長さ");
     } else {
-        w.Plain(13, heel ? "　    a@_{ }: かかと版の長さから、つま先版前面の高さの1/2を差し引いた値"
-                         : "　    a@_{ }: つま先版の長さから、つま先版前面の高さの1/2を差し引いた値");
+        w.Plain(kIndentDetail, heel ? "　    a@_{ }: かかと版の長さから、つま先版前面の高さの1/2を差し引いた値"
+                                    : "　    a@_{ }: つま先版の長さから、つま先版前面の高さの1/2を差し引いた値");
     }
     if (conv) {
-        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.1lf cm)"
-                             : "　    d@_{o}: つま先版付け根の有効高 (= %.1lf cm)",
-                        s.effectiveDepth * len));
-        w.Plain(13,
+        w.Plain(kIndentDetail, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.1lf cm)"
+                                        : "　    d@_{o}: つま先版付け根の有効高 (= %.1lf cm)",
+                                   s.effectiveDepth * len));
+        w.Plain(kIndentDetail,
                 Fmt("　a / d@_{o} = %.1lf / %.1lf = %.2lf", s.shearSpan * len, s.effectiveDepth * len, s.spanRatio));
     } else {
-        w.Plain(13, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.0lf mm)"
-                             : "　    d@_{o}: つま先版付け根の有効高 (= %.0lf mm)",
-                        s.effectiveDepth));
-        w.Plain(13, Fmt("　a / d@_{o} = %.0lf / %.0lf = %.2lf", s.shearSpan, s.effectiveDepth, s.spanRatio));
+        w.Plain(kIndentDetail, Fmt(heel ? "　    d@_{o}: かかと版付け根の有効高 (= %.0lf mm)"
+                                        : "　    d@_{o}: つま先版付け根の有効高 (= %.0lf mm)",
+                                   s.effectiveDepth));
+        w.Plain(kIndentDetail, Fmt("　a / d@_{o} = %.0lf / %.0lf = %.2lf", s.shearSpan, s.effectiveDepth, s.spanRatio));
     }
-    w.Plain(13, "従って、");
-    w.Plain(13, Fmt("     α@_{ } = %.3lf", s.alpha));
+    w.Plain(kIndentDetail, "従って、");
+    w.Plain(kIndentDetail, Fmt("     α@_{ } = %.3lf", s.alpha));
     w.Blank();
-    w.Plain(7, "d.せん断応力度の判定");
+    w.Plain(kIndentSection, "d.せん断応力度の判定");
     const double allowable = RoundTo(s.alpha * AllowOf(d, k).allowShear, 2);
     const double tau = RoundTo(s.shearStress * scale, 2);
     const char* S = w.u.stress.text.c_str();
     if (ShearPasses(tau, allowable)) {
-        w.Plain(13, Fmt("τ@_{m} = %.2lf %s < α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OK"));
+        w.Plain(kIndentDetail, Fmt("τ@_{m} = %.2lf %s < α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OK"));
     } else {
-        w.Plain(13, Fmt("τ@_{m} = %.2lf %s > α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OUT"));
+        w.Plain(kIndentDetail, Fmt("τ@_{m} = %.2lf %s > α・τ@_{a} = %.2lf %s　　%s", tau, S, allowable, S, "OUT"));
     }
 }
 
@@ -654,51 +662,53 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
                                      FigureFileName("Kakatom_Doatu", k.index + 1)};
         WriteEarthPressure(w, k, k.withWater() ? "c.土圧" : "b.土圧", face, r.heelEarthPressure[k.buoy],
                            r.heelSeismicEarthPressure[k.buoy]);
-        const double Pv = k.seismic() ? r.heelSeismicEarthPressure[k.buoy].Pv : r.heelEarthPressure[k.buoy].Pv;
+        const double Pv = ResultantOf(r.heelEarthPressure, r.heelSeismicEarthPressure, k.cond, k.buoy).Pv;
         const VerticalLoadRecord& v = (*rec.verticalLoad)[k.cond][k.buoy];
-        w.Plain(11, "土圧の鉛直成分は、これと等価の三角形分布荷重とする。");
-        w.Text(13, "p@_{v} = 2・P@_{v} / L = 2×%F / %.3lf = %F %s", Pv, rec.length, v.pv, w.u.pressure.text.c_str());
-        w.Text(13, "N@_{ } = L・p@_{v} / 2 = %.3lf×%F / 2 = %F %s", rec.length, v.pv, v.N, w.u.force.text.c_str());
-        w.Text(13, "x@_{ } = 2・L / 3 = 2×%.3lf / 3 = %.3lf m", rec.length, v.x);
+        w.Plain(kIndentItem, "土圧の鉛直成分は、これと等価の三角形分布荷重とする。");
+        w.Text(kIndentDetail, "p@_{v} = 2・P@_{v} / L = 2×%F / %.3lf = %F %s", Pv, rec.length, v.pv,
+               w.u.pressure.text.c_str());
+        w.Text(kIndentDetail, "N@_{ } = L・p@_{v} / 2 = %.3lf×%F / 2 = %F %s", rec.length, v.pv, v.N,
+               w.u.force.text.c_str());
+        w.Text(kIndentDetail, "x@_{ } = 2・L / 3 = 2×%.3lf / 3 = %.3lf m", rec.length, v.x);
         w.Page();
     }
     WriteGroundReaction(w, k, kind, rec);
     w.Page();
     const bool lateItems = heel && k.withWater();
     const SlabForceTable& s = (*rec.forces)[k.cond][k.buoy];
-    w.Plain(7, lateItems ? "e.断面力の集計" : "d.断面力の集計");
-    w.Plain(11, IsShear(kind) ? "設計断面位置  せん断照査位置"
-                : heel        ? "設計断面位置　かかと版付け根"
-                              : "設計断面位置　つま先版付け根");
+    w.Plain(kIndentSection, lateItems ? "e.断面力の集計" : "d.断面力の集計");
+    w.Plain(kIndentItem, IsShear(kind) ? "設計断面位置  せん断照査位置"
+                         : heel        ? "設計断面位置　かかと版付け根"
+                                       : "設計断面位置　つま先版付け根");
     WriteSlabForceTable(w, k, kind, s);
     WriteExplanation(w);
-    w.Plain(7, lateItems ? "f.設計断面力" : "e.設計断面力");
+    w.Plain(kIndentSection, lateItems ? "f.設計断面力" : "e.設計断面力");
     const char* M = w.u.moment.text.c_str();
     const char* F = w.u.force.text.c_str();
     switch (kind) {
     case HeelBending: {
-        const double m3 = s.Vx[5];
+        const double m3 = s.Vx[SlabForceTable::Total];
         const double m1 = r.wallForces[k.cond][k.buoy].M;
-        w.Plain(11, "設計断面力は、たて壁基部の曲げモーメントと比較して小さい方を用いる。");
-        w.Text(11, "かかと版付け根の曲げモーメント　M@_{3} = ∑(V@_{i}･x@_{i}) = %F %s", m3, M);
-        w.Plain(11, "　(かかと版は上側引張)");
-        w.Text(11, "たて壁基部の曲げモーメント　　　M@_{1} = %F %s", m1, M);
+        w.Plain(kIndentItem, "設計断面力は、たて壁基部の曲げモーメントと比較して小さい方を用いる。");
+        w.Text(kIndentItem, "かかと版付け根の曲げモーメント　M@_{3} = ∑(V@_{i}･x@_{i}) = %F %s", m3, M);
+        w.Plain(kIndentItem, "　(かかと版は上側引張)");
+        w.Text(kIndentItem, "たて壁基部の曲げモーメント　　　M@_{1} = %F %s", m1, M);
         const bool useM3 = IsGreaterOrEqual(std::fabs(m1), std::fabs(m3));
-        w.Plain(11, useM3 ? "M@_{1} ≧ M@_{3}なので" : "M@_{1} < M@_{3}なので");
-        w.Text(11, "　M = M@_{%d} = %7F %s", useM3 ? 3 : 1, s.M, M);
+        w.Plain(kIndentItem, useM3 ? "M@_{1} ≧ M@_{3}なので" : "M@_{1} < M@_{3}なので");
+        w.Text(kIndentItem, "　M = M@_{%d} = %7F %s", useM3 ? 3 : 1, s.M, M);
         break;
     }
     case HeelShear:
-        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[5], F);
-        w.Plain(11, "　(かかと版は上側引張)");
+        w.Text(kIndentItem, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[SlabForceTable::Total], F);
+        w.Plain(kIndentItem, "　(かかと版は上側引張)");
         break;
     case ToeBending:
-        w.Text(11, "曲げモーメント　M = ∑(V@_{i}･x@_{i}) = %F %s", s.Vx[5], M);
-        w.Plain(11, "  (つま先版は下側引張)");
+        w.Text(kIndentItem, "曲げモーメント　M = ∑(V@_{i}･x@_{i}) = %F %s", s.Vx[SlabForceTable::Total], M);
+        w.Plain(kIndentItem, "  (つま先版は下側引張)");
         break;
     default:
-        w.Text(11, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[5], F);
-        w.Plain(11, "　(つま先版は下側引張)");
+        w.Text(kIndentItem, "せん断力　S = ∑(V@_{i}) = %F %s", s.V[SlabForceTable::Total], F);
+        w.Plain(kIndentItem, "　(つま先版は下側引張)");
         break;
     }
     w.Page();
@@ -706,9 +716,11 @@ void WriteSlabCase(ReportLines& w, const LCase& k, Kind kind)
     if (IsShear(kind)) {
         WriteShearCheck(w, k, kind, heel ? r.heelShearCheck[k.cond][k.buoy] : r.toeShearCheck[k.cond][k.buoy]);
     } else if (heel) {
-        WriteStressBlock(w, r.heelNomogram[k.cond][k.buoy], r.heelGeneral[k.cond][k.buoy], AllowOf(d, k), 1);
+        WriteStressBlock(w, r.heelNomogram[k.cond][k.buoy], r.heelGeneral[k.cond][k.buoy], AllowOf(d, k),
+                         StressBlock::BendingOnly);
     } else {
-        WriteStressBlock(w, r.toeNomogram[k.cond][k.buoy], r.toeGeneral[k.cond][k.buoy], AllowOf(d, k), 1);
+        WriteStressBlock(w, r.toeNomogram[k.cond][k.buoy], r.toeGeneral[k.cond][k.buoy], AllowOf(d, k),
+                         StressBlock::BendingOnly);
     }
     w.Page();
 }
@@ -722,19 +734,19 @@ void WriteSlabChapters(ReportLines& w, bool heel)
     const Kind shear = heel ? HeelShear : ToeShear;
 
     w.Title(1, std::string(member) + "の設計（曲げモーメントに対する検討）");
-    w.Plain(5, std::string("設計断面位置 ： ") + member + "付け根");
-    w.Plain(5, std::string("なお、断面設計は") + member + "の奥行き 1m 当たりで行う。");
+    w.Plain(kIndentLead, std::string("設計断面位置 ： ") + member + "付け根");
+    w.Plain(kIndentLead, std::string("なお、断面設計は") + member + "の奥行き 1m 当たりで行う。");
     w.Blank();
     for (int i = 0; i < 4; ++i) {
         WriteSlabCase(w, LCaseAt(i), bending);
     }
 
     w.Title(1, std::string(member) + "の設計（せん断力に対する検討）");
-    w.Plain(5, Fmt("設計断面位置 : %s付け根から　　%.3lf m", member, SectionFromRoot(d, shear)));
+    w.Plain(kIndentLead, Fmt("設計断面位置 : %s付け根から　　%.3lf m", member, SectionFromRoot(d, shear)));
     if (ShortSlab(d, shear)) {
-        w.Plain(5, AtRootLine(d, shear));
+        w.Plain(kIndentLead, AtRootLine(d, shear));
     }
-    w.Plain(5, std::string("なお、断面設計は") + member + "の奥行き 1m 当たりで行う。");
+    w.Plain(kIndentLead, std::string("なお、断面設計は") + member + "の奥行き 1m 当たりで行う。");
     w.Blank();
     ResultRow rows[4];
     for (int i = 0; i < 4; ++i) {

@@ -29,33 +29,34 @@ void WriteDesignConditions(ReportLines& w)
     w.Blank();
 
     SectionHead(w, "構造形式");
-    w.Text(7, HasToe(d.lShape) ? "片持ち梁式 逆T式擁壁     H = %.3lf m" : "片持ち梁式 L型擁壁     H = %.3lf m",
+    w.Text(kIndentSection,
+           HasToe(d.lShape) ? "片持ち梁式 逆T式擁壁     H = %.3lf m" : "片持ち梁式 L型擁壁     H = %.3lf m",
            d.lShape.totalHeight);
     w.Blank();
 
     SectionHead(w, "基礎形式");
-    w.Plain(7, "直接基礎");
+    w.Plain(kIndentSection, "直接基礎");
     w.Blank();
 
     SectionHead(w, "単位体積重量");
-    w.Text(7, "鉄筋コンクリートの単位体積重量   γ@_{c}  = %6F %s", s.unitWeightConcrete, UW);
-    w.Text(7, "土(湿潤)の単位体積重量　　　　　 γ@_{s}  = %6F %s", s.unitWeightSoilWet, UW);
-    w.Text(7, "土(飽和)の単位体積重量　　　　　 γ@_{t}  = %6F %s", s.unitWeightSoilSat, UW);
-    w.Text(7, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
+    w.Text(kIndentSection, "鉄筋コンクリートの単位体積重量   γ@_{c}  = %6F %s", s.unitWeightConcrete, UW);
+    w.Text(kIndentSection, "土(湿潤)の単位体積重量　　　　　 γ@_{s}  = %6F %s", s.unitWeightSoilWet, UW);
+    w.Text(kIndentSection, "土(飽和)の単位体積重量　　　　　 γ@_{t}  = %6F %s", s.unitWeightSoilSat, UW);
+    w.Text(kIndentSection, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
     w.Blank();
 
     SectionHead(w, "諸元");
-    w.Text(7, "コンクリートの設計基準強度　　　 σ@_{ck } = %6.1lf %s", s.concreteStrength, ST);
+    w.Text(kIndentSection, "コンクリートの設計基準強度　　　 σ@_{ck } = %6.1lf %s", s.concreteStrength, ST);
     if (w.c.conventional) {
-        w.Text(7, "コンクリートのヤング係数　　　　 E@_{c} 　= %6.2lf ×10@^{5} %s", s.youngModulus, ST);
+        w.Text(kIndentSection, "コンクリートのヤング係数　　　　 E@_{c} 　= %6.2lf ×10@^{5} %s", s.youngModulus, ST);
     } else {
-        w.Text(7, "コンクリートのヤング係数　　　　 E@_{c} 　= %6.2lf ×10@^{4} %s", s.youngModulus, ST);
+        w.Text(kIndentSection, "コンクリートのヤング係数　　　　 E@_{c} 　= %6.2lf ×10@^{4} %s", s.youngModulus, ST);
     }
-    w.Text(7, "設計水平震度　　　　　空中　　　 K@_{h} 　= %6.2lf", s.seismicCoefAir);
-    w.Text(7, "設計水平震度　　　　　水中　　　 K@_{h}'　= %6.2lf", s.seismicCoefWater);
-    w.Text(7, "土砂の内部摩擦角　　　　　　   　φ@_{ }  = %6.0lf°", s.frictionAngle);
-    w.Text(7, "底面摩擦係数　　　　　　　　　   μ@_{ }  = %6.2lf", s.baseFriction);
-    w.Text(7, "底面と基礎地盤の粘着力　　　　　 C@_{ } 　= %6F %s", s.cohesion, PR);
+    w.Text(kIndentSection, "設計水平震度　　　　　空中　　　 K@_{h} 　= %6.2lf", s.seismicCoefAir);
+    w.Text(kIndentSection, "設計水平震度　　　　　水中　　　 K@_{h}'　= %6.2lf", s.seismicCoefWater);
+    w.Text(kIndentSection, "土砂の内部摩擦角　　　　　　   　φ@_{ }  = %6.0lf°", s.frictionAngle);
+    w.Text(kIndentSection, "底面摩擦係数　　　　　　　　　   μ@_{ }  = %6.2lf", s.baseFriction);
+    w.Text(kIndentSection, "底面と基礎地盤の粘着力　　　　　 C@_{ } 　= %6F %s", s.cohesion, PR);
     w.Blank();
 
     SectionHead(w, "許容応力度");
@@ -63,18 +64,18 @@ void WriteDesignConditions(ReportLines& w)
     w.Blank();
 
     SectionHead(w, "載荷重");
-    w.Text(7, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
-    w.Text(7, "地震時　　　　　　　　　　　 　　q@_{ } 　= %6F %s", s.surchargeSeismic, PR);
+    w.Text(kIndentSection, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
+    w.Text(kIndentSection, "地震時　　　　　　　　　　　 　　q@_{ } 　= %6F %s", s.surchargeSeismic, PR);
     w.Blank();
 
     SectionHead(w, "安定条件");
-    w.Plain(7, "転倒　　　　　　常時 : 合力の作用位置が底版幅中央 1/3 以内に入ること。");
-    w.Plain(7, "　　　　　　　地震時 : 合力の作用位置が底版幅中央 2/3 以内に入ること。");
-    w.Text(7, "滑動　　　　　　常時 : 安全率　F@_{s} = %3.1lf 以上(浮力を考慮する場合は %.1lf 以上)",
+    w.Plain(kIndentSection, "転倒　　　　　　常時 : 合力の作用位置が底版幅中央 1/3 以内に入ること。");
+    w.Plain(kIndentSection, "　　　　　　　地震時 : 合力の作用位置が底版幅中央 2/3 以内に入ること。");
+    w.Text(kIndentSection, "滑動　　　　　　常時 : 安全率　F@_{s} = %3.1lf 以上(浮力を考慮する場合は %.1lf 以上)",
            d.allowNormal.slidingSafety, d.allowNormal.slidingSafetyBuoyant);
-    w.Text(7, "　　　　　　　地震時 : 安全率　F@_{s} = %3.1lf 以上", d.allowSeismic.slidingSafety);
-    w.Text(7, "許容支持力　　　常時 : %6.1lf %s", d.allowNormal.allowBearing, PR);
-    w.Text(7, "　　　　　　　地震時 : %6.1lf %s", d.allowSeismic.allowBearing, PR);
+    w.Text(kIndentSection, "　　　　　　　地震時 : 安全率　F@_{s} = %3.1lf 以上", d.allowSeismic.slidingSafety);
+    w.Text(kIndentSection, "許容支持力　　　常時 : %6.1lf %s", d.allowNormal.allowBearing, PR);
+    w.Text(kIndentSection, "　　　　　　　地震時 : %6.1lf %s", d.allowSeismic.allowBearing, PR);
     w.Blank();
 
     w.Page();
@@ -104,11 +105,11 @@ void WriteSurchargeTable(ReportLines& w, const LCase& k)
     f.SetCell(1, 2, w.Cell("%6F", k.seismic() ? d.spec.surchargeSeismic : d.spec.surchargeNormal), AlignCentre);
     const int start = d.condition.lStabilityLoadStart;
     f.SetCell(2, 2,
-              start == 1   ? "たて壁背面から後方"
-              : start == 2 ? "たて壁前面から後方"
-                           : "安定照査時の仮想背面から後方",
+              start == kLoadFromWallBack    ? "たて壁背面から後方"
+              : start == kLoadFromWallFront ? "たて壁前面から後方"
+                                            : "安定照査時の仮想背面から後方",
               AlignCentre);
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteLoadCases(ReportLines& w)
@@ -120,19 +121,19 @@ void WriteLoadCases(ReportLines& w)
         const LCase k = LCaseAt(i);
         w.Title(3, LCaseHeading(k));
         w.Blank();
-        w.Plain(7, k.seismic() ? "本ケースは、荷重状態を地震時扱いとして設計する。"
-                               : "本ケースは、荷重状態を常時扱いとして設計する。");
+        w.Plain(kIndentSection, k.seismic() ? "本ケースは、荷重状態を地震時扱いとして設計する。"
+                                            : "本ケースは、荷重状態を常時扱いとして設計する。");
         w.Blank();
-        w.Plain(7, "a.水位");
+        w.Plain(kIndentSection, "a.水位");
         if (k.withWater()) {
-            w.Text(11, "本ケースでは、前面水位 %.3lf m 背面水位 %.3lf m として水位の影響を考慮する。",
+            w.Text(kIndentItem, "本ケースでは、前面水位 %.3lf m 背面水位 %.3lf m として水位の影響を考慮する。",
                    FrontWater(d, k.cond), BackWater(d, k.cond));
         } else {
-            w.Plain(11, "本ケースでは水位を考慮しない。");
+            w.Plain(kIndentItem, "本ケースでは水位を考慮しない。");
         }
         w.Blank();
-        w.Plain(7, "b.地表面載荷荷重");
-        w.Plain(11, "本ケースでは、地表面載荷荷重を以下のように設定する。");
+        w.Plain(kIndentSection, "b.地表面載荷荷重");
+        w.Plain(kIndentItem, "本ケースでは、地表面載荷荷重を以下のように設定する。");
         w.FramedFigure(FigureFileName("Load_Case"), 8, 12);
         WriteSurchargeTable(w, k);
         if (k.seismic()) {
@@ -148,15 +149,16 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
 {
     CLumoFile& f = w.f;
     BeginForceTable(w, 10);
-    const char* labels[8] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
-                             "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
-    for (int i = 0; i < 8; ++i) {
-        const bool water = i >= 1 && i <= 3;
+    using enum LoadSummary::Row;
+    const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
+                                 "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
+    for (int i = 0; i < kRows; ++i) {
+        const bool water = i == BackWater || i == FrontWater || i == Uplift;
         const bool noWater = water && !k.withWater();
-        const bool noVertical = noWater || i == 1 || i == 2;
-        const bool noHorizontal = noWater || (i == 0 && !k.seismic()) || i == 3 || i == 4;
+        const bool noVertical = noWater || i == BackWater || i == FrontWater;
+        const bool noHorizontal = noWater || (i == SelfWeight && !k.seismic()) || i == Uplift || i == Surcharge;
         const int row = i + 2;
-        f.SetCell(0, row, labels[i], i == 7 ? AlignCentre : AlignLeft);
+        f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);
         auto put = [&](int col, bool dash, const std::string& text) {
             f.SetCell(col, row, dash ? "---" : text, AlignCentre);
         };
@@ -167,7 +169,7 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
         put(5, noVertical, w.Cell("%7F", s.Vx[i]));
         put(6, noHorizontal, w.Cell("%7F", s.Hy[i]));
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteCaseForceTable(ReportLines& w, bool aboutCentre)
@@ -192,7 +194,7 @@ void WriteCaseForceTable(ReportLines& w, bool aboutCentre)
         f.SetCell(2, i + 2, w.Cell("%7F", aboutCentre ? s.sumH2 : s.sumH), AlignCentre);
         f.SetCell(3, i + 2, w.Cell("%7F", aboutCentre ? s.Mc : s.M), AlignCentre);
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 double StabilityDelta(const DesignData& d, LoadCondition cond)
@@ -211,41 +213,43 @@ void WriteBodyAndSoil(ReportLines& w, const LCase& k)
     const LShapeRecord& L = d.lShape;
     w.Title(3, "躯体自重及び土砂自重");
     if (k.index == 0) {
-        w.Plain(7, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
-                   "y@_{i})を求めて、自重及び重心位置を算出する。");
+        w.Plain(kIndentSection, "躯体または土砂を分割し、各要素の重量及びつま先からの距離(x@_{i}, "
+                                "y@_{i})を求めて、自重及び重心位置を算出する。");
         w.Blank();
-        w.Plain(7, "a.躯体自重");
+        w.Plain(kIndentSection, "a.躯体自重");
         w.FramedFigure(FigureFileName("Antei_Kutai"), 6, 15);
-        w.Plain(11, "躯体の重量と重心位置");
-        w.Text(13, "躯体の単位重量 γ = %F %s  重量 W@_{i} = γ・V@_{i}", d.spec.unitWeightConcrete,
+        w.Plain(kIndentItem, "躯体の重量と重心位置");
+        w.Text(kIndentDetail, "躯体の単位重量 γ = %F %s  重量 W@_{i} = γ・V@_{i}", d.spec.unitWeightConcrete,
                w.u.unitWeight.text.c_str());
+        using enum BodyWeightTable::Row;
         const BodyWeightTable& b = r.bodyWeight;
-        const ElementRow rows[2] = {
-            {L.wallThickness, L.wallHeight, b.area[0], b.weight[0], b.x[0], b.y[0], b.weightX[0], b.weightY[0]},
-            {L.baseWidth, L.baseThickness, b.area[1], b.weight[1], b.x[1], b.y[1], b.weightX[1], b.weightY[1]},
+        auto element = [&](double width, double height, int i) {
+            return ElementRow{width, height, b.area[i], b.weight[i], b.x[i], b.y[i], b.weightX[i], b.weightY[i]};
         };
-        const ElementRow sum{0, 0, b.area[2], b.weight[2], 0, 0, b.weightX[2], b.weightY[2]};
+        const ElementRow rows[2] = {element(L.wallThickness, L.wallHeight, Wall),
+                                    element(L.baseWidth, L.baseThickness, BaseSlab)};
+        const ElementRow sum{0, 0, b.area[Total], b.weight[Total], 0, 0, b.weightX[Total], b.weightY[Total]};
         WriteWeightElementTable(w, rows, 2, sum, true, false);
         w.Blank();
-        w.Plain(11, "重心位置");
-        WriteCentroidLine(w, "x", "W", b.weightX[2], b.weight[2], b.xg);
-        WriteCentroidLine(w, "y", "W", b.weightY[2], b.weight[2], b.yg);
+        w.Plain(kIndentItem, "重心位置");
+        WriteCentroidLine(w, "x", "W", b.weightX[Total], b.weight[Total], b.xg);
+        WriteCentroidLine(w, "y", "W", b.weightY[Total], b.weight[Total], b.yg);
 
-        w.Plain(7, "b.背面土砂全体積");
+        w.Plain(kIndentSection, "b.背面土砂全体積");
         w.FramedFigure(FigureFileName("Antei_Dosya"), 6, 15);
-        w.Plain(11, "背面土砂の体積と重心位置");
+        w.Plain(kIndentItem, "背面土砂の体積と重心位置");
         const SoilWeightTable& s = r.soilWeight[Normal];
-        const ElementRow soil{L.heelLength, L.wallHeight, s.volume[0], 0, s.x[0], s.y[0], s.volumeX[0], s.volumeY[0]};
+        const ElementRow soil = BackfillRow(s, SoilWeightTable::Whole, L.heelLength, L.wallHeight);
         WriteBackfillElementTable(w, soil, true);
-        w.Plain(11, "重心位置");
-        WriteCentroidLine(w, "x", "V", s.volumeX[0], s.volume[0], s.x[0]);
-        WriteCentroidLine(w, "y", "V", s.volumeY[0], s.volume[0], s.y[0]);
+        w.Plain(kIndentItem, "重心位置");
+        WriteCentroidLine(w, "x", "V", soil.weightX, soil.volume, soil.x);
+        WriteCentroidLine(w, "y", "V", soil.weightY, soil.volume, soil.y);
         w.Page();
     } else {
-        w.Plain(7, "a.躯体自重");
-        w.Plain(11, "躯体自重は、最初のケースと同様なので省略する。");
-        w.Plain(7, "b.背面土砂全体積");
-        w.Plain(11, "背面土砂全体積は、最初のケースと同様なので省略する。");
+        w.Plain(kIndentSection, "a.躯体自重");
+        w.Plain(kIndentItem, "躯体自重は、最初のケースと同様なので省略する。");
+        w.Plain(kIndentSection, "b.背面土砂全体積");
+        w.Plain(kIndentItem, "背面土砂全体積は、最初のケースと同様なので省略する。");
     }
 }
 
@@ -262,20 +266,21 @@ void WriteWeightSummaryOfCase(ReportLines& w, const LCase& k)
     auto row = [&](const char* label, double volume, double unitWeight, int i) {
         rows[n++] = {label, volume, unitWeight, t.weight[i], t.x[i], t.weightX[i], t.inertia[i], t.y[i], t.inertiaY[i]};
     };
-    row("躯体", r.bodyWeight.area[2], sp.unitWeightConcrete, 0);
+    using enum WeightTable::Row;
+    row("躯体", r.bodyWeight.area[BodyWeightTable::Total], sp.unitWeightConcrete, Body);
     if (k.withWater()) {
-        row("背面土砂 水位以上", s.volume[2], sp.unitWeightSoilWet, 1);
-        row("背面土砂 水位以下", s.volume[1], sp.unitWeightSoilSat, 2);
-        row("前面水重", fw.volume[k.cond], sp.unitWeightWater, 3);
+        row("背面土砂 水位以上", s.volume[SoilWeightTable::AboveWater], sp.unitWeightSoilWet, Backfill);
+        row("背面土砂 水位以下", s.volume[SoilWeightTable::BelowWater], sp.unitWeightSoilSat, BackfillBelowWater);
+        row("前面水重", fw.volume[k.cond], sp.unitWeightWater, ToeWater);
     } else {
-        row("背面土砂", s.volume[0], sp.unitWeightSoilWet, 1);
+        row("背面土砂", s.volume[SoilWeightTable::Whole], sp.unitWeightSoilWet, Backfill);
     }
     const char* item = !k.withWater() ? "c.自重の集計" : HasToe(d.lShape) ? "f.自重の集計" : "e.自重の集計";
-    w.Plain(7, item);
-    WriteWeightSummary(w, rows, n, t.weight[4], t.weightX[4], t.xg);
+    w.Plain(kIndentSection, item);
+    WriteWeightSummary(w, rows, n, t.weight[Total], t.weightX[Total], t.xg);
     if (k.seismic()) {
         w.Blank(2);
-        WriteInertiaSummary(w, rows, n, t.inertia[4], t.inertiaY[4], t.yg);
+        WriteInertiaSummary(w, rows, n, t.inertia[Total], t.inertiaY[Total], t.yg);
     }
 }
 
@@ -285,9 +290,10 @@ void WriteFrontWater(ReportLines& w, const LCase& k)
     const CalcResults& r = w.c.results;
     const FrontWaterTable& fw = r.frontWater;
     const double height = std::fmax(0.0, FrontWater(d, k.cond) - d.lShape.baseThickness);
-    w.Plain(7, "e.前面水重");
+    w.Plain(kIndentSection, "e.前面水重");
     w.FramedFigure(FigureFileName(k.seismic() ? "Tumasakim_Suiju1" : "Tumasakim_Suiju0"), 6, 15);
-    const double momentY = k.seismic() ? r.weightTable[k.cond][k.buoy].inertiaY[3] : fw.weightY[k.cond];
+    const double momentY =
+        k.seismic() ? r.weightTable[k.cond][k.buoy].inertiaY[WeightTable::ToeWater] : fw.weightY[k.cond];
     const ElementRow row{d.lShape.toeLength, height,       fw.volume[k.cond],  fw.weight[k.cond],
                          fw.x[k.cond],       fw.y[k.cond], fw.weightX[k.cond], momentY};
     WriteWeightElementTable(w, &row, 1, row, true, k.seismic());
@@ -300,17 +306,18 @@ void WriteForceSummary(ReportLines& w, const LCase& k)
     const char* F = w.u.force.text.c_str();
     const char* M = w.u.moment.text.c_str();
     w.Title(3, "作用力の集計");
-    w.Plain(11, "つま先に関する作用力の集計をすると、次のようになる");
+    w.Plain(kIndentItem, "つま先に関する作用力の集計をすると、次のようになる");
     WriteToeForceTable(w, k, s);
     w.Title(3, "つま先に関する作用力");
-    w.Text(11, "鉛直力　　　V = %7F %s", s.sumV, F);
-    w.Text(11, "水平力　　　H = %7F %s", s.sumH, F);
-    w.Text(11, "モーメント　M = ∑(V@_{i}･x@_{i}) - ∑(H@_{i}･y@_{i}) = %F - %F = %F %s", s.Vx[7], s.Hy[7], s.M, M);
+    w.Text(kIndentItem, "鉛直力　　　V = %7F %s", s.sumV, F);
+    w.Text(kIndentItem, "水平力　　　H = %7F %s", s.sumH, F);
+    w.Text(kIndentItem, "モーメント　M = ∑(V@_{i}･x@_{i}) - ∑(H@_{i}･y@_{i}) = %F - %F = %F %s",
+           s.Vx[LoadSummary::Total], s.Hy[LoadSummary::Total], s.M, M);
     w.Title(3, "底版中心に関する作用力");
-    w.Text(11, "鉛直力　　　V@_{c} = V = %7F %s", s.sumV2, F);
-    w.Text(11, "水平力　　　H@_{c} = H = %7F %s", s.sumH2, F);
-    w.Plain(11, "モーメント　M@_{c} = (V・B / 2) - M");
-    w.Text(11, "　　　　　　 @_{ } = (%F×%F / 2) - %F = %F %s", s.sumV, d.lShape.baseWidth, s.M, s.Mc, M);
+    w.Text(kIndentItem, "鉛直力　　　V@_{c} = V = %7F %s", s.sumV2, F);
+    w.Text(kIndentItem, "水平力　　　H@_{c} = H = %7F %s", s.sumH2, F);
+    w.Plain(kIndentItem, "モーメント　M@_{c} = (V・B / 2) - M");
+    w.Text(kIndentItem, "　　　　　　 @_{ } = (%F×%F / 2) - %F = %F %s", s.sumV, d.lShape.baseWidth, s.M, s.Mc, M);
 }
 
 void WriteExternalForces(ReportLines& w)
@@ -318,8 +325,8 @@ void WriteExternalForces(ReportLines& w)
     const DesignData& d = w.c.design;
     const CalcResults& r = w.c.results;
     w.Title(1, "安定照査に用いる外力の集計");
-    w.Plain(5, "集計計算は擁壁の奥行き 1m 当たりで行う。");
-    w.Plain(5, "また、計算上の座標原点はつま先とし、集計後に底版中心の外力に換算する。");
+    w.Plain(kIndentLead, "集計計算は擁壁の奥行き 1m 当たりで行う。");
+    w.Plain(kIndentLead, "また、計算上の座標原点はつま先とし、集計後に底版中心の外力に換算する。");
     w.Blank();
     for (int i = 0; i < 4; ++i) {
         const LCase k = LCaseAt(i);
@@ -342,7 +349,7 @@ void WriteExternalForces(ReportLines& w)
         if (k.withWater()) {
             w.Page();
             w.Title(3, "水圧、揚圧力");
-            w.Plain(7, "a.水圧");
+            w.Plain(kIndentSection, "a.水圧");
             WriteWaterPressure(w, BackWater(d, k.cond), FrontWater(d, k.cond), r.waterPressure[k.cond]);
             const UpliftRecord& u = r.uplift[k.cond];
             WriteUplift(w, "b.揚圧力", k.cond, UpliftPart::Base, u.toePressure, u.heelPressure, 0, u.force, u.x, 0);
@@ -383,77 +390,80 @@ void WriteStabilityCase(ReportLines& w, const LCase& k)
     const char* M = w.u.moment.text.c_str();
 
     w.Title(3, "転倒に対する検討");
-    w.Plain(11, "合力の作用位置 (つま先からの距離)");
-    w.Text(13, "d@_{ } = M / V = %F / %F = %.3lf m", s.M, s.sumV, st.d);
-    w.Plain(11, "許容偏心距離");
-    w.Text(13, "e@_{a} = B / %d = %.3lf m", EccentricityDivisor(k.loadCase()), st.ea);
-    w.Plain(11, "偏心距離");
-    w.Text(13, "e@_{ } = B / 2 - d = %.3lf / 2 - %.3lf", B, st.d);
+    w.Plain(kIndentItem, "合力の作用位置 (つま先からの距離)");
+    w.Text(kIndentDetail, "d@_{ } = M / V = %F / %F = %.3lf m", s.M, s.sumV, st.d);
+    w.Plain(kIndentItem, "許容偏心距離");
+    w.Text(kIndentDetail, "e@_{a} = B / %d = %.3lf m", EccentricityDivisor(k.loadCase()), st.ea);
+    w.Plain(kIndentItem, "偏心距離");
+    w.Text(kIndentDetail, "e@_{ } = B / 2 - d = %.3lf / 2 - %.3lf", B, st.d);
     if (EccentricityPasses(st.e, st.ea)) {
-        w.Text(13, " @_{ } = %.3lf m < e@_{a} = %.3lf m ( OK )", st.e, st.ea);
+        w.Text(kIndentDetail, " @_{ } = %.3lf m < e@_{a} = %.3lf m ( OK )", st.e, st.ea);
     } else {
-        w.Text(13, " @_{ } = %.3lf m > e@_{a} = %.3lf m ( OUT )", st.e, st.ea);
+        w.Text(kIndentDetail, " @_{ } = %.3lf m > e@_{a} = %.3lf m ( OUT )", st.e, st.ea);
     }
-    w.Plain(13, "ここに、");
-    w.Plain(13, Fmt("　　M@_{ }: つま先に関するモーメント (%s)", M));
-    w.Plain(13, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
-    w.Plain(13, "　　B@_{ }: 底版幅 (m)");
+    w.Plain(kIndentDetail, "ここに、");
+    w.Plain(kIndentDetail, Fmt("　　M@_{ }: つま先に関するモーメント (%s)", M));
+    w.Plain(kIndentDetail, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
+    w.Plain(kIndentDetail, "　　B@_{ }: 底版幅 (m)");
     w.Blank();
 
     w.Title(3, "滑動に対する検討");
     const SpecRecord& sp = d.spec;
     if (w.c.conventional) {
-        w.f.WriteEquation(13, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.3lf×%.2lf + %.2lf×%.2lf}{%.3lf}", s.sumV,
-                                  sp.baseFriction, sp.cohesion, B, s.sumH));
+        w.f.WriteEquation(kIndentDetail, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.3lf×%.2lf + %.2lf×%.2lf}{%.3lf}",
+                                             s.sumV, sp.baseFriction, sp.cohesion, B, s.sumH));
     } else {
-        w.f.WriteEquation(13, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.2lf×%.2lf + %.2lf×%.2lf}{%.2lf}", s.sumV,
-                                  sp.baseFriction, sp.cohesion, B, s.sumH));
+        w.f.WriteEquation(kIndentDetail, Fmt("F_{ } = @frac{V・μ + C・B}{H} = @frac{%.2lf×%.2lf + %.2lf×%.2lf}{%.2lf}",
+                                             s.sumV, sp.baseFriction, sp.cohesion, B, s.sumH));
     }
     const double fsa = RequiredSlidingFactor(d, k.loadCase());
     if (SlidingPasses(st.Fs, fsa)) {
-        w.Text(13, " @_{ } = %.3lf ≧ %.1lf ( OK )", st.Fs, fsa);
+        w.Text(kIndentDetail, " @_{ } = %.3lf ≧ %.1lf ( OK )", st.Fs, fsa);
     } else {
-        w.Text(13, " @_{ } = %.3lf < %.1lf ( OUT )", st.Fs, fsa);
+        w.Text(kIndentDetail, " @_{ } = %.3lf < %.1lf ( OUT )", st.Fs, fsa);
     }
-    w.Plain(13, "ここに、");
-    w.Plain(13, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
-    w.Plain(13, "　 μ@_{ }: 底版と基礎地盤の間の摩擦係数");
-    w.Plain(13, Fmt("　　C@_{ }: 底版と基礎地盤の間の粘着力 (%s)", w.u.pressure.text.c_str()));
-    w.Plain(13, "　　B@_{ }: 底版幅 (m)");
-    w.Plain(13, Fmt("　　H@_{ }: 水平力 (%s)", F));
+    w.Plain(kIndentDetail, "ここに、");
+    w.Plain(kIndentDetail, Fmt("　　V@_{ }: 鉛直力 (%s)", F));
+    w.Plain(kIndentDetail, "　 μ@_{ }: 底版と基礎地盤の間の摩擦係数");
+    w.Plain(kIndentDetail, Fmt("　　C@_{ }: 底版と基礎地盤の間の粘着力 (%s)", w.u.pressure.text.c_str()));
+    w.Plain(kIndentDetail, "　　B@_{ }: 底版幅 (m)");
+    w.Plain(kIndentDetail, Fmt("　　H@_{ }: 水平力 (%s)", F));
     w.Blank();
 
     w.Title(3, "地盤反力度に対する検討");
-    w.Plain(11, "底版反力度の作用位置");
-    w.Text(13, "x@_{ } = 3・d = 3×%.3lf = %.3lf m", st.d, st.x3d);
+    w.Plain(kIndentItem, "底版反力度の作用位置");
+    w.Text(kIndentDetail, "x@_{ } = 3・d = 3×%.3lf = %.3lf m", st.d, st.x3d);
     const bool trapezoid = IsGreater(st.x3d, B);
     if (trapezoid) {
-        w.Text(13, " @_{ } = %.3lf m > B = %.3lf m ･･･ 台形分布", st.x3d, B);
+        w.Text(kIndentDetail, " @_{ } = %.3lf m > B = %.3lf m ･･･ 台形分布", st.x3d, B);
     } else {
-        w.Text(13, " @_{ } = %.3lf m ≦ B = %.3lf m ･･･ 三角分布", st.x3d, B);
+        w.Text(kIndentDetail, " @_{ } = %.3lf m ≦ B = %.3lf m ･･･ 三角分布", st.x3d, B);
     }
-    w.Plain(11, "底版反力度");
+    w.Plain(kIndentItem, "底版反力度");
     const char* Pe = w.u.pressure.equation.c_str();
     if (trapezoid) {
         w.Equation(
-            13, "q_{1} = @frac{V_{c}}{B} + @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} + @frac{6×%F}{%.3lf^{2}} = %F %s",
+            kIndentDetail,
+            "q_{1} = @frac{V_{c}}{B} + @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} + @frac{6×%F}{%.3lf^{2}} = %F %s",
             s.sumV2, B, s.Mc, B, st.q1, Pe);
         w.Equation(
-            13, "q_{2} = @frac{V_{c}}{B} - @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} - @frac{6×%F}{%.3lf^{2}} = %F %s",
+            kIndentDetail,
+            "q_{2} = @frac{V_{c}}{B} - @frac{6・M_{c}}{B^{2}} = @frac{%F}{%.3lf} - @frac{6×%F}{%.3lf^{2}} = %F %s",
             s.sumV2, B, s.Mc, B, st.q2, Pe);
     } else {
-        w.Equation(13, "q_{1} = @frac{2・V_{c}}{x} = @frac{2×%F}{%.3lf} = %F %s", s.sumV2, st.x3d, st.q1, Pe);
-        w.Equation(13, "q_{2} = %F %s", st.q2, Pe);
+        w.Equation(kIndentDetail, "q_{1} = @frac{2・V_{c}}{x} = @frac{2×%F}{%.3lf} = %F %s", s.sumV2, st.x3d, st.q1,
+                   Pe);
+        w.Equation(kIndentDetail, "q_{2} = %F %s", st.q2, Pe);
     }
     if (!ResultantWithinBase(st.d, B)) {
-        w.Plain(13, "合力の作用位置が底版の外にある ( OUT )");
+        w.Plain(kIndentDetail, "合力の作用位置が底版の外にある ( OUT )");
     }
-    w.Plain(13, "ここに、");
-    w.Plain(13, "　　d@_{ }: 合力の作用位置 (つま先から) (m)");
-    w.Plain(13, Fmt("　　V@_{c}: 底版中心に関する鉛直力 (%s)", F));
+    w.Plain(kIndentDetail, "ここに、");
+    w.Plain(kIndentDetail, "　　d@_{ }: 合力の作用位置 (つま先から) (m)");
+    w.Plain(kIndentDetail, Fmt("　　V@_{c}: 底版中心に関する鉛直力 (%s)", F));
     if (trapezoid) {
-        w.Plain(13, "　　B@_{ }: 底版幅 (m)");
-        w.Plain(13, Fmt("　　M@_{c}: 底版中心に関するモーメント (%s)", M));
+        w.Plain(kIndentDetail, "　　B@_{ }: 底版幅 (m)");
+        w.Plain(kIndentDetail, Fmt("　　M@_{c}: 底版中心に関するモーメント (%s)", M));
     }
     w.Blank();
     w.Figure(FigureFileName("Antei_Jiban", k.index + 1), 12, 15);
@@ -500,7 +510,7 @@ void WriteStabilitySummary(ReportLines& w)
         }
         f.SetCell(4, row, eOk && fsOk && qOk ? "OK" : "OUT", AlignCentre);
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
 }
 
 void WriteStability(ReportLines& w)

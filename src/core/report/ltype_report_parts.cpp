@@ -103,7 +103,12 @@ void WriteWeightElementTable(ReportLines& w, const ElementRow* rows, int n, cons
             f.SetCell(4, row, w.Cell("%7F", r.weightX), AlignCentre);
         }
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
+}
+
+ElementRow BackfillRow(const SoilWeightTable& s, SoilWeightTable::Row row, double length, double height)
+{
+    return {length, height, s.volume[row], 0, s.x[row], s.y[row], s.volumeX[row], s.volumeY[row]};
 }
 
 void WriteBackfillElementTable(ReportLines& w, const ElementRow& r, bool withY)
@@ -153,14 +158,14 @@ void WriteBackfillElementTable(ReportLines& w, const ElementRow& r, bool withY)
             f.SetCell(5, row, w.Cell("%7F", r.weightY), AlignCentre);
         }
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteCentroidLine(ReportLines& w, const char* axis, const char* quantity, double sumMoment, double sum,
                        double centroid)
 {
-    w.Text(13, "%s = Σ(%s@_{i}・%s@_{i}) / Σ%s@_{i} = %7F / %7F = %6.3lf m", axis, quantity, axis, quantity, sumMoment,
-           sum, centroid);
+    w.Text(kIndentDetail, "%s = Σ(%s@_{i}・%s@_{i}) / Σ%s@_{i} = %7F / %7F = %6.3lf m", axis, quantity, axis, quantity,
+           sumMoment, sum, centroid);
 }
 
 void WriteVolumeTable(ReportLines& w, const SoilWeightTable& soil)
@@ -175,27 +180,27 @@ void WriteVolumeTable(ReportLines& w, const SoilWeightTable& soil)
     f.SetCell(1, 1, "V(m@^{3})", AlignCentre);
     f.SetCell(2, 1, "x(m)", AlignCentre);
     f.SetCell(3, 1, "y(m)", AlignCentre);
-    const char* labels[3] = {"全　　体", "水位以下", "水位以上"};
-    for (int i = 0; i < 3; ++i) {
+    const char* labels[SoilWeightTable::Sum] = {"全　　体", "水位以下", "水位以上"};
+    for (int i = 0; i < SoilWeightTable::Sum; ++i) {
         f.SetCell(0, i + 2, labels[i], AlignLeft);
         f.SetCell(1, i + 2, FormatReal("%6.3lf", soil.volume[i]), AlignCentre);
         f.SetCell(2, i + 2, FormatReal("%6.3lf", soil.x[i]), AlignCentre);
         f.SetCell(3, i + 2, FormatReal("%6.3lf", soil.y[i]), AlignCentre);
     }
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
 }
 
 void WriteAboveWaterVolume(ReportLines& w, const SoilWeightTable& soil)
 {
-    w.Plain(11, "水位以上の土砂体積は、全体の体積から水位下の体積を差し引いて求める。");
-    w.Plain(13, "V@_{3} = V@_{1} - V@_{2}");
-    w.Plain(13, "x@_{3} = (V@_{1}・x@_{1} - V@_{2}・x@_{2}) / V@_{3}");
-    w.Plain(13, "y@_{3} = (V@_{1}・y@_{1} - V@_{2}・y@_{2}) / V@_{3}");
-    w.Plain(13, "ここに、");
-    w.Plain(13, "　　V@_{1},V@_{2},V@_{3} : 全体、水位以下及び水位以上の土砂体積 (m@^{3})");
-    w.Plain(13, "　　x@_{1},x@_{2},x@_{3} : 全体、水位以下及び水位以上の重心位置 (m)");
-    w.Plain(13, "　　y@_{1},y@_{2},y@_{3} : 　　　　　　　〃");
-    w.Plain(11, "水位以上の土砂体積");
+    w.Plain(kIndentItem, "水位以上の土砂体積は、全体の体積から水位下の体積を差し引いて求める。");
+    w.Plain(kIndentDetail, "V@_{3} = V@_{1} - V@_{2}");
+    w.Plain(kIndentDetail, "x@_{3} = (V@_{1}・x@_{1} - V@_{2}・x@_{2}) / V@_{3}");
+    w.Plain(kIndentDetail, "y@_{3} = (V@_{1}・y@_{1} - V@_{2}・y@_{2}) / V@_{3}");
+    w.Plain(kIndentDetail, "ここに、");
+    w.Plain(kIndentDetail, "　　V@_{1},V@_{2},V@_{3} : 全体、水位以下及び水位以上の土砂体積 (m@^{3})");
+    w.Plain(kIndentDetail, "　　x@_{1},x@_{2},x@_{3} : 全体、水位以下及び水位以上の重心位置 (m)");
+    w.Plain(kIndentDetail, "　　y@_{1},y@_{2},y@_{3} : 　　　　　　　〃");
+    w.Plain(kIndentItem, "水位以上の土砂体積");
     WriteVolumeTable(w, soil);
 }
 
@@ -204,14 +209,13 @@ void WriteBelowWater(ReportLines& w, const LCase& k, const SoilWeightTable& s, d
 {
     const DesignData& d = w.c.design;
     const double bw = BackWater(d, k.cond);
-    w.Plain(7, item3);
-    w.Text(11, "背面水位　%.3lf m", bw);
+    w.Plain(kIndentSection, item3);
+    w.Text(kIndentItem, "背面水位　%.3lf m", bw);
     w.FramedFigure(FigureFileName(figure, k.cond + 1), 6, 15);
-    w.Plain(11, "水位以下の背面土砂の体積と重心位置");
+    w.Plain(kIndentItem, "水位以下の背面土砂の体積と重心位置");
     const double height = std::fmax(0.0, bw - d.lShape.baseThickness);
-    const ElementRow below{length, height, s.volume[1], 0, s.x[1], s.y[1], s.volumeX[1], s.volumeY[1]};
-    WriteBackfillElementTable(w, below, withY);
-    w.Plain(7, item4);
+    WriteBackfillElementTable(w, BackfillRow(s, SoilWeightTable::BelowWater, length, height), withY);
+    w.Plain(kIndentSection, item4);
     WriteAboveWaterVolume(w, s);
 }
 
@@ -252,9 +256,9 @@ void WriteWeightSummary(ReportLines& w, const WeightSummaryRow* rows, int n, dou
     f.SetCell(1, n + 2, w.Cell("%7F", totalWeight), AlignCentre);
     f.SetCell(2, n + 2, "---", AlignCentre);
     f.SetCell(3, n + 2, w.Cell("%7F", totalWeightX), AlignCentre);
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
     w.Blank();
-    w.Plain(11, "作用位置");
+    w.Plain(kIndentItem, "作用位置");
     WriteCentroidLine(w, "x", "W", totalWeightX, totalWeight, centroid);
 }
 
@@ -281,9 +285,9 @@ void WriteInertiaSummary(ReportLines& w, const WeightSummaryRow* rows, int n, do
     f.SetCell(1, n + 2, w.Cell("%7F", totalInertia), AlignCentre);
     f.SetCell(2, n + 2, "---", AlignCentre);
     f.SetCell(3, n + 2, w.Cell("%7F", totalInertiaY), AlignCentre);
-    f.WriteTable(11);
+    f.WriteTable(kIndentItem);
     w.Blank();
-    w.Plain(11, "作用位置");
+    w.Plain(kIndentItem, "作用位置");
     WriteCentroidLine(w, "y", "H", totalInertiaY, totalInertia, centroid);
 }
 
@@ -299,11 +303,12 @@ void WriteWaterPressure(ReportLines& w, double backDepth, double frontDepth, con
     const Side sides[2] = {{"背面側の水圧", "背面", 1, backDepth, r.backArm, r.backForce},
                            {"前面側の水圧", "前面", 2, frontDepth, r.frontArm, r.frontForce}};
     for (const Side& s : sides) {
-        w.Plain(11, s.title);
-        w.Text(13, "%s水位 H@_{%d} = %6.3lf m", s.name, s.index, s.depth);
-        w.Text(13, "作用位置 y@_{%d} = H@_{%d} / 3 = %6.3lf / 3 = %6.3lf m", s.index, s.index, s.depth, s.arm);
-        w.Text(13, "%s水圧 P@_{%d} = 1 / 2・γ@_{w}・H@_{%d}@^{2} = 1 / 2×%5F×%6.3lf@^{2} = %6F %s", s.name, s.index,
-               s.index, gw, s.depth, s.force, w.u.force.text.c_str());
+        w.Plain(kIndentItem, s.title);
+        w.Text(kIndentDetail, "%s水位 H@_{%d} = %6.3lf m", s.name, s.index, s.depth);
+        w.Text(kIndentDetail, "作用位置 y@_{%d} = H@_{%d} / 3 = %6.3lf / 3 = %6.3lf m", s.index, s.index, s.depth,
+               s.arm);
+        w.Text(kIndentDetail, "%s水圧 P@_{%d} = 1 / 2・γ@_{w}・H@_{%d}@^{2} = 1 / 2×%5F×%6.3lf@^{2} = %6F %s", s.name,
+               s.index, s.index, gw, s.depth, s.force, w.u.force.text.c_str());
     }
 }
 
@@ -342,108 +347,112 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
         y = seismic.y;
     }
 
-    w.Plain(7, item);
-    w.Plain(11, sz ? "土圧は物部・岡部の式により求める。" : "土圧はクーロン式により求める。");
-    w.Text(11, "仮想背面の位置　　　　　　   x@_{p}= %6.3lf m", face.xp);
-    w.Text(11, "　(つま先からの距離)　　　　 y@_{p}= %6.3lf m", 0.0);
-    w.Text(11, "仮想背面の高さ　　　　　　   H@_{ }= %6.3lf m", face.height);
-    w.Text(11, "仮想背面が鉛直面となす角度  α@_{ }= %6.1lf °", 0.0);
-    w.Text(11, "背面土砂の単位体積重量　　  γ@_{s}= %6F %s", s.unitWeightSoilWet, w.u.unitWeight.text.c_str());
-    w.Text(11, "背面土砂の内部摩擦角　　　  φ@_{ }= %6.1lf °", s.frictionAngle);
-    w.Text(11, "地表面が水平面となす角度　  β@_{ }= %6.1lf °", 0.0);
-    w.Text(11, "壁面摩擦角　　　　　　　　  δ@_{ }= %6.1lf °", face.delta);
+    w.Plain(kIndentSection, item);
+    w.Plain(kIndentItem, sz ? "土圧は物部・岡部の式により求める。" : "土圧はクーロン式により求める。");
+    w.Text(kIndentItem, "仮想背面の位置　　　　　　   x@_{p}= %6.3lf m", face.xp);
+    w.Text(kIndentItem, "　(つま先からの距離)　　　　 y@_{p}= %6.3lf m", 0.0);
+    w.Text(kIndentItem, "仮想背面の高さ　　　　　　   H@_{ }= %6.3lf m", face.height);
+    w.Text(kIndentItem, "仮想背面が鉛直面となす角度  α@_{ }= %6.1lf °", 0.0);
+    w.Text(kIndentItem, "背面土砂の単位体積重量　　  γ@_{s}= %6F %s", s.unitWeightSoilWet, w.u.unitWeight.text.c_str());
+    w.Text(kIndentItem, "背面土砂の内部摩擦角　　　  φ@_{ }= %6.1lf °", s.frictionAngle);
+    w.Text(kIndentItem, "地表面が水平面となす角度　  β@_{ }= %6.1lf °", 0.0);
+    w.Text(kIndentItem, "壁面摩擦角　　　　　　　　  δ@_{ }= %6.1lf °", face.delta);
     if (sz) {
-        w.Text(11, "水位以上の地震時合成角　θ = tan@^{-1}・K@_{h} = %6.3lf °", seismic.theta);
-        w.f.WriteEquation(13, "K  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
-                              "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
-        w.Text(13, "   = %.3lf", K);
-        w.Plain(11, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
+        w.Text(kIndentItem, "水位以上の地震時合成角　θ = tan@^{-1}・K@_{h} = %6.3lf °", seismic.theta);
+        w.f.WriteEquation(kIndentDetail, "K  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
+                                         "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
+        w.Text(kIndentDetail, "   = %.3lf", K);
+        w.Plain(kIndentItem, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
         if (water) {
-            w.f.WriteEquation(13, "K' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
-                                  "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
-            w.Text(13, "   = %.3lf", seismic.Kw);
-            w.Plain(11, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
+            w.f.WriteEquation(kIndentDetail, "K' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
+                                             "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
+            w.Text(kIndentDetail, "   = %.3lf", seismic.Kw);
+            w.Plain(kIndentItem, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
         }
     } else {
-        w.f.WriteEquation(13, "K  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
-                              "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
-        w.Text(13, "   = %.3lf", K);
+        w.f.WriteEquation(kIndentDetail, "K  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
+                                         "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
+        w.Text(kIndentDetail, "   = %.3lf", K);
     }
 
     if (water) {
-        w.Text(11, "水位以上の作用高さ          H@_{a} = %5.3lf m", ha);
-        w.Text(11, "水位以下の作用高さ          H@_{b} = %5.3lf m", hb);
+        w.Text(kIndentItem, "水位以上の作用高さ          H@_{a} = %5.3lf m", ha);
+        w.Text(kIndentItem, "水位以下の作用高さ          H@_{b} = %5.3lf m", hb);
         w.Blank();
-        w.Plain(11, "水位上面での土圧");
-        w.Text(13, "p@_{1} = q・K = %F×%.3lf = %F %s", q, K, p1, P);
-        w.Plain(11, "水位面での土圧");
-        w.Text(13, "p@_{2} = K・γ@_{s}・H@_{a} + p@_{1} = %.3lf×%F×%.3lf + %F = %F %s", K, s.unitWeightSoilWet, ha, p1,
-               p2, P);
+        w.Plain(kIndentItem, "水位上面での土圧");
+        w.Text(kIndentDetail, "p@_{1} = q・K = %F×%.3lf = %F %s", q, K, p1, P);
+        w.Plain(kIndentItem, "水位面での土圧");
+        w.Text(kIndentDetail, "p@_{2} = K・γ@_{s}・H@_{a} + p@_{1} = %.3lf×%F×%.3lf + %F = %F %s", K,
+               s.unitWeightSoilWet, ha, p1, p2, P);
         if (sz) {
-            w.Plain(11, "水位下面での土圧");
-            w.Text(13, "p@_{3} = K'・(q + γ@_{s}・H@_{a}) = %.3lf×(%F + %F×%.3lf) = %F %s", seismic.Kw, q,
+            w.Plain(kIndentItem, "水位下面での土圧");
+            w.Text(kIndentDetail, "p@_{3} = K'・(q + γ@_{s}・H@_{a}) = %.3lf×(%F + %F×%.3lf) = %F %s", seismic.Kw, q,
                    s.unitWeightSoilWet, ha, p3, P);
-            w.Plain(11, "土圧作用面の下端土圧");
-            w.Plain(13, "p@_{4} = K'・(γ@_{t} - γ@_{w})・H@_{b} + p@_{3}");
-            w.Text(13, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", seismic.Kw, s.unitWeightSoilSat,
+            w.Plain(kIndentItem, "土圧作用面の下端土圧");
+            w.Plain(kIndentDetail, "p@_{4} = K'・(γ@_{t} - γ@_{w})・H@_{b} + p@_{3}");
+            w.Text(kIndentDetail, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", seismic.Kw, s.unitWeightSoilSat,
                    s.unitWeightWater, hb, p3, p4, P);
         } else {
-            w.Plain(11, "土圧作用面の下端土圧");
-            w.Plain(13, "p@_{3} = K・(γ@_{t} - γ@_{w})・H@_{b} + p@_{2}");
-            w.Text(13, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", K, s.unitWeightSoilSat, s.unitWeightWater, hb, p2,
-                   p3, P);
+            w.Plain(kIndentItem, "土圧作用面の下端土圧");
+            w.Plain(kIndentDetail, "p@_{3} = K・(γ@_{t} - γ@_{w})・H@_{b} + p@_{2}");
+            w.Text(kIndentDetail, " @_{ } = %.3lf×(%F - %F)×%.3lf + %F = %F %s", K, s.unitWeightSoilSat,
+                   s.unitWeightWater, hb, p2, p3, P);
         }
-        w.Plain(11, "水位以上の土圧力");
-        w.Text(13, "P@_{%d} = 1 / 2・(p@_{%d} + p@_{%d})・H@_{%s} = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 1, 2, "a", p1,
-               p2, ha, P1, F);
-        w.Plain(11, "水位以下の土圧力");
+        w.Plain(kIndentItem, "水位以上の土圧力");
+        w.Text(kIndentDetail, "P@_{%d} = 1 / 2・(p@_{%d} + p@_{%d})・H@_{%s} = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 1, 2,
+               "a", p1, p2, ha, P1, F);
+        w.Plain(kIndentItem, "水位以下の土圧力");
         const double top = sz ? p3 : p2;
         const double bottom = sz ? p4 : p3;
-        w.Text(13, "P@_{%d} = 1 / 2・(p@_{%d} + p@_{%d})・H@_{%s} = 1 / 2×(%F + %F)×%.3lf = %F %s", 2, sz ? 3 : 2,
-               sz ? 4 : 3, "b", top, bottom, hb, P2, F);
-        w.Plain(11, "土圧力");
-        w.Text(13, "P@_{ } = P@_{1} + P@_{2} = %F + %F = %F %s", P1, P2, Pt, F);
+        w.Text(kIndentDetail, "P@_{%d} = 1 / 2・(p@_{%d} + p@_{%d})・H@_{%s} = 1 / 2×(%F + %F)×%.3lf = %F %s", 2,
+               sz ? 3 : 2, sz ? 4 : 3, "b", top, bottom, hb, P2, F);
+        w.Plain(kIndentItem, "土圧力");
+        w.Text(kIndentDetail, "P@_{ } = P@_{1} + P@_{2} = %F + %F = %F %s", P1, P2, Pt, F);
     } else {
-        w.Plain(11, "土圧作用面の上端土圧");
-        w.Text(13, "p@_{1} = q・K = %F×%.3lf = %F %s", q, K, p1, P);
-        w.Plain(11, "土圧作用面の下端土圧");
-        w.Text(13, "p@_{2} = K・γ@_{s}・H + p@_{1} = %.3lf×%F×%.3lf + %F = %F %s", K, s.unitWeightSoilWet, face.height,
-               p1, p2, P);
-        w.Plain(11, "土圧力");
-        w.Text(13, "P@_{ } = 1 / 2・(p@_{%d} + p@_{%d})・H = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 2, p1, p2, face.height,
-               Pt, F);
+        w.Plain(kIndentItem, "土圧作用面の上端土圧");
+        w.Text(kIndentDetail, "p@_{1} = q・K = %F×%.3lf = %F %s", q, K, p1, P);
+        w.Plain(kIndentItem, "土圧作用面の下端土圧");
+        w.Text(kIndentDetail, "p@_{2} = K・γ@_{s}・H + p@_{1} = %.3lf×%F×%.3lf + %F = %F %s", K, s.unitWeightSoilWet,
+               face.height, p1, p2, P);
+        w.Plain(kIndentItem, "土圧力");
+        w.Text(kIndentDetail, "P@_{ } = 1 / 2・(p@_{%d} + p@_{%d})・H = 1 / 2×(%F + %F)×%.3lf = %F %s", 1, 2, p1, p2,
+               face.height, Pt, F);
     }
 
-    w.Plain(11, "このときの土圧分の水平成分、鉛直成分、作用位置は次のようになる。");
-    w.Plain(11, "水平成分");
-    w.Text(13, "P@_{%s} = P・%s(α + δ) = %F×%s(%.1lf + %.1lf) = %F %s", "h", "cos", Pt, "cos", 0.0, face.delta, Ph, F);
-    w.Plain(11, "鉛直成分");
-    w.Text(13, "P@_{%s} = P・%s(α + δ) = %F×%s(%.1lf + %.1lf) = %F %s", "v", "sin", Pt, "sin", 0.0, face.delta, Pv, F);
-    w.Plain(11, "作用位置");
+    w.Plain(kIndentItem, "このときの土圧分の水平成分、鉛直成分、作用位置は次のようになる。");
+    w.Plain(kIndentItem, "水平成分");
+    w.Text(kIndentDetail, "P@_{%s} = P・%s(α + δ) = %F×%s(%.1lf + %.1lf) = %F %s", "h", "cos", Pt, "cos", 0.0,
+           face.delta, Ph, F);
+    w.Plain(kIndentItem, "鉛直成分");
+    w.Text(kIndentDetail, "P@_{%s} = P・%s(α + δ) = %F×%s(%.1lf + %.1lf) = %F %s", "v", "sin", Pt, "sin", 0.0,
+           face.delta, Pv, F);
+    w.Plain(kIndentItem, "作用位置");
     const char* Me = w.u.moment.equation.c_str();
     if (water) {
-        w.Equation(13, "M_{1} = P_{1}・(@frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H_{1}}{3} + H_{2}) = %F %s", M1,
-                   Me);
+        w.Equation(kIndentDetail,
+                   "M_{1} = P_{1}・(@frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H_{1}}{3} + H_{2}) = %F %s", M1, Me);
         if (sz) {
-            w.Equation(13, "M_{2} = P_{2}・(@frac{2・p_{3} + p_{4}}{p_{3} + p_{4}}・@frac{H_{2}}{3}) = %F %s", M2, Me);
+            w.Equation(kIndentDetail,
+                       "M_{2} = P_{2}・(@frac{2・p_{3} + p_{4}}{p_{3} + p_{4}}・@frac{H_{2}}{3}) = %F %s", M2, Me);
         } else {
-            w.Equation(13, "M_{2} = P_{2}・(@frac{2・p_{2} + p_{3}}{p_{2} + p_{3}}・@frac{H_{2}}{3}) = %F %s", M2, Me);
+            w.Equation(kIndentDetail,
+                       "M_{2} = P_{2}・(@frac{2・p_{2} + p_{3}}{p_{2} + p_{3}}・@frac{H_{2}}{3}) = %F %s", M2, Me);
         }
-        w.Equation(13, "H_{0} = @frac{M_{1} + M_{2}}{P_{1} + P_{2}} = @frac{%F + %F}{%F + %F} = %.3lf m", M1, M2, P1,
-                   P2, H0);
+        w.Equation(kIndentDetail, "H_{0} = @frac{M_{1} + M_{2}}{P_{1} + P_{2}} = @frac{%F + %F}{%F + %F} = %.3lf m", M1,
+                   M2, P1, P2, H0);
     } else {
         w.Equation(
-            13,
+            kIndentDetail,
             "H_{0} = @frac{2・p_{1} + p_{2}}{p_{1} + p_{2}}・@frac{H}{3} = @frac{2×%F + %F}{%F + %F}×@frac{%.3lf}{3} "
             "= %.3lf m",
             p1, p2, p1, p2, face.height, H0);
     }
     if (face.wallFace) {
-        w.Text(13, "x = H@_{0}・tanα - x@_{p} = %.3lf×tan(0.0°) - %.3lf = %.3lf m", H0, face.xp, x);
+        w.Text(kIndentDetail, "x = H@_{0}・tanα - x@_{p} = %.3lf×tan(0.0°) - %.3lf = %.3lf m", H0, face.xp, x);
     } else {
-        w.Text(13, "x = x@_{p} - H@_{0}・tanα = %.3lf - %.3lf×tan(0.0°) = %.3lf m", face.xp, H0, x);
+        w.Text(kIndentDetail, "x = x@_{p} - H@_{0}・tanα = %.3lf - %.3lf×tan(0.0°) = %.3lf m", face.xp, H0, x);
     }
-    w.Text(13, "y = y@_{p} + H@_{0} = %.3lf + %.3lf = %.3lf m", 0.0, H0, y);
+    w.Text(kIndentDetail, "y = y@_{p} + H@_{0} = %.3lf + %.3lf = %.3lf m", 0.0, H0, y);
     w.FramedFigure(face.figure, 8, 12);
 }
 
@@ -455,21 +464,21 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
     const double B = d.lShape.baseWidth;
     const char* P = w.u.pressure.text.c_str();
     const char* F = w.u.force.text.c_str();
-    w.Plain(7, item);
-    w.Text(11, "前面水位　　　　　 H@_{1} = %6.3lf m", FrontWater(d, cond));
-    w.Text(11, "背面水位　　　　　 H@_{2} = %6.3lf m", BackWater(d, cond));
-    w.Text(11, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "つま先での揚圧力度", 1, 1, gw,
+    w.Plain(kIndentSection, item);
+    w.Text(kIndentItem, "前面水位　　　　　 H@_{1} = %6.3lf m", FrontWater(d, cond));
+    w.Text(kIndentItem, "背面水位　　　　　 H@_{2} = %6.3lf m", BackWater(d, cond));
+    w.Text(kIndentItem, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "つま先での揚圧力度", 1, 1, gw,
            FrontWater(d, cond), pressureToe, P);
-    w.Text(11, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "かかとでの揚圧力度", 2, 2, gw, BackWater(d, cond),
-           pressureHeel, P);
-    w.Text(11, "底版幅　　　　　　 B@_{ } = %6.3lf m", B);
+    w.Text(kIndentItem, "%s p@_{%d} = γ@_{w}・H@_{%d} = %5F×%6.3lf = %6F %s", "かかとでの揚圧力度", 2, 2, gw,
+           BackWater(d, cond), pressureHeel, P);
+    w.Text(kIndentItem, "底版幅　　　　　　 B@_{ } = %6.3lf m", B);
     if (part == UpliftPart::Base) {
-        w.Plain(11, "揚圧力");
-        w.Text(13, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 1, 2, "B", pressureToe,
+        w.Plain(kIndentItem, "揚圧力");
+        w.Text(kIndentDetail, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 1, 2, "B", pressureToe,
                pressureHeel, B, force, F);
-        w.Plain(11, "揚圧力の作用位置");
+        w.Plain(kIndentItem, "揚圧力の作用位置");
         w.Equation(
-            13,
+            kIndentDetail,
             "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} "
             "= %.3lf m",
             1, 2, 1, 2, "B", pressureToe, pressureHeel, pressureToe, pressureHeel, B, x);
@@ -478,22 +487,22 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
     const bool heel = part == UpliftPart::Heel;
     const double outer = heel ? pressureHeel : pressureToe;
     const int o = heel ? 2 : 1;
-    w.Plain(11, "設計断面位置より前方の揚圧力度の作用幅");
-    w.Text(11, "　　　　　　　　　 L@_{ } = %6.3lf m", length);
-    w.Plain(11, "設計断面位置での揚圧力度");
+    w.Plain(kIndentItem, "設計断面位置より前方の揚圧力度の作用幅");
+    w.Text(kIndentItem, "　　　　　　　　　 L@_{ } = %6.3lf m", length);
+    w.Plain(kIndentItem, "設計断面位置での揚圧力度");
     if (heel) {
-        w.Text(13, "p@_{3} = p@_{2} - (p@_{2} - p@_{1}) / B・L = %F - (%F - %F) / %.3lf×%.3lf = %F %s", pressureHeel,
-               pressureHeel, pressureToe, B, length, rootPressure, P);
+        w.Text(kIndentDetail, "p@_{3} = p@_{2} - (p@_{2} - p@_{1}) / B・L = %F - (%F - %F) / %.3lf×%.3lf = %F %s",
+               pressureHeel, pressureHeel, pressureToe, B, length, rootPressure, P);
     } else {
-        w.Text(13, "p@_{3} = p@_{1} + (p@_{2} - p@_{1}) / B・L = %F + (%F - %F) / %.3lf×%.3lf = %F %s", pressureToe,
-               pressureHeel, pressureToe, B, length, rootPressure, P);
+        w.Text(kIndentDetail, "p@_{3} = p@_{1} + (p@_{2} - p@_{1}) / B・L = %F + (%F - %F) / %.3lf×%.3lf = %F %s",
+               pressureToe, pressureHeel, pressureToe, B, length, rootPressure, P);
     }
-    w.Plain(11, "揚圧力");
-    w.Text(13, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 3, o, "L", rootPressure, outer, length,
-           force, F);
-    w.Plain(11, "揚圧力の作用位置");
+    w.Plain(kIndentItem, "揚圧力");
+    w.Text(kIndentDetail, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 3, o, "L", rootPressure,
+           outer, length, force, F);
+    w.Plain(kIndentItem, "揚圧力の作用位置");
     w.Equation(
-        13,
+        kIndentDetail,
         "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = "
         "%.3lf m",
         3, o, 3, o, "L", rootPressure, outer, rootPressure, outer, length, x);

@@ -22,6 +22,8 @@ struct ElementRow {
 // Body and member element table: with y (7 columns) or without (5 columns).
 void WriteWeightElementTable(ReportLines& w, const ElementRow* rows, int n, const ElementRow& sum, bool withY,
                              bool seismicMoment);
+// One row of a soil table for the backfill element table: no weight, the volume moments in the moment slots.
+ElementRow BackfillRow(const SoilWeightTable& s, SoilWeightTable::Row row, double length, double height);
 // Backfill element table: with y (6 columns) or without (4 columns).
 void WriteBackfillElementTable(ReportLines& w, const ElementRow& row, bool withY);
 // "x = Σ(W@_{i}・x@_{i}) / ΣW@_{i} = ..." and its relatives.

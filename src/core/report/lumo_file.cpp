@@ -373,7 +373,7 @@ void CLumoFile::DrawHorizontalRule(int rule, int firstColumn, int endColumn)
     }
 }
 
-void CLumoFile::SetCell(int column, int row, const std::string& text, int align, int lastColumn, int lastRow)
+void CLumoFile::SetCell(int column, int row, const std::string& text, CellAlign align, int lastColumn, int lastRow)
 {
     _celldata* cell = Cell(column, row);
     if (cell == nullptr) {
@@ -408,7 +408,7 @@ std::string CLumoFile::TableLines() const
                 rules += Printf(",%d", 2 * c + 1);
             }
             if (!cell.text.empty()) {
-                const char letter = cell.align == 1 ? 'c' : cell.align == 2 ? 'r' : 'l';
+                const char letter = CellAlignLetter(cell.align);
                 texts += cell.text;
                 if (cell.colSpan > 1 && cell.rowSpan != 0) {
                     texts += Printf("@%d%c/%d", cell.colSpan, letter, cell.rowSpan);

@@ -2,6 +2,8 @@
 // The writer of the report markup that the report viewer lays out: headings, text, equations, tables, figures.
 #pragma once
 
+#include "core/report/cell_align.h"
+
 #include <cstdarg>
 #include <cstdio>
 #include <string>
@@ -27,10 +29,8 @@ struct _celldata {
     int colSpan = 0;
     int rowSpan = 0;
     int width = 0;  // row 0 only
-    int align = 0;  // 0 left, 1 centre, 2 right
+    CellAlign align = AlignLeft;
 };
-
-enum CellAlign : int { AlignLeft = 0, AlignCentre = 1, AlignRight = 2 };
 
 // Texts are handed in as UTF-8 and converted to code page 932 once, when the record is written; every record
 // ends with CR LF.
@@ -72,7 +72,7 @@ public:
     void BeginTable(const std::vector<int>& widths, int columns, int rows);
     void DrawVerticalRule(int column, int firstRow, int endRow);
     void DrawHorizontalRule(int rule, int firstColumn, int endColumn);
-    void SetCell(int column, int row, const std::string& text, int align, int lastColumn = -1, int lastRow = -1);
+    void SetCell(int column, int row, const std::string& text, CellAlign align, int lastColumn = -1, int lastRow = -1);
     void WriteTable(int leftMargin, int left = -1, int top = -1, int last = 1);
 
     // The record lines as they would be written, in UTF-8 without line ends (for building and testing).

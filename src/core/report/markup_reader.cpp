@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <utility>
 
 namespace ambo::markup {
@@ -162,8 +163,8 @@ TableCell ParseCell(std::string_view field)
         int cols = 0;
         while (i < code.size() && code[i] >= '0' && code[i] <= '9' && i < 4)
             cols = cols * 10 + (code[i++] - '0');
-        if (i < code.size() && (code[i] == 'l' || code[i] == 'c' || code[i] == 'r')) {
-            int align = code[i] == 'l' ? 0 : code[i] == 'c' ? 1 : 2;
+        const std::optional<CellAlign> align = i < code.size() ? CellAlignOfLetter(code[i]) : std::nullopt;
+        if (align) {
             ++i;
             int rows = 0;
             bool ok = true;
@@ -172,7 +173,7 @@ TableCell ParseCell(std::string_view field)
             }
             if (ok) {
                 cell.text = std::string(field.substr(0, at));
-                cell.align = align;
+                cell.align = *align;
                 cell.colSpan = std::clamp(cols, 1, kMaxColumns);
                 cell.rowSpan = std::clamp(rows, 1, kMaxRows);
                 return cell;

@@ -2,6 +2,8 @@
 // Reads the report markup (line records of headings, texts, equations, tables and figures) into blocks.
 #pragma once
 
+#include "core/report/cell_align.h"
+
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,7 +32,7 @@ struct MathNode {
 
 struct TableCell {
     std::string text;  // may hold inline markup
-    int align = 0;     // 0 left, 1 centre, 2 right
+    CellAlign align = AlignLeft;
     int colSpan = 1;
     int rowSpan = 1;
     bool leftRule = true;    // the vertical rule on the cell's left edge is drawn

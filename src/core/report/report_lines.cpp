@@ -68,11 +68,6 @@ void ReportLines::Equation(int margin, const char* templ, ...)
 
 std::string ReportLines::Cell(const char* templ, double x) const { return FormatReal(Tpl(templ).c_str(), x); }
 
-std::string ReportLines::Cell2(const char* templ, double a, double b) const
-{
-    return FormatReals(Tpl(templ).c_str(), a, b, 0.0);
-}
-
 void ReportLines::FramedFigure(const std::string& fileName, int width, int margin)
 {
     Blank(2);
@@ -119,9 +114,9 @@ void WriteAllowableTable(ReportLines& w)
         f.SetCell(3, i + 1, FormatReal(rows[i].format, rows[i].normal), AlignCentre);
         f.SetCell(4, i + 1, FormatReal(rows[i].format, rows[i].seismic), AlignCentre);
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
     w.Blank();
-    w.Plain(7, "ヤング係数比　　　　　　　　 　　n@_{ } 　= 15");
+    w.Plain(kIndentSection, "ヤング係数比　　　　　　　　 　　n@_{ } 　= 15");
 }
 
 LCase LCaseAt(int i)
@@ -141,13 +136,16 @@ std::string LCaseShortLabel(const LCase& k) { return LoadCaseLabel(k.loadCase())
 
 BendingView ViewOf(const DesignData& d, const NomogramStressRecord& n, const GeneralStressRecord& g)
 {
-    if (d.condition.sectionMethod == 1) {
+    if (d.condition.sectionMethod == kSectionNomogram) {
         return {n.moment, n.shear, n.steelStress, n.concreteStress, n.shearStress};
     }
     return {g.moment, g.shear, g.steelStress, g.concreteStress, g.shearStress};
 }
 
 namespace {
+
+bool HasBending(StressBlock block) { return block != StressBlock::ShearOnly; }
+bool HasShear(StressBlock block) { return block != StressBlock::BendingOnly; }
 
 // The section quantities both blocks print, in the units of the report.
 struct SectionFigures {
@@ -166,56 +164,59 @@ template <typename R> SectionFigures FiguresOf(const R& r, bool conventional)
             r.steelArea * (conventional ? 0.01 : 1.0)};
 }
 
-void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, int mode)
+void WriteSectionLines(ReportLines& w, int diameter, int pitch, const SectionFigures& s, StressBlock block)
 {
     const bool conv = w.c.conventional;
-    w.Plain(13, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
+    w.Plain(kIndentDetail, Fmt("鉄筋は D%2d ctc %3d の配置とする", diameter, pitch));
     w.Blank();
-    if (mode != 2) {
-        w.Plain(13,
+    if (HasBending(block)) {
+        w.Plain(kIndentDetail,
                 Fmt(conv ? "曲げモーメント　　　　M @_{ }= %11.1lf %s" : "曲げモーメント　　　　M @_{ }= %11.0lf %s",
                     s.moment, w.u.sectionMoment.text.c_str()));
     }
-    if (mode != 1) {
-        w.Plain(13,
+    if (HasShear(block)) {
+        w.Plain(kIndentDetail,
                 Fmt(conv ? "せん断力　　　　　　　S @_{ }= %11.1lf %s" : "せん断力　　　　　　　S @_{ }= %11.0lf %s",
                     s.shear, w.u.sectionForce.text.c_str()));
     }
     const char* unit = conv ? "cm" : "mm";
     const char* lengthFormat = conv ? "%s%11.1lf %s" : "%s%11.0lf %s";
-    w.Plain(13, Fmt(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
-    w.Plain(13, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
-    w.Plain(13, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
-    w.Plain(13, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
-    if (mode != 2) {
-        w.Plain(13, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}"
-                             : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
-                        s.steelArea));
+    w.Plain(kIndentDetail, Fmt(lengthFormat, "部材幅　　　　　　　　b @_{ }= ", s.width, unit));
+    w.Plain(kIndentDetail, Fmt(lengthFormat, "部材高　　　　　　　　D @_{ }= ", s.depth, unit));
+    w.Plain(kIndentDetail, Fmt(lengthFormat, "かぶり　　　　　　　　d'@_{ }= ", s.cover, unit));
+    w.Plain(kIndentDetail, Fmt(lengthFormat, "有効高　　　　　　　　d @_{ }= ", s.effectiveDepth, unit));
+    if (HasBending(block)) {
+        w.Plain(kIndentDetail, Fmt(conv ? "使用鉄筋量　　　　　　A@_{s} = %11.3lf cm@^{2}"
+                                        : "使用鉄筋量　　　　　　A@_{s} = %11.1lf mm@^{2}",
+                                   s.steelArea));
     }
 }
 
-void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress, int mode, double factor)
+void WriteShearLine(ReportLines& w, const SectionFigures& s, double shearStress, StressBlock block,
+                    std::optional<double> factor)
 {
-    if (mode == 1) {
+    if (!HasShear(block)) {
         return;
     }
     const bool conv = w.c.conventional;
     w.Blank();
     if (conv) {
-        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
-                        s.effectiveDepth, shearStress * 100));
+        w.Plain(kIndentDetail, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.1lf×%.1lf) = %.2lf kgf/cm@^{2}", s.shear, s.width,
+                                   s.effectiveDepth, shearStress * 100));
     } else {
-        w.Plain(13, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
-                        s.effectiveDepth, shearStress));
+        w.Plain(kIndentDetail, Fmt("τ@_{ } = S / (b・d) = %.0lf / (%.0lf×%.0lf) = %.2lf N/mm@^{2}", s.shear, s.width,
+                                   s.effectiveDepth, shearStress));
     }
-    if (factor > 0) {
-        w.Plain(13, Fmt("許容せん断応力度の割増係数 = %.2lf", factor));
+    if (factor && *factor > 0) {
+        w.Plain(kIndentDetail, Fmt("許容せん断応力度の割増係数 = %.2lf", *factor));
     }
 }
 
 void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, double shearStress,
-                     const AllowRecord& allow, int mode, double factor)
+                     const AllowRecord& allow, StressBlock block, std::optional<double> shearFactor)
 {
+    // Without a factor the allowable is multiplied by -1: taken as an absolute value below, that is τa itself.
+    const double factor = shearFactor.value_or(-1.0);
     const double scale = w.c.conventional ? 100.0 : 1.0;
     struct Row {
         const char* name;
@@ -224,13 +225,13 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
     };
     Row rows[3];
     int n = 0;
-    if (mode != 2) {
+    if (HasBending(block)) {
         rows[n++] = {"鉄筋引張応力度", RoundStep(steelStress * scale, -1, 2), RoundStep(allow.allowTension, -1, 2),
                      false};
         rows[n++] = {"コンクリート曲げ圧縮応力度", RoundStep(concreteStress * scale, -1, 2),
                      RoundStep(allow.allowCompression, -1, 2), false};
     }
-    if (mode != 1) {
+    if (HasShear(block)) {
         rows[n++] = {"コンクリートせん断応力度", RoundStep(shearStress * scale, -2, 2),
                      std::fabs(RoundStep(allow.allowShear * factor, -2, 2)), true};
     }
@@ -253,73 +254,73 @@ void WriteCheckTable(ReportLines& w, double steelStress, double concreteStress, 
         w.f.SetCell(4, i + 1, FormatReal(format, r.allowable), AlignCentre);
         w.f.SetCell(5, i + 1, out ? "OUT" : "OK", AlignCentre);
     }
-    w.f.WriteTable(7);
+    w.f.WriteTable(kIndentSection);
 }
 
 }  // namespace
 
-void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
-                        double shearFactor)
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, StressBlock block,
+                        std::optional<double> shearFactor)
 {
     const bool conv = w.c.conventional;
     const SectionFigures s = FiguresOf(r, conv);
-    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
-    if (mode != 2) {
+    WriteSectionLines(w, r.diameter, r.pitch, s, block);
+    if (HasBending(block)) {
         const double scale = conv ? 100.0 : 1.0;
         w.Blank();
         if (conv) {
-            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment, s.width,
-                            s.effectiveDepth, r.momentRatio * scale));
-            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
-                            s.effectiveDepth, r.steelRatio));
+            w.Plain(kIndentDetail, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.1lf×%.1lf@^{2}) = %.3lf kgf/cm@^{2}", s.moment,
+                                       s.width, s.effectiveDepth, r.momentRatio * scale));
+            w.Plain(kIndentDetail, Fmt("P = A@_{s} / (b・d) = %.3lf / (%.1lf×%.1lf) = %.4lf", s.steelArea, s.width,
+                                       s.effectiveDepth, r.steelRatio));
         } else {
-            w.Plain(13, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment, s.width,
-                            s.effectiveDepth, r.momentRatio));
-            w.Plain(13, Fmt("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
-                            s.effectiveDepth, r.steelRatio));
+            w.Plain(kIndentDetail, Fmt("C = M / (b・d@^{2}) = %.0lf / (%.0lf×%.0lf@^{2}) = %.3lf N/mm@^{2}", s.moment,
+                                       s.width, s.effectiveDepth, r.momentRatio));
+            w.Plain(kIndentDetail, Fmt("P = A@_{s} / (b・d) = %.1lf / (%.0lf×%.0lf) = %.4lf", s.steelArea, s.width,
+                                       s.effectiveDepth, r.steelRatio));
         }
-        w.f.WriteEquation(7, "k = @sqrt{2・n・P + (n・P)^{2}} - n・P");
-        w.f.WriteEquation(7, "j = 1 - @frac{k}{3}      , n = 15");
-        w.f.WriteEquation(7, "@frac{1}{L_{c}} = @frac{2}{k・j}    , @frac{1}{L_{s}} = @frac{1}{P・j}");
+        w.f.WriteEquation(kIndentSection, "k = @sqrt{2・n・P + (n・P)^{2}} - n・P");
+        w.f.WriteEquation(kIndentSection, "j = 1 - @frac{k}{3}      , n = 15");
+        w.f.WriteEquation(kIndentSection, "@frac{1}{L_{c}} = @frac{2}{k・j}    , @frac{1}{L_{s}} = @frac{1}{P・j}");
         w.Blank();
-        w.Plain(13, Fmt("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
-        w.Plain(13, Fmt("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
+        w.Plain(kIndentDetail, Fmt("k = %6.3lf　　　　　1/L@_{S} = %.3lf", r.k, r.steelFactor));
+        w.Plain(kIndentDetail, Fmt("j = %6.3lf　　　　　1/L@_{C} = %.3lf", r.j, r.concreteFactor));
         if (conv) {
-            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
-                            r.steelFactor, r.steelStress * scale));
-            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
-                            r.concreteFactor, r.concreteStress * scale));
+            w.Plain(kIndentDetail, Fmt("σ@_{S} = C / L@_{S} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+                                       r.steelFactor, r.steelStress * scale));
+            w.Plain(kIndentDetail, Fmt("σ@_{C} = C / L@_{C} = %.3lf×%.3lf = %.1lf kgf/cm@^{2}", r.momentRatio * scale,
+                                       r.concreteFactor, r.concreteStress * scale));
         } else {
-            w.Plain(13, Fmt("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.steelFactor,
-                            r.steelStress));
-            w.Plain(13, Fmt("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio, r.concreteFactor,
-                            r.concreteStress));
+            w.Plain(kIndentDetail, Fmt("σ@_{S} = C / L@_{S} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio,
+                                       r.steelFactor, r.steelStress));
+            w.Plain(kIndentDetail, Fmt("σ@_{C} = C / L@_{C} = %.2lf×%.3lf = %.1lf N/mm@^{2}", r.momentRatio,
+                                       r.concreteFactor, r.concreteStress));
         }
     }
-    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
-    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+    WriteShearLine(w, s, r.shearStress, block, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, block, shearFactor);
 }
 
-void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
-                       double shearFactor)
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, StressBlock block,
+                       std::optional<double> shearFactor)
 {
     const bool conv = w.c.conventional;
     const SectionFigures s = FiguresOf(r, conv);
-    WriteSectionLines(w, r.diameter, r.pitch, s, mode);
-    if (mode != 2) {
+    WriteSectionLines(w, r.diameter, r.pitch, s, block);
+    if (HasBending(block)) {
         w.Blank();
         if (conv) {
-            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
-            w.Plain(13, Fmt("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
-            w.Plain(13, Fmt("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
+            w.Plain(kIndentDetail, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.1lf cm", r.neutralAxis * 0.1));
+            w.Plain(kIndentDetail, Fmt("σ@_{S} = %.1lf kgf/cm@^{2}", r.steelStress * 100));
+            w.Plain(kIndentDetail, Fmt("σ@_{C} = %.1lf kgf/cm@^{2}", r.concreteStress * 100));
         } else {
-            w.Plain(13, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
-            w.Plain(13, Fmt("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
-            w.Plain(13, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
+            w.Plain(kIndentDetail, Fmt("圧縮縁から中立軸までの距離　　　　X = %5.0lf mm", r.neutralAxis));
+            w.Plain(kIndentDetail, Fmt("σ@_{S} = %.1lf N/mm@^{2}", r.steelStress));
+            w.Plain(kIndentDetail, Fmt("σ@_{C} = %.1lf N/mm@^{2}", r.concreteStress));
         }
     }
-    WriteShearLine(w, s, r.shearStress, mode, shearFactor);
-    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, mode, shearFactor);
+    WriteShearLine(w, s, r.shearStress, block, shearFactor);
+    WriteCheckTable(w, r.steelStress, r.concreteStress, r.shearStress, allow, block, shearFactor);
 }
 
 void DrawAllVertical(CLumoFile& f, int columns)

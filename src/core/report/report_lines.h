@@ -3,6 +3,7 @@
 // blocks both wall types print (stress checks, result verdicts).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/calc/wall_rules.h"
@@ -10,6 +11,12 @@
 #include "core/report/report_context.h"
 
 namespace ambo {
+
+// Left margins of the report's lines, from the outermost in.
+constexpr int kIndentLead = 5;     // a chapter's opening lines and the run-in headings of the U-type chapters
+constexpr int kIndentSection = 7;  // a section's text, its lettered items ("a.水位") and its summary tables
+constexpr int kIndentItem = 11;    // the text and tables of an item
+constexpr int kIndentDetail = 13;  // formulas and the lines that explain them
 
 // Chapter templates write a force-like real (force, moment, pressure, weight, unit weight) as "%F" or "%7F":
 // two decimals in SI units, three in conventional units. Everything else is plain printf.
@@ -25,8 +32,6 @@ public:
     void Equation(int margin, const char* templ, ...);
     // A table cell of one real, nudged.
     std::string Cell(const char* templ, double x) const;
-    // A table cell of two reals, nudged.
-    std::string Cell2(const char* templ, double a, double b) const;
 
     void Blank(int n = 1) { f.WriteBlankLines(n); }
     void Page(int n = 1) { f.WritePageBreak(n); }
@@ -65,14 +70,17 @@ std::string LCaseHeading(const LCase& k);     // "浮力有り（常時）"
 std::string LCaseTableLabel(const LCase& k);  // "浮力有り(常時)　"
 std::string LCaseShortLabel(const LCase& k);  // "浮力有り(常時)"
 
-// Section stress blocks: mode 0 bending and shear, 1 bending only, 2 shear only. A factor of -1 prints no
-// factor line and compares the shear with the plain allowable.
-void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, int mode,
-                        double shearFactor);
-void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, int mode,
-                       double shearFactor);
+// Which checks a section stress block prints.
+enum class StressBlock { BendingAndShear, BendingOnly, ShearOnly };
 
-// The bending record a report shows: the nomogram record when sectionMethod is 1, else the general one.
+// Section stress blocks. Without a shear factor the block prints no factor line and compares the shear with the
+// plain allowable.
+void WriteNomogramBlock(ReportLines& w, const NomogramStressRecord& r, const AllowRecord& allow, StressBlock block,
+                        std::optional<double> shearFactor);
+void WriteGeneralBlock(ReportLines& w, const GeneralStressRecord& r, const AllowRecord& allow, StressBlock block,
+                       std::optional<double> shearFactor);
+
+// The bending record a report shows: the nomogram record for the nomogram method, else the general one.
 struct BendingView {
     double moment, shear, steelStress, concreteStress, shearStress;
 };

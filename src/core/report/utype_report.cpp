@@ -42,33 +42,33 @@ void WriteConditions(ReportLines& w)
     };
     w.Title(1, "設計条件");
     section("構造形式");
-    w.Text(7, "U型翼壁     H = %.3lf m", u.totalHeight);
+    w.Text(kIndentSection, "U型翼壁     H = %.3lf m", u.totalHeight);
     w.Blank();
     section("単位体積重量");
-    w.Text(7, "鉄筋コンクリートの単位体積重量   γ@_{c}  = %6F %s", s.unitWeightConcrete, UW);
-    w.Text(7, "土(湿潤)の単位体積重量　　　　　 γ@_{s}  = %6F %s", s.unitWeightSoilWet, UW);
-    w.Text(7, "土(飽和)の単位体積重量　　　　　 γ@_{t}  = %6F %s", s.unitWeightSoilSat, UW);
-    w.Text(7, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
+    w.Text(kIndentSection, "鉄筋コンクリートの単位体積重量   γ@_{c}  = %6F %s", s.unitWeightConcrete, UW);
+    w.Text(kIndentSection, "土(湿潤)の単位体積重量　　　　　 γ@_{s}  = %6F %s", s.unitWeightSoilWet, UW);
+    w.Text(kIndentSection, "土(飽和)の単位体積重量　　　　　 γ@_{t}  = %6F %s", s.unitWeightSoilSat, UW);
+    w.Text(kIndentSection, "水の単位体積重量　　　　　　　　 γ@_{w}  = %6F %s", s.unitWeightWater, UW);
     w.Blank();
     section("諸元");
-    w.Plain(7, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s"
-                        : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
-                   s.concreteStrength, ST));
-    w.Plain(7, Fmt(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
-                        : "コンクリートのヤング係数　　　　  E@_{c }  = %6.2lf ×10@^{4} %s",
-                   s.youngModulus, ST));
-    w.Plain(7, Fmt("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
-    w.Plain(7, Fmt("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
-    w.Plain(7, Fmt("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
-    w.Plain(7, Fmt("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
+    w.Plain(kIndentSection, Fmt(conv ? "コンクリートの設計基準強度        σ@_{ck} = %5.1lf %s"
+                                     : "コンクリートの設計基準強度        σ@_{ck} = %6.2lf %s",
+                                s.concreteStrength, ST));
+    w.Plain(kIndentSection, Fmt(conv ? "コンクリートのヤング係数　　　　  E@_{c }  = %4.2lf ×10@^{5} %s"
+                                     : "コンクリートのヤング係数　　　　  E@_{c }  = %6.2lf ×10@^{4} %s",
+                                s.youngModulus, ST));
+    w.Plain(kIndentSection, Fmt("設計水平震度    空中              K@_{h }  = %6.2lf ", s.seismicCoefAir));
+    w.Plain(kIndentSection, Fmt("　　　　　　    水中              K@_{h }' = %6.2lf ", s.seismicCoefWater));
+    w.Plain(kIndentSection, Fmt("土の内部摩擦角                    φ@_{  } = %6.2lf °", s.frictionAngle));
+    w.Plain(kIndentSection, Fmt("静止土圧係数　　　　　　　　　    K@_{o }  =   %4.2lf ", s.earthPressureAtRest));
     w.Blank();
     section("許容応力度");
     WriteAllowableTable(w);
     w.Blank();
     section("載荷重");
-    w.Text(7, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
-    w.Plain(7, Fmt("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
-    w.Plain(7, Fmt("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
+    w.Text(kIndentSection, "常時　　　　　　　　　　　　　　 q@_{ } 　= %6F %s", s.surchargeNormal, PR);
+    w.Plain(kIndentSection, Fmt("地震時　　　　　　　　　　　 　　q@_{ } 　= %6.2lf %s", s.surchargeSeismic, PR));
+    w.Plain(kIndentSection, Fmt("土被り　　　　　　　　　　　 　　H@_{s} 　= %6.3lf m", u.earthCover));
     w.Blank();
     w.Page();
     w.Title(2, "躯体形状");
@@ -108,7 +108,7 @@ void WriteFrameModel(ReportLines& w)
         f.SetCell(1, i + 2, FormatReal("%6.3lf", nodes[i].x), AlignCentre);
         f.SetCell(2, i + 2, FormatReal("%6.3lf", nodes[i].y), AlignCentre);
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
     w.Blank();
     w.Title(2, "部材データ");
     w.Blank();
@@ -137,7 +137,7 @@ void WriteFrameModel(ReportLines& w)
         f.SetCell(3, i + 2, FormatReal("%6.3lf", members[i].area), AlignCentre);
         f.SetCell(4, i + 2, FormatReal("%7.5lf", members[i].inertia), AlignCentre);
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
     w.Page();
 }
 
@@ -148,31 +148,31 @@ void WriteCoefficients(ReportLines& w)
     const char* UW = w.u.unitWeight.text.c_str();
     w.Title(1, "主働土圧係数");
     w.Blank();
-    w.Plain(7, Fmt("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
-    w.Plain(7, Fmt("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
-    w.Plain(7, Fmt("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
-    w.Plain(7, Fmt("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, Fmt("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
-    w.Plain(7, Fmt("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
-    w.Plain(7, Fmt("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
-    w.Plain(7, Fmt("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
+    w.Plain(kIndentSection, Fmt("背面が鉛直面となす角度　　　   　α@_{ }  = %6.1lf°", 0.0));
+    w.Plain(kIndentSection, Fmt("背面土砂の単位体積重量　　　　   γ@_{s}  = %6.2lf %s", s.unitWeightSoilWet, UW));
+    w.Plain(kIndentSection, Fmt("背面土砂の内部摩擦角　　　　　　 φ@_{ }　= %6.1lf°", s.frictionAngle));
+    w.Plain(kIndentSection, Fmt("地表面が水平面となす角度　　　　 β@_{ }　= %6.1lf°", 0.0));
+    w.Plain(kIndentSection, Fmt("壁面摩擦角　　　　　　　常時 　　δ@_{ }　= %6.1lf°", s.frictionAngle / 3));
+    w.Plain(kIndentSection, Fmt("壁面摩擦角　　　　　　　地震時 　δ@_{ }　= %6.1lf°", 0.0));
+    w.Plain(kIndentSection, Fmt("水位以上の地震時合成角　         θ@_{ }　= tan@^{-1}・K@_{h}  = %6.3lf °", p.theta));
+    w.Plain(kIndentSection, Fmt("水位以下の地震時合成角　         θ'@_{ } = tan@^{-1}・K@_{h}' = %6.3lf °", p.thetaW));
     w.Blank();
-    w.Plain(7, "(1)常時");
-    w.f.WriteEquation(11, "K_{A}  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
-                          "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
+    w.Plain(kIndentSection, "(1)常時");
+    w.f.WriteEquation(kIndentItem, "K_{A}  = @frac{cos^{2}(φ-α)}{cos^{2}αcos(α+δ)"
+                                   "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β)}{cos(α+δ)cos(α-β)}}]^{2}}");
     w.Blank();
-    w.Plain(11, Fmt("    = %.3lf", p.KA));
+    w.Plain(kIndentItem, Fmt("    = %.3lf", p.KA));
     w.Blank();
-    w.Plain(7, "(2)地震時");
-    w.f.WriteEquation(11, "K_{EA}  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
-                          "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KE));
-    w.Plain(11, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
+    w.Plain(kIndentSection, "(2)地震時");
+    w.f.WriteEquation(kIndentItem, "K_{EA}  = @frac{cos^{2}(φ-θ-α)}{cosθcos^{2}αcos(α+θ+δ)"
+                                   "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ)}{cos(α+θ+δ)cos(α-β)}}]^{2}}");
+    w.Plain(kIndentItem, Fmt("    @_{ }= %.3lf", p.KE));
+    w.Plain(kIndentItem, "ただし、(φ-β-θ) < 0 の時はsin(φ-β-θ) = 0 とする");
     w.Blank();
-    w.f.WriteEquation(11, "K_{EA}' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
-                          "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
-    w.Plain(11, Fmt("    @_{ }= %.3lf", p.KEw));
-    w.Plain(11, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
+    w.f.WriteEquation(kIndentItem, "K_{EA}' = @frac{cos^{2}(φ-θ'-α)}{cosθ'cos^{2}αcos(α+θ'+δ)"
+                                   "[1+@sqrt{@frac{sin(φ+δ)sin(φ-β-θ')}{cos(α+θ'+δ)cos(α-β)}}]^{2}}");
+    w.Plain(kIndentItem, Fmt("    @_{ }= %.3lf", p.KEw));
+    w.Plain(kIndentItem, "ただし、(φ-β-θ') < 0 の時はsin(φ-β-θ') = 0 とする");
     w.Page();
 }
 
@@ -186,14 +186,14 @@ void WriteOuterAndInnerWater(ReportLines& w, LoadCondition c, double h2, double 
     const DesignData& d = w.c.design;
     const FrameLoadRecord& fl = w.c.results.frameLoads[c];
     const double gw = d.spec.unitWeightWater;
-    w.Plain(5, "外水位強度");
-    w.Text(5, "側壁下端水圧　q@_{5} = γ@_{w}・(H@_{2} - H@_{3}) = %F×(%.3lf - %.3lf)", gw, h2, h3);
-    ValueLine(w, 5, fl.pWater);
+    w.Plain(kIndentLead, "外水位強度");
+    w.Text(kIndentLead, "側壁下端水圧　q@_{5} = γ@_{w}・(H@_{2} - H@_{3}) = %F×(%.3lf - %.3lf)", gw, h2, h3);
+    ValueLine(w, kIndentLead, fl.pWater);
     const double inner = c == Seismic ? d.uShape.innerWaterSeismic : d.uShape.innerWaterNormal;
     if (!IsZero(inner)) {
-        w.Plain(5, "内水位強度");
-        w.Text(5, "側壁下端水圧　q@_{6} = γ@_{w}・h@_{w2} = %F×%.3lf", gw, inner);
-        ValueLine(w, 5, fl.pInner);
+        w.Plain(kIndentLead, "内水位強度");
+        w.Text(kIndentLead, "側壁下端水圧　q@_{6} = γ@_{w}・h@_{w2} = %F×%.3lf", gw, inner);
+        ValueLine(w, kIndentLead, fl.pInner);
     }
 }
 
@@ -213,26 +213,29 @@ void WriteSideWallLoads(ReportLines& w)
     w.Title(2, "側壁に作用する荷重");
     w.Blank();
     w.Plain(0, "     (1)常時");
-    w.Plain(7, "土圧作用位置 (地表面から)");
-    w.Plain(7, Fmt("側壁下端　　　H@_{2} = %.3lf (m)", h2));
-    w.Plain(7, Fmt("外水位面　　　H@_{3} = %.3lf (m)", h3));
+    w.Plain(kIndentSection, "土圧作用位置 (地表面から)");
+    w.Plain(kIndentSection, Fmt("側壁下端　　　H@_{2} = %.3lf (m)", h2));
+    w.Plain(kIndentSection, Fmt("外水位面　　　H@_{3} = %.3lf (m)", h3));
     w.Blank();
-    w.Plain(5, "土圧強度");
-    w.Text(7, "上載荷重分　　q@_{1} = K@_{o}・q = %.2lf×%F", k0, s.surchargeNormal);
-    ValueLine(w, 7, fn.pSurcharge);
-    w.Text(7, "側壁上端　　　q@_{2} = K@_{o}・H@_{s}・γ@_{s} = %.2lf×%.3lf×%F", k0, u.earthCover, s.unitWeightSoilWet);
-    ValueLine(w, 7, fn.pCover);
+    w.Plain(kIndentLead, "土圧強度");
+    w.Text(kIndentSection, "上載荷重分　　q@_{1} = K@_{o}・q = %.2lf×%F", k0, s.surchargeNormal);
+    ValueLine(w, kIndentSection, fn.pSurcharge);
+    w.Text(kIndentSection, "側壁上端　　　q@_{2} = K@_{o}・H@_{s}・γ@_{s} = %.2lf×%.3lf×%F", k0, u.earthCover,
+           s.unitWeightSoilWet);
+    ValueLine(w, kIndentSection, fn.pCover);
     if (HasFrameWater(u, Normal)) {
-        w.Text(7, "地下水位　　　q@_{3} = K@_{o}・H@_{3}・γ@_{s} = %.2lf×%.3lf×%F", k0, h3, s.unitWeightSoilWet);
-        ValueLine(w, 7, fn.pSoil);
+        w.Text(kIndentSection, "地下水位　　　q@_{3} = K@_{o}・H@_{3}・γ@_{s} = %.2lf×%.3lf×%F", k0, h3,
+               s.unitWeightSoilWet);
+        ValueLine(w, kIndentSection, fn.pSoil);
     } else {
-        w.Text(7, "側壁下端　　　q@_{3} = K@_{o}・H@_{2}・γ@_{s} = %.2lf×%.3lf×%F", k0, h2, s.unitWeightSoilWet);
-        ValueLine(w, 7, fn.pAxisDry);
+        w.Text(kIndentSection, "側壁下端　　　q@_{3} = K@_{o}・H@_{2}・γ@_{s} = %.2lf×%.3lf×%F", k0, h2,
+               s.unitWeightSoilWet);
+        ValueLine(w, kIndentSection, fn.pAxisDry);
     }
-    w.Plain(7, "側壁下端水中　q@_{4} = K@_{o}・(γ@_{t} - γ@_{w})・(H@_{2} - H@_{3})");
-    w.Text(7, "　　　　　　　 @_{ } = %.2lf×(%F - %F)×(%.3lf - %.3lf)", k0, s.unitWeightSoilSat, s.unitWeightWater, h2,
-           h3);
-    ValueLine(w, 7, fn.pSubmerged);
+    w.Plain(kIndentSection, "側壁下端水中　q@_{4} = K@_{o}・(γ@_{t} - γ@_{w})・(H@_{2} - H@_{3})");
+    w.Text(kIndentSection, "　　　　　　　 @_{ } = %.2lf×(%F - %F)×(%.3lf - %.3lf)", k0, s.unitWeightSoilSat,
+           s.unitWeightWater, h2, h3);
+    ValueLine(w, kIndentSection, fn.pSubmerged);
     w.Blank();
     WriteOuterAndInnerWater(w, Normal, h2, h3);
     w.Blank();
@@ -246,29 +249,29 @@ void WriteSideWallLoads(ReportLines& w)
     w.Page();
     w.Plain(0, "     (2)地震時");
     w.Blank();
-    w.Plain(7, "主働土圧強度");
-    w.Plain(11, "上載荷重分　　q@_{1E} = K・q・cosδ");
-    w.Plain(11, "側壁上端　　　q@_{2E} = K・H@_{s}・γ@_{s}・cosδ");
-    w.Plain(11, "地下水位　　　q@_{3E} = K・H@_{3}・γ@_{s}・cosδ");
-    w.Plain(11, "側壁下端水中　q@_{4E} = K・(γ@_{t} - γ@_{w})・(H@_{2} - H@_{3})・cosδ");
+    w.Plain(kIndentSection, "主働土圧強度");
+    w.Plain(kIndentItem, "上載荷重分　　q@_{1E} = K・q・cosδ");
+    w.Plain(kIndentItem, "側壁上端　　　q@_{2E} = K・H@_{s}・γ@_{s}・cosδ");
+    w.Plain(kIndentItem, "地下水位　　　q@_{3E} = K・H@_{3}・γ@_{s}・cosδ");
+    w.Plain(kIndentItem, "側壁下端水中　q@_{4E} = K・(γ@_{t} - γ@_{w})・(H@_{2} - H@_{3})・cosδ");
     w.Blank();
-    w.Plain(7, "地震時静止土圧強度は次式により求める。");
-    w.Plain(11, "q@_{OE} = q@_{O} + (q@_{HE} - q@_{H})");
+    w.Plain(kIndentSection, "地震時静止土圧強度は次式により求める。");
+    w.Plain(kIndentItem, "q@_{OE} = q@_{O} + (q@_{HE} - q@_{H})");
     w.Blank();
-    w.Plain(7, "ここに、");
-    w.Plain(11, "K@_{  } : 主働土圧係数");
-    w.Plain(11, Fmt("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
-    w.Plain(11, "δ@_{  }: 壁面摩擦角 (°)");
-    w.Plain(11, Fmt("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{O } : 常時静止土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
-    w.Plain(11, Fmt("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
+    w.Plain(kIndentSection, "ここに、");
+    w.Plain(kIndentItem, "K@_{  } : 主働土圧係数");
+    w.Plain(kIndentItem, Fmt("q@_{iE} : 各深さでの土圧強度 (%s)", PR));
+    w.Plain(kIndentItem, "δ@_{  }: 壁面摩擦角 (°)");
+    w.Plain(kIndentItem, Fmt("q@_{OE} : 地震時静止土圧強度 (%s)", PR));
+    w.Plain(kIndentItem, Fmt("q@_{O } : 常時静止土圧強度 (%s)", PR));
+    w.Plain(kIndentItem, Fmt("q@_{HE} : 主働土圧を仮定した場合の地震時の土圧強度 (%s)", PR));
+    w.Plain(kIndentItem, Fmt("q@_{H } : 主働土圧を仮定した場合の常時の土圧強度 (%s)", PR));
     w.Blank();
-    w.Plain(7, "土圧作用位置(地表面から)");
-    w.Plain(7, Fmt("側壁下端   H@_{2} = %4.3lf (m)", h2));
-    w.Plain(7, Fmt("外水位面   H@_{3} = %4.3lf (m)", h3s));
+    w.Plain(kIndentSection, "土圧作用位置(地表面から)");
+    w.Plain(kIndentSection, Fmt("側壁下端   H@_{2} = %4.3lf (m)", h2));
+    w.Plain(kIndentSection, Fmt("外水位面   H@_{3} = %4.3lf (m)", h3s));
     w.Blank();
-    w.Plain(5, "土圧強度");
+    w.Plain(kIndentLead, "土圧強度");
     CLumoFile& f = w.f;
     f.BeginTable({20, 16, 16, 16, 16}, 5, 6);
     DrawAllVertical(f, 5);
@@ -298,14 +301,14 @@ void WriteSideWallLoads(ReportLines& w)
             f.SetCell(c + 1, i + 2, FormatReal("%4.2lf", rows[i].v[c]), AlignCentre);
         }
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
     w.Blank();
     WriteOuterAndInnerWater(w, Seismic, h2, h3s);
-    w.Plain(5, "地震慣性力");
-    w.Text(5, "側壁慣性力　　P@_{s} = t@_{3}・γ@_{c}・K@_{h} = %.3lf×%F×%.2lf", u.wallThickness, s.unitWeightConcrete,
-           s.seismicCoefAir);
-    ValueLine(w, 5, fs.wallInertiaLoad);
-    w.Plain(5, "                (t@_{3}：側壁厚)");
+    w.Plain(kIndentLead, "地震慣性力");
+    w.Text(kIndentLead, "側壁慣性力　　P@_{s} = t@_{3}・γ@_{c}・K@_{h} = %.3lf×%F×%.2lf", u.wallThickness,
+           s.unitWeightConcrete, s.seismicCoefAir);
+    ValueLine(w, kIndentLead, fs.wallInertiaLoad);
+    w.Plain(kIndentLead, "                (t@_{3}：側壁厚)");
     w.Blank();
 }
 
@@ -318,35 +321,36 @@ void WriteSlabLoads(ReportLines& w)
     const FrameLoadRecord& fn = r.frameLoads[Normal];
     const FrameLoadRecord& fs = r.frameLoads[Seismic];
     const char* PR = w.u.pressure.text.c_str();
-    auto value = [&](double v) { w.Text(7, "　　　　　　　  @_{ }  = %F %s", v, PR); };
+    auto value = [&](double v) { w.Text(kIndentSection, "　　　　　　　  @_{ }  = %F %s", v, PR); };
     w.Page();
     w.Title(2, "底版に作用する荷重");
     w.Blank();
-    w.Text(7, "側壁自重　　　 P@_{w}  = t@_{3}・H@_{2}・γ@_{c} = %.3lf×%.3lf×%F", u.wallThickness, u.frameHeight,
-           s.unitWeightConcrete);
-    w.Text(7, "　　　　　　　  @_{ }  = %F %s/(一箇所)", fn.sideWallWeight, w.u.force.text.c_str());
-    w.Text(7, "底版反力　　　 W@_{ }  = 2・P@_{w} / L = 2×%F / %.3lf", fn.sideWallWeight, u.frameSpan);
+    w.Text(kIndentSection, "側壁自重　　　 P@_{w}  = t@_{3}・H@_{2}・γ@_{c} = %.3lf×%.3lf×%F", u.wallThickness,
+           u.frameHeight, s.unitWeightConcrete);
+    w.Text(kIndentSection, "　　　　　　　  @_{ }  = %F %s/(一箇所)", fn.sideWallWeight, w.u.force.text.c_str());
+    w.Text(kIndentSection, "底版反力　　　 W@_{ }  = 2・P@_{w} / L = 2×%F / %.3lf", fn.sideWallWeight, u.frameSpan);
     value(fn.sideWallReaction);
-    w.Text(7, "揚圧力　常時　 P@_{u}  = γ@_{w}・H@_{w} = %F×%.3lf", s.unitWeightWater, u.backWaterNormal);
+    w.Text(kIndentSection, "揚圧力　常時　 P@_{u}  = γ@_{w}・H@_{w} = %F×%.3lf", s.unitWeightWater, u.backWaterNormal);
     value(fn.pUplift);
-    w.Text(7, "　　　　地震時 P@_{u}' = γ@_{w}・H@_{w} = %F×%.3lf", s.unitWeightWater, u.backWaterSeismic);
+    w.Text(kIndentSection, "　　　　地震時 P@_{u}' = γ@_{w}・H@_{w} = %F×%.3lf", s.unitWeightWater, u.backWaterSeismic);
     value(fs.pUplift);
-    w.Text(7, "底版慣性力　　 P@_{b}  = t@_{c}・γ@_{c}・K@_{h} = %.3lf×%F×%.2lf", u.baseThickness, s.unitWeightConcrete,
-           s.seismicCoefAir);
+    w.Text(kIndentSection, "底版慣性力　　 P@_{b}  = t@_{c}・γ@_{c}・K@_{h} = %.3lf×%F×%.2lf", u.baseThickness,
+           s.unitWeightConcrete, s.seismicCoefAir);
     value(fs.slabInertiaLoad);
-    w.Plain(7, "                (t@_{c}：底版厚)");
-    w.Plain(7, "内水位底版反力");
-    w.Text(7, "　　　　常時　 P@_{a}  = A@_{w}・γ@_{w} / L = %.3lf×%F / %.3lf", fn.innerWaterArea, s.unitWeightWater,
-           u.frameSpan);
+    w.Plain(kIndentSection, "                (t@_{c}：底版厚)");
+    w.Plain(kIndentSection, "内水位底版反力");
+    w.Text(kIndentSection, "　　　　常時　 P@_{a}  = A@_{w}・γ@_{w} / L = %.3lf×%F / %.3lf", fn.innerWaterArea,
+           s.unitWeightWater, u.frameSpan);
     value(fn.innerWaterLoad);
-    w.Text(7, "　　　　地震時 P@_{a}' = A@_{w}・γ@_{w} / L = %.3lf×%F / %.3lf", fs.innerWaterArea, s.unitWeightWater,
-           u.frameSpan);
+    w.Text(kIndentSection, "　　　　地震時 P@_{a}' = A@_{w}・γ@_{w} / L = %.3lf×%F / %.3lf", fs.innerWaterArea,
+           s.unitWeightWater, u.frameSpan);
     value(fs.innerWaterLoad);
-    w.Plain(7, "                (A@_{w}：内水面積)");
-    w.Plain(7, Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf",
-                   u.haunch, u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
+    w.Plain(kIndentSection, "                (A@_{w}：内水面積)");
+    w.Plain(kIndentSection,
+            Fmt("底版自重　　　 W@_{t}  = (hh・hh / L + t@_{c})・γ@_{c} = (%.3lf×%.3lf / %.3lf + %.3lf)×%.2lf",
+                u.haunch, u.haunch, u.frameSpan, u.baseThickness, s.unitWeightConcrete));
     value(fn.slabWeight);
-    w.Plain(7, "               (hh：ハンチ高  t@_{c}：底版厚)");
+    w.Plain(kIndentSection, "               (hh：ハンチ高  t@_{c}：底版厚)");
     w.Page();
 }
 
@@ -359,9 +363,9 @@ void WriteDiagrams(ReportLines& w)
     const char* normal[3] = {"Danmen_M", "Danmen_S", "Danmen_N"};
     const char* seismic[3] = {"Danmen_MJ", "Danmen_SJ", "Danmen_NJ"};
     for (int c = 0; c < 2; ++c) {
-        w.Plain(5, c == 0 ? "(1)常時" : "(2)地震時");
+        w.Plain(kIndentLead, c == 0 ? "(1)常時" : "(2)地震時");
         for (int i = 0; i < 3; ++i) {
-            w.Plain(5, items[i]);
+            w.Plain(kIndentLead, items[i]);
             w.Blank();
             w.f.WriteFigureAt(FigureFileName(c == 0 ? normal[i] : seismic[i]), 180, 70, left, 0, "left", "top", 1, 6);
         }
@@ -369,14 +373,14 @@ void WriteDiagrams(ReportLines& w)
     }
 }
 
-void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, int mode, double factor)
+void WriteBlock(ReportLines& w, UCheckPosition pos, LoadCondition c, StressBlock block, std::optional<double> factor)
 {
     const DesignData& d = w.c.design;
     const AllowRecord& allow = Allowables(d, c);
-    if (d.condition.sectionMethod == 1) {
-        WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, mode, factor);
+    if (d.condition.sectionMethod == kSectionNomogram) {
+        WriteNomogramBlock(w, w.c.results.uNomogram[pos][c], allow, block, factor);
     } else {
-        WriteGeneralBlock(w, w.c.results.uGeneral[pos][c], allow, mode, factor);
+        WriteGeneralBlock(w, w.c.results.uGeneral[pos][c], allow, block, factor);
     }
 }
 
@@ -384,9 +388,9 @@ void WriteCheckPosition(ReportLines& w, double distance)
 {
     w.Blank();
     if (w.c.design.condition.uShearPosition == 3) {
-        w.Plain(7, "照査位置：隅角部");
+        w.Plain(kIndentSection, "照査位置：隅角部");
     } else {
-        w.Plain(7, Fmt("照査位置：付根から  %.3lf m", distance));
+        w.Plain(kIndentSection, Fmt("照査位置：付根から  %.3lf m", distance));
     }
     w.Blank();
 }
@@ -400,28 +404,28 @@ void WriteStressSections(ReportLines& w, LoadCondition c)
     const bool seismic = c == Seismic;
     const bool leftOnly = seismic && d.condition.uSeismicInertia != 0;
     w.Title(2, ConditionLabel(c));
-    w.Plain(5, seismic ? "5-2-1 たて壁" : "5-1-1 たて壁");
-    w.Plain(5, "(1)たて壁 下端部");
+    w.Plain(kIndentLead, seismic ? "5-2-1 たて壁" : "5-1-1 たて壁");
+    w.Plain(kIndentLead, "(1)たて壁 下端部");
     w.Blank();
-    WriteBlock(w, WallBase, c, 0, k.wallCorner);
+    WriteBlock(w, WallBase, c, StressBlock::BendingAndShear, k.wallCorner);
     w.Blank(2);
-    w.Plain(5, "(2)たて壁 せん断照査位置");
+    w.Plain(kIndentLead, "(2)たて壁 せん断照査位置");
     WriteCheckPosition(w, fl.wallShearPos - d.uShape.baseThickness / 2);
-    WriteBlock(w, WallShear, c, 2, k.wallAtCheck);
+    WriteBlock(w, WallShear, c, StressBlock::ShearOnly, k.wallAtCheck);
     w.Page();
-    w.Plain(5, seismic ? "5-2-2 底版" : "5-1-2 底版");
-    w.Plain(5, !seismic ? "(1)底版 左(右)端部" : leftOnly ? "(1) 底版 左端部" : "(1) 底版 左(右)端部");
+    w.Plain(kIndentLead, seismic ? "5-2-2 底版" : "5-1-2 底版");
+    w.Plain(kIndentLead, !seismic ? "(1)底版 左(右)端部" : leftOnly ? "(1) 底版 左端部" : "(1) 底版 左(右)端部");
     w.Blank();
-    WriteBlock(w, SlabEnd, c, 0, k.slabCorner);
+    WriteBlock(w, SlabEnd, c, StressBlock::BendingAndShear, k.slabCorner);
     w.Blank(2);
-    w.Plain(5, leftOnly ? "(2) 底版 左 せん断照査位置" : "(2) 底版 左(右) せん断照査位置");
+    w.Plain(kIndentLead, leftOnly ? "(2) 底版 左 せん断照査位置" : "(2) 底版 左(右) せん断照査位置");
     WriteCheckPosition(w, fl.slabShearPos - d.uShape.wallThickness / 2);
-    WriteBlock(w, SlabShear, c, 2, k.slabAtCheck);
+    WriteBlock(w, SlabShear, c, StressBlock::ShearOnly, k.slabAtCheck);
     w.Page();
     if (SlabCentreChecked(d, r, c) != 0) {
-        w.Plain(5, "(3) 底版 中央");
+        w.Plain(kIndentLead, "(3) 底版 中央");
         w.Blank();
-        WriteBlock(w, SlabCentre, c, 1, -1);
+        WriteBlock(w, SlabCentre, c, StressBlock::BendingOnly, std::nullopt);
         if (seismic) {
             w.Blank(2);
         } else {
@@ -445,7 +449,7 @@ void WriteResultTables(ReportLines& w)
     w.Title(2, "応力度計算結果一覧表");
     w.Blank();
 
-    w.Plain(5, "曲げ応力度");
+    w.Plain(kIndentLead, "曲げ応力度");
     f.BeginTable({13, 10, 18, 26, 20, 5}, 6, 9);
     DrawAllVertical(f, 6);
     f.DrawHorizontalRule(3, -1, -1);
@@ -493,9 +497,9 @@ void WriteResultTables(ReportLines& w)
             f.SetCell(5, row, cOk && sOk ? "OK" : "OUT", AlignCentre);
         }
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
 
-    w.Plain(5, "せん断応力度");
+    w.Plain(kIndentLead, "せん断応力度");
     f.BeginTable({13, 10, 18, 28, 5}, 5, 7);
     DrawAllVertical(f, 5);
     f.DrawHorizontalRule(3, -1, -1);
@@ -531,7 +535,7 @@ void WriteResultTables(ReportLines& w)
             f.SetCell(4, row, ok ? "OK" : "OUT", AlignCentre);
         }
     }
-    f.WriteTable(7);
+    f.WriteTable(kIndentSection);
     w.Blank();
 }
 
@@ -546,32 +550,33 @@ void WriteUplift(ReportLines& w)
         const LoadCondition cond = static_cast<LoadCondition>(c);
         const UpliftCheckRecord& up = w.c.results.uUplift[cond];
         w.Title(2, ConditionLabel(cond));
-        w.Plain(7, "翼壁自重");
+        w.Plain(kIndentSection, "翼壁自重");
         w.Blank();
         if (IsZero(u.haunch)) {
-            w.Text(11, "P@_{ } = (%.3lf×%.3lf×2 + %.3lf×%.3lf)×%F", u.wallHeight, u.wallThickness, u.baseThickness,
-                   u.baseWidth, s.unitWeightConcrete);
+            w.Text(kIndentItem, "P@_{ } = (%.3lf×%.3lf×2 + %.3lf×%.3lf)×%F", u.wallHeight, u.wallThickness,
+                   u.baseThickness, u.baseWidth, s.unitWeightConcrete);
         } else {
-            w.Text(11, "P@_{ } = (%.3lf×%.3lf×2 + %.3lf×%.3lf + %.3lf@^{2})×%F", u.wallHeight, u.wallThickness,
+            w.Text(kIndentItem, "P@_{ } = (%.3lf×%.3lf×2 + %.3lf×%.3lf + %.3lf@^{2})×%F", u.wallHeight, u.wallThickness,
                    u.baseThickness, u.baseWidth, u.haunch, s.unitWeightConcrete);
         }
         const double inner = cond == Seismic ? u.innerWaterSeismic : u.innerWaterNormal;
         if (!IsZero(inner)) {
-            w.Text(11, " @_{ }   + %.3lf×%.3lf×%F", inner, u.baseWidth - 2 * u.wallThickness, s.unitWeightWater);
+            w.Text(kIndentItem, " @_{ }   + %.3lf×%.3lf×%F", inner, u.baseWidth - 2 * u.wallThickness,
+                   s.unitWeightWater);
         }
-        w.Text(11, " @_{ } = %F %s", up.P, w.u.forcePerLength.text.c_str());
+        w.Text(kIndentItem, " @_{ } = %F %s", up.P, w.u.forcePerLength.text.c_str());
         w.Blank();
-        w.Plain(7, "揚圧力");
+        w.Plain(kIndentSection, "揚圧力");
         w.Blank();
         const double back = cond == Seismic ? u.backWaterSeismic : u.backWaterNormal;
-        w.Text(11, "U@_{ } = %.3lf×%.3lf×%F = %F %s", back, u.baseWidth, s.unitWeightWater, up.U,
+        w.Text(kIndentItem, "U@_{ } = %.3lf×%.3lf×%F = %F %s", back, u.baseWidth, s.unitWeightWater, up.U,
                w.u.force.text.c_str());
         if (up.U > 0) {
             const bool ok = UpliftPasses(up.Fs);
-            w.Equation(11, "F_{s} = @frac{P}{U} = @frac{%F}{%F} = %.3lf %s @frac{4}{3}    %s", up.P, up.U, up.Fs,
-                       ok ? ">" : "<", ok ? "OK" : "OUT");
+            w.Equation(kIndentItem, "F_{s} = @frac{P}{U} = @frac{%F}{%F} = %.3lf %s @frac{4}{3}    %s", up.P, up.U,
+                       up.Fs, ok ? ">" : "<", ok ? "OK" : "OUT");
         } else {
-            w.Equation(11, "F_{s} = @frac{P}{U} = @frac{%F}{%F} %s @frac{4}{3}    %s", up.P, up.U, ">", "OK");
+            w.Equation(kIndentItem, "F_{s} = @frac{P}{U} = @frac{%F}{%F} %s @frac{4}{3}    %s", up.P, up.U, ">", "OK");
         }
         if (cond == Normal) {
             w.Blank();

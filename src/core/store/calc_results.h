@@ -10,6 +10,7 @@ namespace ambo {
 enum LoadCondition : int { Normal = 0, Seismic = 1 };
 enum Buoyancy : int { With = 0, Without = 1 };
 enum UCheckPosition : int { WallBase = 0, WallShear = 1, SlabEnd = 2, SlabShear = 3, SlabCentre = 4 };
+constexpr int kUCheckPositions = 5;
 
 template <typename T> using ByCondition = std::array<T, 2>;
 template <typename T> using ByBuoyancy = std::array<T, 2>;
@@ -18,21 +19,36 @@ template <typename T> using ByCase = std::array<std::array<T, 2>, 2>;
 
 // ---- L-type stability ----
 
-struct BodyWeightTable {  // rows: wall, base slab, total
-    double area[3] = {}, weight[3] = {}, x[3] = {}, y[3] = {}, weightX[3] = {}, weightY[3] = {};
+// The table rows below are named by an enum inside each table; the arrays keep their stored order.
+
+struct BodyWeightTable {
+    enum Row : int { Wall, BaseSlab, Total, kRows };
+    double area[kRows] = {}, weight[kRows] = {}, x[kRows] = {}, y[kRows] = {}, weightX[kRows] = {}, weightY[kRows] = {};
     double xg = 0, yg = 0;
 };
 
-struct SoilWeightTable {  // rows: whole backfill, below water, above water, sum
-    double volume[4] = {}, weight[4] = {}, x[4] = {}, y[4] = {}, volumeX[4] = {}, volumeY[4] = {}, weightX[4] = {};
+struct SoilWeightTable {
+    // Sum adds the three rows above it (the whole backfill twice over); it is stored, never printed.
+    enum Row : int { Whole, BelowWater, AboveWater, Sum, kRows };
+    double volume[kRows] = {}, weight[kRows] = {}, x[kRows] = {}, y[kRows] = {}, volumeX[kRows] = {},
+           volumeY[kRows] = {}, weightX[kRows] = {};
 };
+
+// The backfill row that weighs as wet soil: with buoyancy only the part above the water, else all of it.
+inline SoilWeightTable::Row WetBackfill(Buoyancy b)
+{
+    return b == With ? SoilWeightTable::AboveWater : SoilWeightTable::Whole;
+}
 
 struct FrontWaterTable {  // indexed by LoadCondition; third slot unused
     double volume[3] = {}, weight[3] = {}, x[3] = {}, y[3] = {}, weightX[3] = {}, weightY[3] = {};
 };
 
-struct WeightTable {  // rows: body, backfill, backfill below water, water on toe, total
-    double weight[5] = {}, inertia[5] = {}, x[5] = {}, y[5] = {}, weightX[5] = {}, inertiaY[5] = {};
+struct WeightTable {
+    // Backfill is the row WetBackfill() picks from the soil table.
+    enum Row : int { Body, Backfill, BackfillBelowWater, ToeWater, Total, kRows };
+    double weight[kRows] = {}, inertia[kRows] = {}, x[kRows] = {}, y[kRows] = {}, weightX[kRows] = {},
+           inertiaY[kRows] = {};
     double xg = 0, yg = 0;
 };
 
@@ -53,13 +69,27 @@ struct SeismicEarthPressureRecord {
            M1 = 0, M2 = 0, H0 = 0, x = 0, y = 0;
 };
 
+// The earth-pressure resultant that acts in one case: from the normal record or from the seismic one.
+struct EarthPressureResultant {
+    double Pv = 0, Ph = 0, x = 0, y = 0;
+};
+inline EarthPressureResultant ResultantOf(const ByBuoyancy<EarthPressureRecord>& normal,
+                                          const ByBuoyancy<SeismicEarthPressureRecord>& seismic, LoadCondition c,
+                                          Buoyancy b)
+{
+    if (c == Seismic)
+        return {seismic[b].Pv, seismic[b].Ph, seismic[b].x, seismic[b].y};
+    return {normal[b].Pv, normal[b].Ph, normal[b].x, normal[b].y};
+}
+
 struct SurchargeRecord {
     double length = 0, load = 0, x = 0, loadX = 0;
 };
 
-// Rows: self weight/inertia, back water, front water, uplift, surcharge, earth pressure, other, total.
 struct LoadSummary {
-    double V[8] = {}, H[8] = {}, x[8] = {}, y[8] = {}, Vx[8] = {}, Hy[8] = {};
+    // SelfWeight carries the inertia force as its horizontal component.
+    enum Row : int { SelfWeight, BackWater, FrontWater, Uplift, Surcharge, EarthPressure, Other, Total, kRows };
+    double V[kRows] = {}, H[kRows] = {}, x[kRows] = {}, y[kRows] = {}, Vx[kRows] = {}, Hy[kRows] = {};
     double sumV = 0, sumH = 0, M = 0, sumV2 = 0, sumH2 = 0, Mc = 0;
 };
 
@@ -73,9 +103,10 @@ struct WallWeightRecord {
     double area = 0, weight = 0, inertia = 0, x = 0, y = 0, weightX = 0, inertiaY = 0, xc = 0, yc = 0;
 };
 
-// Rows: self weight/inertia, back water, front water, earth pressure, (zero), total.
 struct SectionForceTable {
-    double V[6] = {}, H[6] = {}, x[6] = {}, y[6] = {}, Vx[6] = {}, Hy[6] = {};
+    // SelfWeight carries the inertia force as its horizontal component; Other stays zero.
+    enum Row : int { SelfWeight, BackWater, FrontWater, EarthPressure, Other, Total, kRows };
+    double V[kRows] = {}, H[kRows] = {}, x[kRows] = {}, y[kRows] = {}, Vx[kRows] = {}, Hy[kRows] = {};
     double M = 0, S = 0;
 };
 
@@ -84,8 +115,10 @@ struct SlabWeightRecord {
     double area = 0, weight = 0, x = 0, weightX = 0;
 };
 
-struct SlabWeightTable {  // rows: slab, backfill or water, backfill below water, sum
-    double weight[4] = {}, x[4] = {}, weightX[4] = {};
+struct SlabWeightTable {
+    // Load is the wet backfill on the heel or the water on the toe.
+    enum Row : int { Slab, Load, BackfillBelowWater, Total, kRows };
+    double weight[kRows] = {}, x[kRows] = {}, weightX[kRows] = {};
     double xg = 0;
 };
 
@@ -101,9 +134,10 @@ struct ReactionRecord {
     double q3 = 0, Q = 0, arm = 0;
 };
 
-// Rows: self weight, uplift, vertical earth pressure, surcharge, ground reaction, total.
 struct SlabForceTable {
-    double V[6] = {}, x[6] = {}, Vx[6] = {};
+    // EarthPressure is the vertical component only.
+    enum Row : int { SelfWeight, Uplift, EarthPressure, Surcharge, GroundReaction, Total, kRows };
+    double V[kRows] = {}, x[kRows] = {}, Vx[kRows] = {};
     double M = 0, S = 0;
 };
 
@@ -148,7 +182,9 @@ struct SeismicFramePressureRecord {
 constexpr int kFrameMemberSlots = 4;
 constexpr int kFramePointCapacity = 50;
 
+// Section forces at the stations of each frame member, one slot per member; the fourth slot is unused.
 struct FrameResultRecord {
+    enum Member : int { LeftWall, BaseSlab, RightWall };
     std::int32_t pointCount[kFrameMemberSlots] = {};
     double x[kFrameMemberSlots][kFramePointCapacity] = {};
     double N[kFrameMemberSlots][kFramePointCapacity] = {};
@@ -217,8 +253,8 @@ struct CalcResults {
     SeismicFramePressureRecord seismicFramePressure;
     ByCondition<FrameResultRecord> frameResults;
     ByCondition<UpliftCheckRecord> uUplift;
-    std::array<ByCondition<NomogramStressRecord>, 5> uNomogram;  // [UCheckPosition][LoadCondition]
-    std::array<ByCondition<GeneralStressRecord>, 5> uGeneral;
+    std::array<ByCondition<NomogramStressRecord>, kUCheckPositions> uNomogram;  // [UCheckPosition][LoadCondition]
+    std::array<ByCondition<GeneralStressRecord>, kUCheckPositions> uGeneral;
     UShearFactors uShearFactors;
 };
 

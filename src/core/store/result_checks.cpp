@@ -21,13 +21,15 @@ bool PointCountsFit(const CalcResults& results)
 
 bool AllResultsFinite(const CalcResults& results)
 {
-    bool finite = true;
+    // Without a branch per value: the whole store is scanned after every calculation run. v × 0 is 0 for a
+    // finite v and NaN otherwise, and a NaN stays in the sum.
+    double sum = 0;
     // The visitor takes references for writers too; this one only reads.
     ForEachNumber(const_cast<CalcResults&>(results), [&](auto& v) {
         if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
-            finite = finite && std::isfinite(v);
+            sum += v * 0.0;
     });
-    return finite;
+    return sum == 0;
 }
 
 bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results) && AllResultsFinite(results); }

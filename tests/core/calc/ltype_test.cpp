@@ -79,20 +79,20 @@ TEST(LType, SurchargeOnTheBodyFollowsTheLoadStart)
     const auto none = Calculate(d);
     for (const auto& byBuoyancy : none->loadSummary)
         for (const LoadSummary& s : byBuoyancy)
-            EXPECT_EQ(s.V[4], 0);
+            EXPECT_EQ(s.V[LoadSummary::Surcharge], 0);
     EXPECT_EQ(none->heelSurcharge[Normal].load, 0);
 
-    d.condition.lStabilityLoadStart = 2;
-    d.condition.lMemberLoadStart = 1;
+    d.condition.lStabilityLoadStart = kLoadFromWallFront;
+    d.condition.lMemberLoadStart = kLoadFromWallBack;
     const auto front = Calculate(d);
     EXPECT_DOUBLE_EQ(front->surcharge[Normal].length, 1.9);
     EXPECT_DOUBLE_EQ(front->surcharge[Normal].load, 19);
     EXPECT_DOUBLE_EQ(front->surcharge[Normal].x, 0.95 + 0.6);
-    EXPECT_DOUBLE_EQ(front->loadSummary[Normal][With].V[4], 19);
+    EXPECT_DOUBLE_EQ(front->loadSummary[Normal][With].V[LoadSummary::Surcharge], 19);
     EXPECT_DOUBLE_EQ(front->heelSurcharge[Normal].load, 15);
     EXPECT_DOUBLE_EQ(front->heelSurcharge[Seismic].load, 7.5);
 
-    d.condition.lMemberLoadStart = 2;
+    d.condition.lMemberLoadStart = kLoadFromWallFront;
     EXPECT_EQ(Calculate(d)->heelSurcharge[Normal].load, front->heelSurcharge[Normal].load);
 }
 
@@ -164,7 +164,9 @@ TEST(LType, HeelIsDesignedForTheSmallerOfItsOwnAndTheWallBaseMoment)
         for (int b = 0; b < 2; ++b) {
             const SlabForceTable& heel = r->heelForces[c][b];
             const double wall = r->wallForces[c][b].M;
-            EXPECT_EQ(heel.M, std::fabs(heel.Vx[5]) >= std::fabs(wall) ? wall : heel.Vx[5]);
+            EXPECT_EQ(heel.M, std::fabs(heel.Vx[SlabForceTable::Total]) >= std::fabs(wall)
+                                  ? wall
+                                  : heel.Vx[SlabForceTable::Total]);
             EXPECT_LE(std::fabs(heel.M), std::fabs(wall));
             EXPECT_EQ(heel.S, 0);
         }
@@ -180,7 +182,7 @@ TEST(LType, TriangularReactionEndingBeforeTheHeelLeavesTheHeelUnsupported)
     EXPECT_EQ(r->heelReaction[Seismic][With].Q, 0);
     EXPECT_EQ(r->heelReaction[Seismic][With].q3, 0);
     EXPECT_EQ(r->heelShearReaction[Seismic][With].Q, 0);
-    EXPECT_EQ(r->heelForces[Seismic][With].V[4], 0);
+    EXPECT_EQ(r->heelForces[Seismic][With].V[SlabForceTable::GroundReaction], 0);
 }
 
 }  // namespace

@@ -38,9 +38,7 @@ TEST(DxfOutDrw, CreateSetsTheDefaultsOfAFigure)
     drw.Create(true);
     EXPECT_EQ(drw.LineStyleA(), 0);
     EXPECT_EQ(drw.LineStyleB(), 0);
-    EXPECT_EQ(drw.ModeFlag(), 1);
     EXPECT_DOUBLE_EQ(drw.TextAngle(), 0);
-    EXPECT_DOUBLE_EQ(drw.AuxValue(), 0);
     EXPECT_DOUBLE_EQ(drw.DimLengthA(), 0.04);
     EXPECT_DOUBLE_EQ(drw.DimLengthB(), 0.06);
     EXPECT_DOUBLE_EQ(drw.ArrowLength(), 0.09);

@@ -186,8 +186,8 @@ double FirstArrowTipX(const DxfDrawing& d)
 TEST(ReportFigures, MemberFiguresLoadTheSurchargeFromTheMemberStart)
 {
     DesignData d = LDesign();
-    d.condition.lStabilityLoadStart = 0;  // from the heel end
-    d.condition.lMemberLoadStart = 2;     // from the front face
+    d.condition.lStabilityLoadStart = kLoadFromHeelEnd;
+    d.condition.lMemberLoadStart = kLoadFromWallFront;
     const auto dir = FreshFolder("load_start");
     ASSERT_TRUE(WriteLFigures(dir.string(), d, LResults()).ok());
     EXPECT_NEAR(FirstArrowTipX(Read(dir / "Load_Case.dxf")), 1.9, 1e-9);

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -50,10 +51,10 @@ TEST(CheckList, UtilisationIsOneAtTheLimitWhicheverWayTheCheckPoints)
 TEST(CheckList, AFailingCheckGovernsBeforeAnyPassingOne)
 {
     const std::vector<Check> checks = {
-        {"p", "a", 0, 0, 0.90, true},
-        {"p", "b", 0, 0, 0.99, true},
-        {"p", "c", 0, 0, 0.50, false},  // failed on a rounding the utilisation does not see
-        {"p", "d", 0, 0, 0.99, true},
+        {"p", "a", 0, 0, 0.90, true, BarFace::None, "", "", ""},
+        {"p", "b", 0, 0, 0.99, true, BarFace::None, "", "", ""},
+        {"p", "c", 0, 0, 0.50, false, BarFace::None, "", "", ""},  // failed on a rounding the utilisation does not see
+        {"p", "d", 0, 0, 0.99, true, BarFace::None, "", "", ""},
     };
     EXPECT_EQ(GoverningCheck(checks)->name, "c");
     EXPECT_EQ(GoverningCheck({checks[0], checks[1], checks[3]})->name, "b");  // ties go to the first
@@ -78,6 +79,11 @@ TEST(CheckList, TheBasicReferenceWallIsGovernedBySeismicSliding)
     EXPECT_FALSE(governing->passes);
     EXPECT_NEAR(governing->utilisation, 1.2 / 1.05, 1e-3);
     EXPECT_EQ(checks.front().name, "転倒 |e| 浮力有り(常時)");
+    // Where the result dialog shows it: an ungrouped row labelled by its case, a grouped one by its member.
+    EXPECT_EQ(checks.front().group + "|" + checks.front().label + "|" + checks.front().column,
+              "|浮力有り(常時)|転倒 |e|");
+    EXPECT_EQ(checks.back().group + "|" + checks.back().label + "|" + checks.back().column,
+              "浮力無し(地震時)|つま先版|τ");
     EXPECT_EQ(checks.front().page, "安定計算");
 }
 
@@ -113,6 +119,81 @@ TEST(CheckList, FailsExactlyWhatTheReferencePagesMarkFailed)
             EXPECT_EQ(failing, failedCells) << name;
         }
     }
+}
+
+// A check's value changes with the bars it names and with no others: what lets a search choose each face's bars
+// on its own.
+TEST(CheckList, EachCheckDependsOnlyOnTheBarsItNames)
+{
+    const std::pair<BarFace, RebarRecord DesignData::*> faces[] = {{BarFace::Wall, &DesignData::rebarWall},
+                                                                   {BarFace::BaseTop, &DesignData::rebarBaseTop},
+                                                                   {BarFace::BaseBottom, &DesignData::rebarBaseBottom}};
+    for (const std::string& kind : {std::string("ltype"), std::string("utype")}) {
+        for (const std::string& name : testing::ReferenceNames(kind, ".design.json")) {
+            // U-type: the slab centre's hogging check left out, shown, and the centre sagging under full inner water.
+            for (const int variant : {0, 1, 2}) {
+                if (variant > 0 && kind != "utype")
+                    continue;
+                SCOPED_TRACE(name + " variant " + std::to_string(variant));
+                DesignData design;
+                ASSERT_TRUE(testing::LoadReferenceDesign(kind, name, design));
+                if (variant == 1)
+                    design.condition.uSkipBaseOuterTension = 0;
+                if (variant == 2) {
+                    design.uShape.innerWaterNormal = design.uShape.innerWaterSeismic = design.uShape.wallHeight;
+                    design.uShape.earthCover = 0;
+                }
+                auto results = std::make_unique<CalcResults>();
+                DesignData calculated = design;
+                ASSERT_TRUE(testing::CalculateDesign(kind, calculated, *results));
+                const std::vector<Check> base = CheckList(calculated, *results);
+                const bool sags =
+                    std::any_of(base.begin(), base.end(), [](const Check& c) { return c.bars == BarFace::BaseTop; });
+                EXPECT_TRUE(variant != 2 || sags) << "the slab centre does not sag";
+                for (const auto& [face, bars] : faces) {
+                    DesignData changed = design;
+                    changed.*bars = {32, 125, (design.*bars).cover};
+                    ASSERT_TRUE(testing::CalculateDesign(kind, changed, *results));
+                    const std::vector<Check> checks = CheckList(changed, *results);
+                    ASSERT_EQ(checks.size(), base.size());
+                    bool anyChanged = false, anyNamed = false;
+                    for (std::size_t i = 0; i < checks.size(); ++i) {
+                        EXPECT_EQ(checks[i].bars, base[i].bars) << checks[i].name;
+                        anyNamed |= checks[i].bars == face;
+                        if (checks[i].value == base[i].value)
+                            continue;
+                        anyChanged = true;
+                        EXPECT_EQ(checks[i].bars, face) << checks[i].name;
+                    }
+                    EXPECT_EQ(anyChanged, anyNamed) << static_cast<int>(face);
+                }
+            }
+        }
+    }
+}
+
+// A study's columns: every design's checks appear among them, in the same order.
+TEST(CheckList, EveryCheckHoldsTheChecksOfEachDesignInOrder)
+{
+    std::size_t designs = 0;
+    for (const std::string& kind : {std::string("ltype"), std::string("utype")}) {
+        for (const std::string& name : testing::ReferenceNames(kind, ".design.json")) {
+            DesignData design;
+            auto results = std::make_unique<CalcResults>();
+            ASSERT_TRUE(testing::CalculateReference(kind, name, design, *results)) << name;
+            const std::vector<Check> every = EveryCheck(design);
+            EXPECT_EQ(every.size(), kind == "ltype" ? 4u * (3 + 3 * 3) : 2u * (1 + 3 + 3 + 2)) << name;
+            auto column = every.begin();
+            for (const Check& check : CheckList(design, *results)) {
+                while (column != every.end() && (column->page != check.page || column->name != check.name))
+                    ++column;
+                ASSERT_NE(column, every.end()) << name << ": " << check.name;
+                ++column;
+            }
+            ++designs;
+        }
+    }
+    EXPECT_GE(designs, 9u);
 }
 
 }  // namespace

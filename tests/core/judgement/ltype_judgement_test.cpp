@@ -51,10 +51,9 @@ TEST_F(LTypeJudgement, StabilityRowsInCaseOrderWithTheirTexts)
     EXPECT_EQ(seismic.cells[0].text, "0.500 < 0.833");
     EXPECT_EQ(seismic.cells[1].text, "1.050 < 1.2");
     EXPECT_TRUE(seismic.cells[1].failed);
-    EXPECT_EQ(seismic.cells[1].colour, kColourRed);
     EXPECT_EQ(seismic.cells[2].text, "122.84 < 450.00");
     EXPECT_EQ(seismic.verdict.text, "OUT");
-    EXPECT_EQ(seismic.verdict.colour, kColourDefault);
+    EXPECT_FALSE(seismic.verdict.failed);  // the verdict is never red
 
     EXPECT_EQ(page.rows[2].cells[1].text, "2.000 > 1.5");
 }
@@ -75,10 +74,8 @@ TEST_F(LTypeJudgement, ExceededLimitsAreRed)
     const ResultRow row = LTypeStabilityPage(design, *results).rows[2];
     EXPECT_EQ(row.cells[0].text, "0.500 > 0.300");
     EXPECT_EQ(row.cells[2].text, "301.50 > 300.00");
-    for (const ResultCell& cell : row.cells) {
+    for (const ResultCell& cell : row.cells)
         EXPECT_TRUE(cell.failed);
-        EXPECT_EQ(cell.colour, kColourRed);
-    }
     EXPECT_EQ(row.verdict.text, "OUT");
 }
 

@@ -104,7 +104,7 @@ TEST(UTypeUpliftPage, NoBackWaterPassesAndFsOf1333Fails)
     EXPECT_EQ(page.rows[0].cells[0].text, "外水位なし");
     EXPECT_EQ(page.rows[0].verdict.text, "OK");
     EXPECT_EQ(page.rows[1].cells[0].text, "1.333 < 4/3");
-    EXPECT_EQ(page.rows[1].cells[0].colour, kColourRed);
+    EXPECT_TRUE(page.rows[1].cells[0].failed);
     EXPECT_EQ(page.rows[1].verdict.text, "OUT");
     results->uUplift[Seismic].Fs = 1.334;
     EXPECT_EQ(UTypeUpliftPage(design, *results).rows[1].cells[0].text, "1.334 > 4/3");
@@ -151,7 +151,7 @@ TEST(UTypeStressPage, SlabCentreWithOuterTensionIsLeftOutWhenTheConditionSaysSo)
     EXPECT_EQ(seismic.label, "底版中央");
     for (const ResultCell& cell : seismic.cells) {
         EXPECT_EQ(cell.text, "-");
-        EXPECT_EQ(cell.colour, 0);
+        EXPECT_FALSE(cell.failed);
     }
     EXPECT_EQ(seismic.verdict.text, "-");
 }

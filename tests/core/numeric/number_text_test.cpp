@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace ambo {
 namespace {
@@ -130,6 +133,30 @@ TEST_F(ForeignLocale, WholeNumbersArePlainDecimalsOnly)
         EXPECT_FALSE(ParseWholeReal(bad, real)) << bad;
     for (const char* bad : {"", "1.0", "12a", "0x10", "99999999999999999999"})
         EXPECT_FALSE(ParseWholeInt(bad, integer)) << bad;
+}
+
+// Fixed notation to four decimals takes an integer path; it gives every character the general conversion gives,
+// ties included.
+TEST(FormatC, FixedNotationEqualsTheGeneralConversionForEveryKindOfValue)
+{
+    auto general = [](double v, int precision) {
+        char buffer[400];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::fixed, precision);
+        return std::string(buffer, ec == std::errc{} ? end : buffer);
+    };
+    std::vector<double> values = {0.0,        0.125,       0.375,  2.5,         3.5,
+                                  -0.04,      -0.05,       1.0005, 99999.99995, 1e-320,
+                                  9.99999e13, -9.99999e13, 1e14,   1e15,        4503599627370495.5};
+    std::mt19937_64 random(17);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-8, 15), ties(0, 2000000);
+    for (int i = 0; i < 400000; ++i) {
+        values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+        values.push_back((ties(random) + 0.5) / (1 << (i % 12)));  // exact halves, quarters, … : the ties
+    }
+    for (const double v : values)
+        for (int precision = 0; precision <= 5; ++precision)
+            ASSERT_EQ(FormatC("%.*f", precision, v), general(v, precision)) << v << " to " << precision;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace ambo {
@@ -62,7 +63,7 @@ TEST(Arithmetic, SafeDivAndTrapezoid)
     EXPECT_DOUBLE_EQ(TrapezoidArea(1, 3, 2), 4);
 }
 
-TEST(Searches, FindFirstAboveAndSort)
+TEST(Searches, FindFirstAboveAndNear)
 {
     const double a[] = {0, 1, 2};
     EXPECT_EQ(FindFirstAbove(a, 3, 1.0), 1);
@@ -70,14 +71,6 @@ TEST(Searches, FindFirstAboveAndSort)
     EXPECT_EQ(FindFirstAbove(a, 0, 0.0), 0);
     EXPECT_EQ(FindNear(a, 3, 2.05, 0.1), 2);
     EXPECT_EQ(FindNear(a, 3, 3.0, 0.1), -1);
-
-    std::vector<double> v{3, 1, 2, 1};
-    SortValues(v.data(), 4, 1);
-    EXPECT_EQ(v, (std::vector<double>{1, 1, 2, 3}));
-    SortValues(v.data(), 4, 2);
-    EXPECT_EQ(v, (std::vector<double>{3, 2, 1, 1}));
-    SortValues(v.data(), 4, 7);
-    EXPECT_EQ(v, (std::vector<double>{3, 2, 1, 1}));
 }
 
 TEST(CsvField, FieldsEndAtCommaOrLineFeedOnly)
@@ -92,6 +85,33 @@ TEST(CsvField, FieldsEndAtCommaOrLineFeedOnly)
     EXPECT_EQ(out, "unchanged");
     EXPECT_FALSE(CsvField("heading\n", 1, out));
     EXPECT_FALSE(CsvField(std::string(300, 'x') + ",1\n", 1, out));  // beyond 255 characters
+}
+
+// The cached powers and the floor by conversion give every bit that the plain formulas give.
+TEST(RoundTo, BitForBitThePlainFormula)
+{
+    auto plainRoundTo = [](double x, int n) {
+        const double s = x >= 0 ? 1.0 : -1.0;
+        const double t = std::fabs(x) * std::pow(10.0, n);
+        double f = std::floor(t);
+        if (t - f >= 0.4999999999)
+            f += 1;
+        return f * s * std::pow(0.1, n);
+    };
+    auto plainRoundStep = [](double v, int n) {
+        return std::floor(v / std::pow(10.0, n) + 0.500000001) * std::pow(10.0, n);
+    };
+    auto same = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    const double specials[] = {0.0, -0.0, 1e300, -1e300, 4503599627370496.5, 9.2e18, 1e-320, NAN, INFINITY, -INFINITY};
+    std::vector<double> xs(std::begin(specials), std::end(specials));
+    for (int i = -20000; i <= 20000; ++i)
+        xs.push_back(i * 0.000731 + i * i * 1.3e-7);
+    for (const double x : xs) {
+        for (int n = -3; n <= 17; ++n)
+            EXPECT_TRUE(same(RoundTo(x, n), plainRoundTo(x, n))) << x << " to " << n;
+        for (int n = -17; n <= 3; ++n)
+            EXPECT_TRUE(same(RoundStep(x, n, 2), plainRoundStep(x, n))) << x << " by 10^" << n;
+    }
 }
 
 }  // namespace

@@ -98,11 +98,11 @@ TEST(MarkupReader, TableWidthsRulesSpansAndAlignments)
     ASSERT_EQ(t.rows.size(), 2u);
     const auto& r0 = t.rows[0];
     EXPECT_EQ(r0[0].text, "No");
-    EXPECT_EQ(r0[0].align, 1);
+    EXPECT_EQ(r0[0].align, ambo::AlignCentre);
     EXPECT_EQ(r0[0].rowSpan, 2);
     EXPECT_EQ(r0[0].colSpan, 1);
     EXPECT_EQ(r0[2].text, "載荷位置");
-    EXPECT_EQ(r0[2].align, 2);
+    EXPECT_EQ(r0[2].align, ambo::AlignRight);
     EXPECT_EQ(r0[2].colSpan, 2);
     EXPECT_EQ(r0[2].rowSpan, 2);
     // "4,1,3,5": no rule under any cell of row 0; every left rule drawn.

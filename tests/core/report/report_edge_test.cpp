@@ -385,7 +385,7 @@ TEST_F(UTypeEdges, SlabWeightCountsTheHaunchesAsConcrete)
 
 TEST_F(UTypeEdges, NomogramBlocksShowTheCoefficients)
 {
-    d.condition.sectionMethod = 1;
+    d.condition.sectionMethod = kSectionNomogram;
     const std::string text = ReportText(d, r);
     EXPECT_GT(Count(text, "Text=k = "), 0);
     EXPECT_GT(Count(text, "Text=C = M / (b・d@^{2}) = "), 0);

@@ -158,7 +158,7 @@ TEST_P(LTypeValues, StabilitySummaryAndResultTablesAgreeWithTheStore)
         ASSERT_EQ(shear.size(), 7u) << m.heading;
         for (int i = 0; i < 4; ++i) {
             const LCaseIndex k = kCases[i];
-            const bool nomogram = d.condition.sectionMethod == 1;
+            const bool nomogram = d.condition.sectionMethod == kSectionNomogram;
             const double moment = nomogram ? (*m.nomogram)[k.c][k.b].moment : (*m.general)[k.c][k.b].moment;
             const double sc = nomogram ? (*m.nomogram)[k.c][k.b].concreteStress : (*m.general)[k.c][k.b].concreteStress;
             const double ss = nomogram ? (*m.nomogram)[k.c][k.b].steelStress : (*m.general)[k.c][k.b].steelStress;
@@ -196,7 +196,7 @@ TEST_P(UTypeValues, ResultTablesAndUpliftAgreeWithTheStore)
     const double scale = conv ? 100.0 : 1.0;
     const int forceDecimals = conv ? 3 : 2;
     const std::vector<std::string> lines = ReportLinesOf(d, r, GetParam());
-    const bool nomogram = d.condition.sectionMethod == 1;
+    const bool nomogram = d.condition.sectionMethod == kSectionNomogram;
     auto view = [&](UCheckPosition p, LoadCondition c) {
         return nomogram ? GeneralStressRecord{r.uNomogram[p][c].moment,
                                               r.uNomogram[p][c].shear,

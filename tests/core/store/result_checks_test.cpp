@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+// A store with one value that is not finite, wherever it sits, is not trusted; large finite values are.
+#include "core/store/result_checks.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <type_traits>
+
+#include "core/store/record_fields.h"
+
+namespace ambo {
+namespace {
+
+// Sets the double at position index (in ForEachNumber's order) to v; returns the number of doubles.
+std::size_t SetDouble(CalcResults& results, std::size_t index, double v)
+{
+    std::size_t n = 0;
+    ForEachNumber(results, [&](auto& x) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(x)>, double>) {
+            if (n == index)
+                x = v;
+            ++n;
+        }
+    });
+    return n;
+}
+
+TEST(AllResultsFinite, OneValueThatIsNotFiniteAnywhereIsFound)
+{
+    const auto results = std::make_unique<CalcResults>();
+    const std::size_t count = SetDouble(*results, std::numeric_limits<std::size_t>::max(), 0);
+    ASSERT_GT(count, 1000u);
+    EXPECT_TRUE(AllResultsFinite(*results));
+    const double kMax = std::numeric_limits<double>::max();
+    for (const std::size_t at : {std::size_t{0}, count / 2, count - 1}) {
+        for (const double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity()}) {
+            SetDouble(*results, at, bad);
+            EXPECT_FALSE(AllResultsFinite(*results)) << at << " " << bad;
+        }
+        for (const double good : {kMax, -kMax, -0.0, std::numeric_limits<double>::denorm_min()}) {
+            SetDouble(*results, at, good);
+            EXPECT_TRUE(AllResultsFinite(*results)) << at << " " << good;
+        }
+        SetDouble(*results, at, kMax);  // the largest values side by side still add up to nothing
+    }
+    EXPECT_TRUE(AllResultsFinite(*results));
+}
+
+}  // namespace
+}  // namespace ambo
