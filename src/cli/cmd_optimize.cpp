@@ -10,6 +10,7 @@
 #include "core/document/trial_calculation.h"
 #include "core/judgement/result_page.h"
 #include "core/numeric/number_text.h"
+#include "core/optimize/proposal_rows.h"
 #include "core/optimize/section_search.h"
 #include "core/platform/program_folder.h"
 
@@ -44,15 +45,6 @@ constexpr FreeName kFreeNames[] = {{"heel", SearchDimension::HeelLength},
                                    {"haunch", SearchDimension::Haunch}};
 constexpr const char* kRebarName = "rebar";
 
-struct Face {
-    const char* field;
-    const char* label;
-    RebarRecord DesignData::*bars;
-};
-constexpr Face kFaces[] = {{"rebarWall", "たて壁の鉄筋", &DesignData::rebarWall},
-                           {"rebarBaseTop", "底版(上面)の鉄筋", &DesignData::rebarBaseTop},
-                           {"rebarBaseBottom", "底版(下面)の鉄筋", &DesignData::rebarBaseBottom}};
-
 // The request as the search takes it; false with one line per fault on err.
 bool ToSearchRequest(const OptimizeRequest& r, SearchRequest& out, std::ostream& err)
 {
@@ -75,8 +67,6 @@ bool ToSearchRequest(const OptimizeRequest& r, SearchRequest& out, std::ostream&
     }
     return ok;
 }
-
-std::string Bars(const RebarRecord& r) { return "D" + std::to_string(r.diameter) + "@" + std::to_string(r.pitch); }
 
 struct Governing {
     std::string name = "-";
@@ -129,7 +119,8 @@ int RunOptimize(const OptimizeRequest& request)
         PrintDesignIssues(found.issues, std::cerr);
         return kExitBadInput;
     }
-    const Governing before = GoverningOf(TryDesign(design, *results, options).checks);
+    const std::vector<Check> currentChecks = TryDesign(design, *results, options).checks;
+    const Governing before = GoverningOf(currentChecks);
     const Governing after = GoverningOf(found.checks);
     const bool passes = found.status == SearchStatus::Found;
 
@@ -156,7 +147,7 @@ int RunOptimize(const OptimizeRequest& request)
         }
         j["dimensions"] = values;
         nlohmann::ordered_json bars = nlohmann::ordered_json::array();
-        for (const Face& f : kFaces)
+        for (const RebarFace& f : kRebarFaces)
             bars.push_back(
                 {{"field", f.field},
                  {"label", f.label},
@@ -180,24 +171,14 @@ int RunOptimize(const OptimizeRequest& request)
     ResultPage page;
     page.title = passes ? "断面の自動決定" : "断面の自動決定（最も近い案）";
     page.headers = {"項目", "現在", passes ? "提案" : "最も近い案"};
-    const auto add = [&page](const std::string& label, const std::string& current, const std::string& proposed) {
+    for (const ProposalRow& r : ProposalRows(design, currentChecks, proposal, found.checks, table)) {
         ResultRow row;
-        row.label = label;
+        row.label = r.label;
         row.cells.push_back({});
-        row.cells.back().text = current;
-        row.verdict.text = proposed;
+        row.cells.back().text = r.current;
+        row.verdict.text = r.proposed;
         page.rows.push_back(row);
-    };
-    for (SearchDimension d : DimensionsOf(design))
-        add(DimensionLabel(design, d) + "(m)", FormatC("%.3f", DimensionValue(design, d)),
-            FormatC("%.3f", DimensionValue(proposal, d)));
-    for (const Face& f : kFaces)
-        add(f.label, Bars(design.*f.bars), Bars(proposal.*f.bars));
-    add("断面積(m^2/m)", FormatC("%.4f", SectionArea(design)), FormatC("%.4f", SectionArea(proposal)));
-    add("鉄筋量(mm^2/m)", FormatC("%.1f", SteelPerMetre(design, table)),
-        FormatC("%.1f", SteelPerMetre(proposal, table)));
-    add("決定照査", before.name, after.name);
-    add("利用率", Percent(before.utilisation), Percent(after.utilisation));
+    }
     std::cout << ResultPageText(page);
     return passes ? kExitDone : kExitNothingPasses;
 }
