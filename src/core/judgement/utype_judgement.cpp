@@ -87,16 +87,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
 
 ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
 {
-    const std::string unit = IsConventional(design) ? "(kgf/cm^2)" : "(N/mm^2)";
-    ResultPage page;
-    page.title = "応力度計算";
-    page.headers = {"荷重ケース",
-                    "部位",
-                    "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
-                    "引張応力度\n" + unit + "\nσ_s          σ_sa",
-                    "せん断応力度\n" + unit + "\nτ          τ_a",
-                    "判定"};
-    page.checks = {"σc", "σs", "τ"};
+    ResultPage page = StressPageFrame(IsConventional(design));
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
         page.rows.push_back(StressRow(design, results, c, "たて壁", BarFace::Wall, WallBase, &wallShear));
