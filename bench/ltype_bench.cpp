@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     ambo::DesignData design = WallWithToeAndHeel();
     ambo::CalcOptions options;
     options.programFolder = ambo::ProgramFolder();
-    const std::string rebarPath = options.programFolder + "/" + ambo::kRebarFileName;
+    const std::string rebarPath = ambo::RebarTablePath(options.programFolder);
 
     ambo::RebarTable table;
     if (ambo::ReadRebarTable(rebarPath, table) != 0) {

@@ -60,7 +60,7 @@ int main()
 {
     const std::string folder = ambo::ProgramFolder();
     ambo::RebarTable table;
-    if (ambo::ReadRebarTable(folder + "/" + ambo::kRebarFileName, table) != 0) {
+    if (ambo::ReadRebarTable(ambo::RebarTablePath(folder), table) != 0) {
         std::fprintf(stderr, "rebar table not found in %s\n", folder.c_str());
         return 2;
     }

@@ -66,7 +66,7 @@ int main(int argc, char** argv)
     ambo::CalcOptions options;
     options.programFolder = ambo::ProgramFolder();
     ambo::RebarTable table;
-    if (ambo::ReadRebarTable(options.programFolder + "/" + ambo::kRebarFileName, table) != 0) {
+    if (ambo::ReadRebarTable(ambo::RebarTablePath(options.programFolder), table) != 0) {
         std::fprintf(stderr, "rebar table not found in %s\n", options.programFolder.c_str());
         return 2;
     }

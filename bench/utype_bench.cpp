@@ -100,7 +100,7 @@ int main(int argc, char** argv)
     const double inProcess = MedianMilliseconds(
         runs, [&] { solved &= trabex::SolveFrameText(text, output, error) == trabex::SolveStatus::Solved; });
     ambo::RebarTable table;
-    ambo::ReadRebarTable(options.programFolder + "/" + ambo::kRebarFileName, table);
+    ambo::ReadRebarTable(ambo::RebarTablePath(options.programFolder), table);
     const double withoutProcess = MedianMilliseconds(runs, [&] {
         ambo::CalculateUType(design, table, *results, errors, options, [&](const std::string& controlPath) {
             std::ifstream in(controlPath);

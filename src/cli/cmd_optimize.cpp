@@ -107,8 +107,8 @@ int RunOptimize(const OptimizeRequest& request)
     CalcOptions options;
     options.programFolder = ProgramFolder();
     RebarTable table;
-    if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, table) != 0) {
-        std::cerr << "鉄筋表を読めません: " << options.programFolder << "/" << kRebarFileName << '\n';
+    if (ReadRebarTable(RebarTablePath(options.programFolder), table) != 0) {
+        std::cerr << "鉄筋表を読めません: " << RebarTablePath(options.programFolder) << '\n';
         return kExitBadInput;
     }
     options.rebarTable = &table;

@@ -90,7 +90,7 @@ int RunSweep(const SweepRequest& request)
     options.programFolder = ProgramFolder();
     options.solveFrame = SolveFrameInProcess;
     RebarTable table;
-    if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, table) != 0) {
+    if (ReadRebarTable(RebarTablePath(options.programFolder), table) != 0) {
         CalcErrors errors;
         errors.Add(kErrorRebarFile);
         std::cerr << ErrorMessage(errors) << '\n';

@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     using namespace ambo;
-    fuzz::WriteBytes(fuzz::ProgramFolder() + "/" + kRebarFileName, fuzz::Bytes(data, size));
+    fuzz::WriteBytes(RebarTablePath(fuzz::ProgramFolder()), fuzz::Bytes(data, size));
     fuzz::CalculateAndReport(fuzz::ReferenceDesign("reference/ltype/si_01_toe_heel_basic.design.json"), {}, false);
     fuzz::CalculateAndReport(fuzz::ReferenceDesign("reference/utype/u13_conv_top_water_inertia.design.json"));
     return 0;

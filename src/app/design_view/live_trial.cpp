@@ -25,7 +25,7 @@ std::shared_ptr<const RebarTable> LiveTrial::TableOf(const QString& programFolde
     if (programFolder != tableFolder) {
         tableFolder = programFolder;
         auto read = std::make_shared<RebarTable>();
-        const std::string path = programFolder.toStdString() + "/" + kRebarFileName;
+        const std::string path = RebarTablePath(programFolder.toStdString());
         table = ReadRebarTable(path, *read) == 0 ? std::move(read) : nullptr;
     }
     return table;

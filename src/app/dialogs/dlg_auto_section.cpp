@@ -45,7 +45,7 @@ CDlgAutoSection::CDlgAutoSection(const DesignData& design, const QString& progra
 
     CalcOptions options;
     options.programFolder = programFolder.toStdString();
-    rebarsRead = ReadRebarTable(options.programFolder + "/" + kRebarFileName, rebars) == 0;
+    rebarsRead = ReadRebarTable(RebarTablePath(options.programFolder), rebars) == 0;
     if (rebarsRead) {
         options.rebarTable = &rebars;
         options.solveFrame = SolveFrameInProcess;
@@ -132,7 +132,7 @@ CDlgAutoSection::CDlgAutoSection(const DesignData& design, const QString& progra
     ShowRows(design, currentChecks);
     status->setText(rebarsRead ? QStringLiteral("変える寸法と鉄筋を選んで「探索」を押してください。")
                                : QStringLiteral("鉄筋表を読めないため探索できません: %1")
-                                     .arg(Text(options.programFolder + "/" + kRebarFileName)));
+                                     .arg(Text(RebarTablePath(options.programFolder))));
     searchButton->setEnabled(rebarsRead);
 }
 

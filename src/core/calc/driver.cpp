@@ -15,7 +15,7 @@ void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors
     errors.Clear();
 
     RebarTable read;
-    if (!options.rebarTable && ReadRebarTable(options.programFolder + "/" + kRebarFileName, read) != 0)
+    if (!options.rebarTable && ReadRebarTable(RebarTablePath(options.programFolder), read) != 0)
         errors.Add(kErrorRebarFile);
     const RebarTable& table = options.rebarTable ? *options.rebarTable : read;
 

@@ -2,6 +2,8 @@
 // The calculation driver: one run over the design, collecting error codes instead of stopping.
 #pragma once
 
+#include <string>
+
 #include "core/calc/calc_options.h"
 #include "core/design/design_data.h"
 #include "core/store/calc_errors.h"
@@ -10,6 +12,9 @@
 namespace ambo {
 
 inline constexpr const char* kRebarFileName = "使用鉄筋.dat";
+
+// Where a program folder keeps its rebar table.
+inline std::string RebarTablePath(const std::string& programFolder) { return programFolder + "/" + kRebarFileName; }
 
 // Clears the error list and sets the start marker, reads the rebar table from the program folder (code 9001
 // when missing; the run goes on with zero areas), sets forceDigits and runs the path of the wall type. A store

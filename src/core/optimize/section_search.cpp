@@ -389,8 +389,8 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
     CalcOptions options = callerOptions;
     RebarTable read;
     if (!options.rebarTable) {
-        if (ReadRebarTable(options.programFolder + "/" + kRebarFileName, read) != 0) {
-            result.issues.push_back({"", "鉄筋表を読めません: " + options.programFolder + "/" + kRebarFileName});
+        if (ReadRebarTable(RebarTablePath(options.programFolder), read) != 0) {
+            result.issues.push_back({"", "鉄筋表を読めません: " + RebarTablePath(options.programFolder)});
             return result;
         }
         options.rebarTable = &read;

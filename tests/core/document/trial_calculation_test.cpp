@@ -49,7 +49,7 @@ TEST(TrialCalculation, APreloadedTableAndInProcessFramesJudgeAsTheCommand)
         ASSERT_TRUE(command.Done()) << command.message;
 
         RebarTable table;
-        ASSERT_EQ(ReadRebarTable(folder.Path() + "/" + kRebarFileName, table), 0);
+        ASSERT_EQ(ReadRebarTable(RebarTablePath(folder.Path()), table), 0);
         CalcOptions fast;
         fast.rebarTable = &table;
         fast.solveFrame = SolveFrameInProcess;
