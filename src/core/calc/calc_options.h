@@ -22,6 +22,9 @@ struct CalcOptions {
     // When set, the rebar table of every run, read once by the caller; otherwise each run reads it from
     // programFolder.
     const RebarTable* rebarTable = nullptr;
+    // Set by a caller that clears the store before every run (a study): the records the wall type never writes
+    // are zero then, and the check for non-finite values leaves them out.
+    bool storeCleared = false;
 };
 
 }  // namespace ambo

@@ -19,17 +19,36 @@ bool PointCountsFit(const CalcResults& results)
     return true;
 }
 
-bool AllResultsFinite(const CalcResults& results)
+namespace {
+
+// Whether the members that keep(member's address) selects are finite. Without a branch per value: the store is
+// scanned after every calculation run. v × 0 is 0 for a finite v and NaN otherwise, and a NaN stays in the sum.
+template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
 {
-    // Without a branch per value: the whole store is scanned after every calculation run. v × 0 is 0 for a
-    // finite v and NaN otherwise, and a NaN stays in the sum.
     double sum = 0;
     // The visitor takes references for writers too; this one only reads.
-    ForEachNumber(const_cast<CalcResults&>(results), [&](auto& v) {
-        if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
-            sum += v * 0.0;
+    Members(const_cast<CalcResults&>(results), [&](const char*, auto& member) {
+        if (!keep(static_cast<const void*>(&member)))
+            return;
+        ForEachNumber(member, [&](auto& v) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
+                sum += v * 0.0;
+        });
     });
     return sum == 0;
+}
+
+}  // namespace
+
+bool AllResultsFinite(const CalcResults& results)
+{
+    return MembersFinite(results, [](const void*) { return true; });
+}
+
+bool LTypeResultsFinite(const CalcResults& results)
+{
+    const auto* uTypeRecords = reinterpret_cast<const char*>(&results.frameLoads);
+    return MembersFinite(results, [&](const void* member) { return static_cast<const char*>(member) < uTypeRecords; });
 }
 
 bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results) && AllResultsFinite(results); }

@@ -30,14 +30,18 @@ TEST(RunCalculation, NonFiniteResultsRaise8003AndAreCleared)
     ASSERT_FALSE(errors.Failed()) << "the design calculates cleanly";
     EXPECT_GT(results->wallGeneral[Normal][With].steelStress, 0);
 
-    // A negative pitch gives a negative steel area, and the section stresses the square root of a negative.
+    // A negative pitch gives a negative steel area, and the section stresses the square root of a negative. A
+    // study's runs on a cleared store look at fewer records, and still find it.
     design.rebarWall.pitch = -250;
-    RunCalculation(design, *results, errors, options);
-    EXPECT_EQ(errors.Codes(), std::vector<ErrorCode>{kErrorNonFiniteResult});
-    EXPECT_EQ(ErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
-    EXPECT_TRUE(AllResultsFinite(*results));
-    EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0) << "cleared";
-    EXPECT_EQ(results->forceDigits, 2);
+    for (const bool cleared : {false, true}) {
+        options.storeCleared = cleared;
+        RunCalculation(design, *results, errors, options);
+        EXPECT_EQ(errors.Codes(), std::vector<ErrorCode>{kErrorNonFiniteResult}) << cleared;
+        EXPECT_EQ(ErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
+        EXPECT_TRUE(AllResultsFinite(*results));
+        EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0) << "cleared";
+        EXPECT_EQ(results->forceDigits, 2);
+    }
 }
 
 }  // namespace
