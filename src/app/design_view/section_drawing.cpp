@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ambo::app {
 
@@ -115,7 +116,7 @@ void DrawExtension(QPainter& painter, QPointF from, QPointF to)
 }
 
 // A water surface from x0 to x1: solid for the normal level, dashed for the seismic one, with its ▽ mark and
-// its depth beside the mark.
+// its depth beside the mark; a markAt that is not a number draws the line alone.
 void DrawWaterLevel(QPainter& painter, const Mapping& m, double x0, double x1, double level, bool seismic,
                     double markAt, const QString& text)
 {
@@ -127,6 +128,10 @@ void DrawWaterLevel(QPainter& painter, const Mapping& m, double x0, double x1, d
         pen.setStyle(Qt::DashLine);
     painter.setPen(pen);
     painter.drawLine(m(x0, level), m(x1, level));
+    if (std::isnan(markAt)) {
+        painter.restore();
+        return;
+    }
     const QPointF tip = m(markAt, level);
     painter.setPen(QPen(kWaterLine, 1));
     painter.setBrush(seismic ? QBrush(Qt::white) : QBrush(kWaterLine));
@@ -348,13 +353,15 @@ void DrawUSection(QPainter& painter, const QRectF& area, const DesignData& desig
                                       {0, H}}));
     DrawGround(painter, m, -ext, B + ext, true);
 
-    // The back water on both sides: the normal depth written on the left, the seismic one on the right.
+    // The back water on both sides: the normal level marked on the left, the seismic one on the right, so that
+    // neither mark sits on the other's figure in the narrow back-fill.
+    constexpr double kNoMark = std::numeric_limits<double>::quiet_NaN();
     for (const bool right : {false, true}) {
         const double x0 = right ? B : -ext, x1 = right ? B + ext : 0;
-        DrawWaterLevel(painter, m, x0, x1, u.backWaterNormal, false, x0 + ext * 0.25,
-                       right ? QString() : Length(u.backWaterNormal));
-        DrawWaterLevel(painter, m, x0, x1, u.backWaterSeismic, true, x0 + ext * 0.6,
-                       right ? Length(u.backWaterSeismic) : QString());
+        DrawWaterLevel(painter, m, x0, x1, u.backWaterNormal, false, right ? kNoMark : x0 + ext * 0.25,
+                       Length(u.backWaterNormal));
+        DrawWaterLevel(painter, m, x0, x1, u.backWaterSeismic, true, right ? x0 + ext * 0.25 : kNoMark,
+                       Length(u.backWaterSeismic));
     }
     DrawWaterLevel(painter, m, t, B - t, u.innerWaterNormal > 0 ? inner : 0, false, t + (B - 2 * t) * 0.15,
                    Length(u.innerWaterNormal));

@@ -95,7 +95,7 @@ void FillSoilTable(const LInputs& in, double length, double xCentre, double hw, 
     s.y[AboveWater] =
         R3(SafeDiv(s.y[Whole] * s.volume[Whole] - s.y[BelowWater] * s.volume[BelowWater], s.volume[AboveWater]));
     s.weight[AboveWater] = RoundTo(in.gammaS * s.volume[AboveWater], t);
-    for (int i = 0; i < Sum; ++i) {
+    for (int i = 0; i < SoilWeightTable::Sum; ++i) {
         s.volumeX[i] = RoundTo(s.x[i] * s.volume[i], t);
         s.volumeY[i] = RoundTo(s.volume[i] * s.y[i], t);
         s.weightX[i] = RoundTo(s.weight[i] * s.x[i], t);
@@ -159,7 +159,7 @@ void BodyWeight(const LInputs& in, BodyWeightTable& w)
     w.weight[BaseSlab] = RoundTo(in.gammaC * w.area[BaseSlab], t);
     w.x[BaseSlab] = R3(in.B / 2);
     w.y[BaseSlab] = R3(in.C / 2);
-    for (int i = 0; i < Total; ++i) {
+    for (int i = 0; i < BodyWeightTable::Total; ++i) {
         w.weightX[i] = RoundTo(w.weight[i] * w.x[i], t);
         w.weightY[i] = RoundTo(w.y[i] * w.weight[i], t);
     }
@@ -203,7 +203,7 @@ void SelfWeights(const LInputs& in, CalcResults& r)
                 w.x[BackfillBelowWater] = soil.x[SoilWeightTable::BelowWater];
                 w.y[BackfillBelowWater] = soil.y[SoilWeightTable::BelowWater];
             }
-            for (int i = 0; i < Total; ++i) {
+            for (int i = 0; i < WeightTable::Total; ++i) {
                 w.weightX[i] = RoundTo(w.x[i] * w.weight[i], t);
                 w.inertia[i] = RoundTo(in.Factor(c) * w.weight[i], t);
                 w.inertiaY[i] = RoundTo(w.inertia[i] * w.y[i], t);

@@ -98,18 +98,7 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
 
 ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
-    ResultPage page;
-    if (detail == PageDetail::Full) {
-        const std::string unit = IsConventional(design) ? "(kgf/cm^2)" : "(N/mm^2)";
-        page.title = "応力度計算";
-        page.headers = {"荷重ケース",
-                        "部位",
-                        "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
-                        "引張応力度\n" + unit + "\nσ_s          σ_sa",
-                        "せん断応力度\n" + unit + "\nτ          τ_a",
-                        "判定"};
-        page.checks = {"σc", "σs", "τ"};
-    }
+    ResultPage page = detail == PageDetail::Full ? StressPageFrame(IsConventional(design)) : ResultPage{};
     const bool hasToe = HasToe(design.lShape);
     const bool hasHeel = HasHeel(design.lShape);
     page.rows.reserve(std::size(kLoadCases) * kMembers);

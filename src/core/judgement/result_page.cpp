@@ -109,6 +109,21 @@ ResultCell Verdict(const std::vector<ResultCell>& cells)
     return verdict;
 }
 
+ResultPage StressPageFrame(bool conventional)
+{
+    const std::string unit = conventional ? "(kgf/cm^2)" : "(N/mm^2)";
+    ResultPage page;
+    page.title = "応力度計算";
+    page.headers = {"荷重ケース",
+                    "部位",
+                    "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
+                    "引張応力度\n" + unit + "\nσ_s          σ_sa",
+                    "せん断応力度\n" + unit + "\nτ          τ_a",
+                    "判定"};
+    page.checks = {"σc", "σs", "τ"};
+    return page;
+}
+
 std::string ResultPageText(const ResultPage& page)
 {
     const bool grouped =

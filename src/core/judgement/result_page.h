@@ -60,6 +60,9 @@ ResultCell FailedTextCell(const std::string& text);
 // "OK" when no cell failed, else "OUT".
 ResultCell Verdict(const std::vector<ResultCell>& cells);
 
+// "応力度計算" with its headers and check names, without rows: the stress page of either wall type.
+ResultPage StressPageFrame(bool conventional);
+
 // A page as a plain-text table: header lines, then one line per row; failed cells carry a trailing "*".
 std::string ResultPageText(const ResultPage& page);
 

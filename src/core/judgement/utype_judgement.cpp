@@ -103,18 +103,7 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results, PageDe
 ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
     const bool full = detail == PageDetail::Full;
-    ResultPage page;
-    if (full) {
-        const std::string unit = IsConventional(design) ? "(kgf/cm^2)" : "(N/mm^2)";
-        page.title = "応力度計算";
-        page.headers = {"荷重ケース",
-                        "部位",
-                        "圧縮応力度\n" + unit + "\nσ_c          σ_ca",
-                        "引張応力度\n" + unit + "\nσ_s          σ_sa",
-                        "せん断応力度\n" + unit + "\nτ          τ_a",
-                        "判定"};
-        page.checks = {"σc", "σs", "τ"};
-    }
+    ResultPage page = full ? StressPageFrame(IsConventional(design)) : ResultPage{};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
         page.rows.push_back(

@@ -51,7 +51,7 @@ void WriteWallForceTable(ReportLines& w, const LCase& k, const SectionForceTable
     BeginForceTable(w, 8);
     using enum SectionForceTable::Row;
     const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧", "土圧", "その他の荷重", "合　　計"};
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < SectionForceTable::kRows; ++i) {
         const bool water = i == BackWater || i == FrontWater;
         const bool noVertical = water;
         const bool noHorizontal = (water && !k.withWater()) || (i == SelfWeight && !k.seismic());
@@ -529,7 +529,7 @@ void WriteSlabForceTable(ReportLines& w, const LCase& k, Kind kind, const SlabFo
     f.SetCell(3, 1, "V@_{i}･x@_{i}(" + w.u.moment.text + ")", AlignCentre);
     using enum SlabForceTable::Row;
     const char* labels[kRows] = {"自重", "揚圧力", "土圧", "地表面載荷荷重", "地盤反力", "合　　計"};
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < SlabForceTable::kRows; ++i) {
         const bool dash = (i == Uplift && !k.withWater()) || (!IsHeel(kind) && (i == EarthPressure || i == Surcharge));
         const int row = i + 2;
         f.SetCell(0, row, labels[i], i == Total ? AlignCentre : AlignLeft);

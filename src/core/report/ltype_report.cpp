@@ -152,7 +152,7 @@ void WriteToeForceTable(ReportLines& w, const LCase& k, const LoadSummary& s)
     using enum LoadSummary::Row;
     const char* labels[kRows] = {"自重/地震時慣性力", "背面水圧", "前面水圧",     "揚圧力",
                                  "地表面載荷荷重",    "土圧",     "その他の荷重", "合　　計"};
-    for (int i = 0; i < kRows; ++i) {
+    for (int i = 0; i < LoadSummary::kRows; ++i) {
         const bool water = i == BackWater || i == FrontWater || i == Uplift;
         const bool noWater = water && !k.withWater();
         const bool noVertical = noWater || i == BackWater || i == FrontWater;
