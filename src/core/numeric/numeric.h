@@ -51,12 +51,12 @@ inline double RoundTo(double x, int n)
     const bool cached = n >= 0 && n < detail::RoundingPowers::kCount;
     const double scale = cached ? detail::kRoundingPowers.ten[n] : std::pow(10.0, n);
     const double step = cached ? detail::kRoundingPowers.tenth[n] : std::pow(0.1, n);
-    const double s = x >= 0 ? 1.0 : -1.0;
+    // Sign and rounding up as arithmetic, not branches: whether a value rounds up is a coin toss the processor
+    // would mispredict. f + 0 is f, and 2 × 1 - 1 and 2 × 0 - 1 are 1 and -1 exactly.
+    const double s = 2.0 * static_cast<double>(x >= 0) - 1.0;
     const double t = std::fabs(x) * scale;
-    double f = detail::FloorOfPositive(t);
-    if (t - f >= 0.4999999999)
-        f += 1;
-    return f * s * step;
+    const double f = detail::FloorOfPositive(t);
+    return (f + static_cast<double>(t - f >= 0.4999999999)) * s * step;
 }
 // Multiple of 10^n: mode 0 ceiling, 1 floor, otherwise nearest (with a 1e-9 nudge upwards).
 double RoundStep(double v, int n, int mode);

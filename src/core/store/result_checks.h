@@ -17,6 +17,8 @@ bool AllResultsFinite(const CalcResults& results);
 bool LTypeResultsFinite(const CalcResults& results);
 // Both of the above: a store from a file or another program may be shown and reported.
 bool ResultsTrusted(const CalcResults& results);
+// Zero the records an L-type run writes (those LTypeResultsFinite looks at); forceDigits stays.
+void ClearLTypeResults(CalcResults& results);
 // Zero every record of the store; forceDigits stays.
 void ClearResults(CalcResults& results);
 

@@ -17,6 +17,7 @@
 #include "core/document/trial_calculation.h"
 #include "core/numeric/number_text.h"
 #include "core/store/record_fields.h"
+#include "core/store/result_checks.h"
 
 namespace ambo {
 namespace {
@@ -152,7 +153,7 @@ class RowWriter {
 public:
     RowWriter(const DesignSweep& sweep, const CalcOptions& options)
         : sweep_(sweep), options_(Cleared(options)), results_(std::make_unique<CalcResults>()),
-          cleared_(std::make_unique<CalcResults>()), limits_(sweep.columns.size())
+          cleared_(std::make_unique<CalcResults>()), uType_(IsUType(sweep.base)), limits_(sweep.columns.size())
     {
     }
 
@@ -163,8 +164,12 @@ public:
             out += ',';
         }
 
-        // Every design starts from an empty store, so that no row depends on which worker ran it before.
-        *results_ = *cleared_;
+        // Every design starts from an empty store, so that no row depends on which worker ran it before. An
+        // L-type run writes no U-type record: those stay as the worker's first store left them, zero.
+        if (uType_)
+            *results_ = *cleared_;
+        else
+            ClearLTypeResults(*results_);
         const Trial trial = TryDesign(sweep_.DesignAt(row), *results_, options_, PageDetail::ValuesOnly);
         // The checks come without names: each is matched to its column by its key.
         const Check* governing = GoverningCheck(trial.checks);
@@ -222,6 +227,7 @@ private:
     const CalcOptions options_;  // with storeCleared: each design's store is cleared before its run
     std::unique_ptr<CalcResults> results_;
     const std::unique_ptr<const CalcResults> cleared_;
+    const bool uType_;  // the wall type is the base design's: a sweep cannot vary it
     std::vector<Limit> limits_;
 };
 
