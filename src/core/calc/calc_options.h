@@ -22,8 +22,8 @@ struct CalcOptions {
     // When set, the rebar table of every run, read once by the caller; otherwise each run reads it from
     // programFolder.
     const RebarTable* rebarTable = nullptr;
-    // Set by a caller that clears the store before every run (a study): the records the wall type never writes
-    // are zero then, and the check for non-finite values leaves them out.
+    // Set by a caller whose store holds zeros in every record the wall type never writes (a study that clears
+    // its store before each run): the check for non-finite values leaves those records out.
     bool storeCleared = false;
 };
 

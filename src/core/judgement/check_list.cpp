@@ -51,7 +51,7 @@ std::vector<Check> CheckList(const DesignData& design, const CalcResults& result
                 check.utilisation = cell.utilisation;
                 check.passes = !cell.failed;
                 check.bars = row.bars;
-                check.key = static_cast<int>(p << 16) | row.key << 4 | static_cast<int>(i);
+                check.key = static_cast<int>(p << 16) | (row.key << 4) | static_cast<int>(i);
                 if (full) {
                     check.page = page.title;
                     check.name = Joined({&member, &page.checks[i], &loadCase});
