@@ -22,6 +22,9 @@ struct CalcOptions {
     // When set, the rebar table of every run, read once by the caller; otherwise each run reads it from
     // programFolder.
     const RebarTable* rebarTable = nullptr;
+    // Set by a caller whose store holds zeros in every record the wall type never writes (a study that clears
+    // its store before each run): the check for non-finite values leaves those records out.
+    bool storeCleared = false;
 };
 
 }  // namespace ambo

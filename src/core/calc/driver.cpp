@@ -28,7 +28,9 @@ void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors
 
     // Nothing downstream may show, judge or save a NaN or an infinity: such a store is not kept at all, so that
     // no stale record of it can reach a later run's pages.
-    if (!AllResultsFinite(results)) {
+    const bool finite =
+        options.storeCleared && !IsUType(design) ? LTypeResultsFinite(results) : AllResultsFinite(results);
+    if (!finite) {
         errors.Add(kErrorNonFiniteResult);
         ClearResults(results);
     }

@@ -14,7 +14,7 @@ bool Trial::Passes() const
     return Done() && std::all_of(checks.begin(), checks.end(), [](const Check& c) { return c.passes; });
 }
 
-Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options)
+Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options, PageDetail detail)
 {
     Trial trial;
     if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
@@ -29,7 +29,7 @@ Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& opti
         trial.message = ErrorMessage(errors);
         return trial;
     }
-    trial.checks = CheckList(design, results);
+    trial.checks = CheckList(design, results, detail);
     return trial;
 }
 

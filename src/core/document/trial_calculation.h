@@ -22,7 +22,9 @@ struct Trial {
 };
 
 // Calculates a copy of the design as the calculate command would (the same refusals, the same run, the same
-// verdicts) into results, without touching the document or the process-wide stores.
-Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options);
+// verdicts) into results, without touching the document or the process-wide stores. With PageDetail::ValuesOnly
+// the checks carry their keys instead of their names (CheckList).
+Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options,
+                PageDetail detail = PageDetail::Full);
 
 }  // namespace ambo

@@ -29,20 +29,36 @@ std::string Joined(std::initializer_list<const std::string*> parts)
 
 }  // namespace
 
-std::vector<Check> CheckList(const DesignData& design, const CalcResults& results)
+std::vector<Check> CheckList(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
+    const bool full = detail == PageDetail::Full;
+    const std::vector<ResultPage> pages = ResultPages(design, results, detail);
     std::vector<Check> checks;
-    for (const ResultPage& page : ResultPages(design, results)) {
+    checks.reserve(48);
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        const ResultPage& page = pages[p];
         for (const ResultRow& row : page.rows) {
             // A grouped page groups by case and labels the member; an ungrouped one labels the case.
             const std::string& member = row.group.empty() ? row.group : row.label;
             const std::string& loadCase = row.group.empty() ? row.label : row.group;
-            for (std::size_t i = 0; i < row.cells.size() && i < page.checks.size(); ++i) {
+            for (std::size_t i = 0; i < row.cells.size() && (!full || i < page.checks.size()); ++i) {
                 const ResultCell& cell = row.cells[i];
                 if (!cell.check)
                     continue;
-                checks.push_back({page.title, Joined({&member, &page.checks[i], &loadCase}), cell.value, cell.limit,
-                                  cell.utilisation, !cell.failed, row.bars, row.group, row.label, page.checks[i]});
+                Check& check = checks.emplace_back();
+                check.value = cell.value;
+                check.limit = cell.limit;
+                check.utilisation = cell.utilisation;
+                check.passes = !cell.failed;
+                check.bars = row.bars;
+                check.key = static_cast<int>(p << 16) | (row.key << 4) | static_cast<int>(i);
+                if (full) {
+                    check.page = page.title;
+                    check.name = Joined({&member, &page.checks[i], &loadCase});
+                    check.group = row.group;
+                    check.label = row.label;
+                    check.column = page.checks[i];
+                }
             }
         }
     }

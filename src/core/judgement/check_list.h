@@ -24,10 +24,15 @@ struct Check {
     std::string group;
     std::string label;
     std::string column;
+    // The same for the same check of every design of a wall type, with or without the names: the page's place,
+    // its row's key (ResultRow) and the cell column.
+    int key = 0;
 };
 
-// The checks of the result dialog's pages in their order; cells that check nothing are left out.
-std::vector<Check> CheckList(const DesignData& design, const CalcResults& results);
+// The checks of the result dialog's pages in their order; cells that check nothing are left out. With
+// PageDetail::ValuesOnly the checks have no page, name, group, label or column texts, only their key.
+std::vector<Check> CheckList(const DesignData& design, const CalcResults& results,
+                             PageDetail detail = PageDetail::Full);
 
 // Every check that CheckList can give for a design of this wall type, in page order: each design's list is a
 // subsequence of it, so that studies over many designs have one set of columns.

@@ -3,6 +3,7 @@
 #include "core/judgement/ltype_judgement.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/calc/wall_rules.h"
 #include "core/judgement/verdicts.h"
@@ -28,74 +29,92 @@ double ShownSlabShear(const ShearCheckRecord& check, double rootShear)
     return check.shearStress < 0 ? rootShear : check.shearStress;
 }
 
-ResultRow MemberRow(const DesignData& design, const LoadCase& c, const char* member, BarFace bars, Stresses s)
+// The members in row order; a row's key is its case's index times their count plus the member's.
+enum Member { WallMember, HeelMember, ToeMember, kMembers };
+constexpr const char* kMemberLabels[kMembers] = {"たて壁", "かかと版", "つま先版"};
+constexpr BarFace kMemberBars[kMembers] = {BarFace::Wall, BarFace::BaseTop, BarFace::BaseBottom};
+
+ResultRow MemberRow(const DesignData& design, int caseIndex, Member member, Stresses s, PageDetail detail)
 {
+    const LoadCase& c = kLoadCases[caseIndex];
     const bool conventional = IsConventional(design);
     const double scale = conventional ? 100 : 1;
     const AllowRecord& allow = Allowables(design, c.condition);
     const int steelWidth = conventional ? 6 : 5;
     ResultRow row;
-    row.group = LoadCaseLabel(c);
-    row.label = member;
-    row.bars = bars;
+    row.key = caseIndex * kMembers + member;
+    if (detail == PageDetail::Full) {
+        row.group = LoadCaseLabel(c);
+        row.label = kMemberLabels[member];
+    }
+    row.bars = kMemberBars[member];
     const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
-    row.cells.push_back(
-        UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1}, StressPasses(concrete, allow.allowCompression)));
+    row.cells.reserve(3);
+    row.cells.push_back(UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1},
+                                       StressPasses(concrete, allow.allowCompression), detail));
     row.cells.push_back(UpperLimitCell(steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
-                                       StressPasses(steel, allow.allowTension)));
-    row.cells.push_back(UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear)));
+                                       StressPasses(steel, allow.allowTension), detail));
+    row.cells.push_back(
+        UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear), detail));
     row.verdict = Verdict(row.cells);
     return row;
 }
 
 }  // namespace
 
-ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results)
+ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
     ResultPage page;
-    page.title = "安定計算";
-    page.headers = {"荷重ケース", "転倒(m)\n|e|          e_a", "滑動   \nF_s          F_s_a",
-                    IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a",
-                    "判定"};
-    page.checks = {"転倒 |e|", "滑動 F_s", "地盤反力 q"};
+    if (detail == PageDetail::Full) {
+        page.title = "安定計算";
+        page.headers = {
+            "荷重ケース", "転倒(m)\n|e|          e_a", "滑動   \nF_s          F_s_a",
+            IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a", "判定"};
+        page.checks = {"転倒 |e|", "滑動 F_s", "地盤反力 q"};
+    }
     const double baseWidth = design.lShape.baseWidth;
-    for (const LoadCase& c : kLoadCases) {
+    page.rows.reserve(std::size(kLoadCases));
+    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
+        const LoadCase& c = kLoadCases[i];
         const StabilityResult& s = results.stability[c.condition][c.buoyancy];
         const double requiredFs = RequiredSlidingFactor(design, c);
         const double qa = AllowableBearing(design, c.condition);
         const double q = GoverningBaseReaction(s);
-        ResultRow row;
-        row.label = LoadCaseLabel(c);
-        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea)));
-        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs)));
+        ResultRow& row = page.rows.emplace_back();
+        row.key = i;
+        if (detail == PageDetail::Full)
+            row.label = LoadCaseLabel(c);
+        row.cells.reserve(3);
+        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea), detail));
+        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs), detail));
         if (ResultantWithinBase(s.d, baseWidth))
-            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth)));
+            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth), detail));
         else
             row.cells.push_back(FailedTextCell(kResultantOutsideBase));
         row.verdict = Verdict(row.cells);
-        page.rows.push_back(row);
     }
     return page;
 }
 
-ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results)
+ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
-    ResultPage page = StressPageFrame(IsConventional(design));
+    ResultPage page = detail == PageDetail::Full ? StressPageFrame(IsConventional(design)) : ResultPage{};
     const bool hasToe = HasToe(design.lShape);
     const bool hasHeel = HasHeel(design.lShape);
-    for (const LoadCase& c : kLoadCases) {
-        const int k = c.condition, b = c.buoyancy;
-        page.rows.push_back(MemberRow(design, c, "たて壁", BarFace::Wall,
-                                      Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b])));
+    page.rows.reserve(std::size(kLoadCases) * kMembers);
+    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
+        const int k = kLoadCases[i].condition, b = kLoadCases[i].buoyancy;
+        page.rows.push_back(MemberRow(design, i, WallMember,
+                                      Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b]), detail));
         if (hasHeel) {
             Stresses s = Shown(design, results.heelNomogram[k][b], results.heelGeneral[k][b]);
             s.shear = ShownSlabShear(results.heelShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, c, "かかと版", BarFace::BaseTop, s));
+            page.rows.push_back(MemberRow(design, i, HeelMember, s, detail));
         }
         if (hasToe || !hasHeel) {
             Stresses s = Shown(design, results.toeNomogram[k][b], results.toeGeneral[k][b]);
             s.shear = ShownSlabShear(results.toeShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, c, "つま先版", BarFace::BaseBottom, s));
+            page.rows.push_back(MemberRow(design, i, ToeMember, s, detail));
         }
     }
     return page;

@@ -9,8 +9,9 @@
 namespace ambo {
 
 // "安定計算": overturning, sliding and bearing for the four cases, each row with its verdict.
-ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results);
+ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results,
+                              PageDetail detail = PageDetail::Full);
 // "応力度計算": σc, σs and τ of the wall and of the heel and toe where the wall has them, for the four cases.
-ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results);
+ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail = PageDetail::Full);
 
 }  // namespace ambo

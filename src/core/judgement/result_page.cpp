@@ -28,7 +28,8 @@ double LowerUtilisation(double value, double limit)
     return std::isfinite(u) ? std::max(u, 0.0) : kInfinite;
 }
 
-ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign, double utilisation)
+ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign, double utilisation,
+                PageDetail detail)
 {
     ResultCell cell;
     cell.value = value;
@@ -36,8 +37,9 @@ ResultCell Cell(double value, double limit, CellFormat format, bool failed, cons
     cell.utilisation = utilisation;
     cell.check = true;
     cell.failed = failed;
-    cell.text = FormatC("%*.*f", format.valueWidth, format.valuePrecision, value) + sign +
-                FormatC("%*.*f", format.limitWidth, format.limitPrecision, limit);
+    if (detail == PageDetail::Full)
+        cell.text = FormatC("%*.*f", format.valueWidth, format.valuePrecision, value) + sign +
+                    FormatC("%*.*f", format.limitWidth, format.limitPrecision, limit);
     return cell;
 }
 
@@ -79,14 +81,14 @@ std::vector<std::string> Lines(const std::string& text)
 
 }  // namespace
 
-ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes)
+ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes, PageDetail detail)
 {
-    return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit));
+    return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit), detail);
 }
 
-ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes)
+ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes, PageDetail detail)
 {
-    return Cell(value, limit, format, !passes, passes ? " > " : " < ", LowerUtilisation(value, limit));
+    return Cell(value, limit, format, !passes, passes ? " > " : " < ", LowerUtilisation(value, limit), detail);
 }
 
 ResultCell FailedTextCell(const std::string& text)

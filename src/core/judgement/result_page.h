@@ -22,6 +22,9 @@ struct ResultCell {
 enum class BarFace { None, Wall, BaseTop, BaseBottom };
 
 struct ResultRow {
+    // The row's place among every row its page can have, the same for every design; it tells the checks of one
+    // design from another's without their names.
+    int key = 0;
     std::string group;  // the merged first column of a row group; empty when the page has no groups
     std::string label;
     std::vector<ResultCell> cells;
@@ -36,16 +39,22 @@ struct ResultPage {
     std::vector<ResultRow> rows;
 };
 
+// What a page builder fills in: everything the result dialog shows, or only the values, limits, utilisations
+// and verdicts of the cells (no title, headers, labels or cell texts) for studies that run many designs.
+enum class PageDetail { Full, ValuesOnly };
+
 // How a value and its limit are printed ("%width.precisionlf").
 struct CellFormat {
     int valueWidth, valuePrecision, limitWidth, limitPrecision;
 };
 // A value that must not exceed its limit, with the verdict of its check (verdicts.h): "v < limit", or
 // "v > limit" and failed (red) when the check fails.
-ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes);
+ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes,
+                          PageDetail detail = PageDetail::Full);
 // A value that must reach its limit, with the verdict of its check: "v > limit", or "v < limit" and failed
 // (red) when the check fails.
-ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes);
+ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes,
+                          PageDetail detail = PageDetail::Full);
 // A check that failed with a text instead of a value.
 ResultCell FailedTextCell(const std::string& text);
 // "OK" when no cell failed, else "OUT".

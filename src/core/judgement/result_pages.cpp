@@ -7,17 +7,17 @@
 
 namespace ambo {
 
-std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results)
+std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
     // Moved in, not copied from an initializer list: the pages are built for every trial of a study.
     std::vector<ResultPage> pages;
     pages.reserve(2);
     if (IsUType(design)) {
-        pages.push_back(UTypeUpliftPage(design, results));
-        pages.push_back(UTypeStressPage(design, results));
+        pages.push_back(UTypeUpliftPage(design, results, detail));
+        pages.push_back(UTypeStressPage(design, results, detail));
     } else {
-        pages.push_back(LTypeStabilityPage(design, results));
-        pages.push_back(LTypeStressPage(design, results));
+        pages.push_back(LTypeStabilityPage(design, results, detail));
+        pages.push_back(LTypeStressPage(design, results, detail));
     }
     return pages;
 }

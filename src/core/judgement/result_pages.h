@@ -10,6 +10,7 @@
 
 namespace ambo {
 
-std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results);
+std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults& results,
+                                    PageDetail detail = PageDetail::Full);
 
 }  // namespace ambo

@@ -34,24 +34,32 @@ Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosit
     return {r.concreteStress, r.steelStress, r.shearStress};
 }
 
-ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, const char* label,
-                    BarFace bars, UCheckPosition bending, const UCheckPosition* shear)
+// The rows of a condition in page order; a row's key is its condition times their count plus the row's.
+constexpr int WallRow = 0, SlabEndRow = 1, SlabCentreRow = 2, kRows = 3;
+
+ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, int place, const char* label,
+                    BarFace bars, UCheckPosition bending, const UCheckPosition* shear, PageDetail detail)
 {
     const AllowRecord& allow = Allowables(design, c);
     const bool centre = bending == SlabCentre;
     const int steelWidth = centre && IsConventional(design) ? 6 : 5;
     const Stresses s = Shown(design, results, bending, c);
     ResultRow row;
-    row.group = ConditionLabel(c);
-    row.label = label;
+    row.key = c * kRows + place;
+    if (detail == PageDetail::Full) {
+        row.group = ConditionLabel(c);
+        row.label = label;
+    }
     row.bars = bars;
+    row.cells.reserve(3);
     row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, {4, 1, 4, 1},
-                                       StressPasses(s.concrete, allow.allowCompression)));
+                                       StressPasses(s.concrete, allow.allowCompression), detail));
     row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
-                                       StressPasses(s.steel, allow.allowTension)));
+                                       StressPasses(s.steel, allow.allowTension), detail));
     if (shear) {
         const double tau = Shown(design, results, *shear, c).shear;
-        row.cells.push_back(UpperLimitCell(tau, allow.allowShear, {4, 2, 4, 2}, ShearPasses(tau, allow.allowShear)));
+        row.cells.push_back(
+            UpperLimitCell(tau, allow.allowShear, {4, 2, 4, 2}, ShearPasses(tau, allow.allowShear), detail));
     } else {
         row.cells.push_back(TextCell("-"));
     }
@@ -61,22 +69,29 @@ ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCo
 
 }  // namespace
 
-ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
+ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results, PageDetail detail)
 {
+    const bool full = detail == PageDetail::Full;
     ResultPage page;
-    page.title = "浮き上がり計算";
-    page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
-    page.checks = {"浮き上がり F_s"};
+    if (full) {
+        page.title = "浮き上がり計算";
+        page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
+        page.checks = {"浮き上がり F_s"};
+    }
     for (LoadCondition c : kConditions) {
         const UpliftCheckRecord& u = results.uUplift[c];
         ResultRow row;
-        row.label = ConditionLabel(c);
+        row.key = c;
+        if (full)
+            row.label = ConditionLabel(c);
         ResultCell cell;
         if (!(u.U > 0)) {
-            cell.text = "外水位なし";
+            if (full)
+                cell.text = "外水位なし";
         } else {
-            cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs));
-            cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < 4/3" : " > 4/3");
+            cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs), detail);
+            if (full)
+                cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < 4/3" : " > 4/3");
         }
         row.cells.push_back(cell);
         row.verdict = Verdict(row.cells);
@@ -85,22 +100,28 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results)
     return page;
 }
 
-ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results)
+ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
-    ResultPage page = StressPageFrame(IsConventional(design));
+    const bool full = detail == PageDetail::Full;
+    ResultPage page = full ? StressPageFrame(IsConventional(design)) : ResultPage{};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
     for (LoadCondition c : kConditions) {
-        page.rows.push_back(StressRow(design, results, c, "たて壁", BarFace::Wall, WallBase, &wallShear));
-        page.rows.push_back(StressRow(design, results, c, "底版端部", BarFace::BaseBottom, SlabEnd, &slabShear));
+        page.rows.push_back(
+            StressRow(design, results, c, WallRow, "たて壁", BarFace::Wall, WallBase, &wallShear, detail));
+        page.rows.push_back(
+            StressRow(design, results, c, SlabEndRow, "底版端部", BarFace::BaseBottom, SlabEnd, &slabShear, detail));
         if (SlabCentreChecked(design, results, c)) {
             const bool top = &SlabCentreBar(design, results, c) == &design.rebarBaseTop;
-            page.rows.push_back(StressRow(design, results, c, "底版中央", top ? BarFace::BaseTop : BarFace::BaseBottom,
-                                          SlabCentre, nullptr));
+            page.rows.push_back(StressRow(design, results, c, SlabCentreRow, "底版中央",
+                                          top ? BarFace::BaseTop : BarFace::BaseBottom, SlabCentre, nullptr, detail));
             continue;
         }
         ResultRow row;
-        row.group = ConditionLabel(c);
-        row.label = "底版中央";
+        row.key = c * kRows + SlabCentreRow;
+        if (full) {
+            row.group = ConditionLabel(c);
+            row.label = "底版中央";
+        }
         row.cells.assign(3, TextCell("-"));
         row.verdict = TextCell("-");
         page.rows.push_back(row);

@@ -9,9 +9,9 @@
 namespace ambo {
 
 // "浮き上がり計算": the uplift safety factor against 4/3 in the normal and the seismic condition.
-ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results);
+ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results, PageDetail detail = PageDetail::Full);
 // "応力度計算": σc, σs and τ of the wall, the slab end and the slab centre in both conditions. A slab centre
 // left out (SlabCentreChecked) shows "-" throughout and checks nothing.
-ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results);
+ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail = PageDetail::Full);
 
 }  // namespace ambo

@@ -22,59 +22,33 @@ int IsGreaterOrEqual(double a, double b) { return IsGreater(a, b) || IsEqual(a, 
 int IsLessOrEqual(double a, double b) { return IsLess(a, b) || IsEqual(a, b); }
 int IsBetween(double low, double v, double high) { return IsGreaterOrEqual(v, low) && IsLessOrEqual(v, high); }
 
-namespace {
+namespace detail {
 
-// The powers RoundTo needs, taken from std::pow once at start-up: bit for bit the values a direct call gives,
-// without its cost (or a guard of a local static) on every rounding of a calculation run.
-struct RoundingPowers {
-    static constexpr int kCount = 16;
-    double ten[kCount], tenth[kCount];
-    double tenToMinus[kCount];  // 10^-n, as std::pow(10.0, -n) gives it (not the same as 0.1^n)
-    RoundingPowers()
-    {
-        for (int n = 0; n < kCount; ++n) {
-            ten[n] = std::pow(10.0, n);
-            tenth[n] = std::pow(0.1, n);
-            tenToMinus[n] = std::pow(10.0, -n);
-        }
+RoundingPowers::RoundingPowers()
+{
+    for (int n = 0; n < kCount; ++n) {
+        ten[n] = std::pow(10.0, n);
+        tenth[n] = std::pow(0.1, n);
+        tenToMinus[n] = std::pow(10.0, -n);
     }
-    double TenTo(int n) const
-    {
-        if (n >= 0 && n < kCount)
-            return ten[n];
-        if (n < 0 && n > -kCount)
-            return tenToMinus[-n];
-        return std::pow(10.0, n);
-    }
-};
+}
+
+double RoundingPowers::TenTo(int n) const
+{
+    if (n >= 0 && n < kCount)
+        return ten[n];
+    if (n < 0 && n > -kCount)
+        return tenToMinus[-n];
+    return std::pow(10.0, n);
+}
 
 const RoundingPowers kRoundingPowers;
 
-// std::floor of a value that is not negative, as a conversion instead of a library call: below 2^52 the
-// truncation is the floor, and from there on every double is whole already (NaN and infinity stay as they are).
-double FloorOfPositive(double t)
-{
-    return t < 4503599627370496.0 ? static_cast<double>(static_cast<std::int64_t>(t)) : t;
-}
-
-}  // namespace
-
-double RoundTo(double x, int n)
-{
-    const bool cached = n >= 0 && n < RoundingPowers::kCount;
-    const double scale = cached ? kRoundingPowers.ten[n] : std::pow(10.0, n);
-    const double step = cached ? kRoundingPowers.tenth[n] : std::pow(0.1, n);
-    const double s = x >= 0 ? 1.0 : -1.0;
-    const double t = std::fabs(x) * scale;
-    double f = FloorOfPositive(t);
-    if (t - f >= 0.4999999999)
-        f += 1;
-    return f * s * step;
-}
+}  // namespace detail
 
 double RoundStep(double v, int n, int mode)
 {
-    const double p = kRoundingPowers.TenTo(n);
+    const double p = detail::kRoundingPowers.TenTo(n);
     switch (mode) {
     case 0: return std::ceil(v / p) * p;
     case 1: return std::floor(v / p) * p;
@@ -82,7 +56,6 @@ double RoundStep(double v, int n, int mode)
     }
 }
 
-double SafeDiv(double a, double b) { return std::fabs(b) >= 1e-10 ? a / b : 0.0; }
 double TrapezoidArm(double a, double b, double c) { return SafeDiv((2 * b + a) * c, 3 * (a + b)); }
 double TrapezoidArea(double a, double b, double c) { return (a + b) * c / 2; }
 

@@ -5,6 +5,8 @@
 #include "core/store/record_fields.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <memory>
 #include <type_traits>
 
@@ -19,20 +21,58 @@ bool PointCountsFit(const CalcResults& results)
     return true;
 }
 
+namespace {
+
+// The records an L-type run writes: all that come before the U-type frame's.
+bool IsLTypeRecord(const CalcResults& results, const void* member)
+{
+    return static_cast<const char*>(member) < reinterpret_cast<const char*>(&results.frameLoads);
+}
+
+// Whether the members that keep(member's address) selects are finite. Without a branch per value, and without
+// a chain of additions: the store is scanned after every calculation run. A double is not finite when all its
+// exponent bits are set.
+template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
+{
+    constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000;
+    bool nonFinite = false;
+    // The visitor takes references for writers too; this one only reads.
+    Members(const_cast<CalcResults&>(results), [&](const char*, auto& member) {
+        if (!keep(static_cast<const void*>(&member)))
+            return;
+        ForEachNumber(member, [&](auto& v) {
+            if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>) {
+                std::uint64_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                nonFinite |= (bits & kExponent) == kExponent;
+            }
+        });
+    });
+    return !nonFinite;
+}
+
+}  // namespace
+
 bool AllResultsFinite(const CalcResults& results)
 {
-    // Without a branch per value: the whole store is scanned after every calculation run. v × 0 is 0 for a
-    // finite v and NaN otherwise, and a NaN stays in the sum.
-    double sum = 0;
-    // The visitor takes references for writers too; this one only reads.
-    ForEachNumber(const_cast<CalcResults&>(results), [&](auto& v) {
-        if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
-            sum += v * 0.0;
-    });
-    return sum == 0;
+    return MembersFinite(results, [](const void*) { return true; });
+}
+
+bool LTypeResultsFinite(const CalcResults& results)
+{
+    return MembersFinite(results, [&](const void* member) { return IsLTypeRecord(results, member); });
 }
 
 bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results) && AllResultsFinite(results); }
+
+void ClearLTypeResults(CalcResults& results)
+{
+    Members(results, [&](const char*, auto& member) {
+        using Member = std::remove_reference_t<decltype(member)>;
+        if (static_cast<const void*>(&member) != &results.forceDigits && IsLTypeRecord(results, &member))
+            member = Member{};
+    });
+}
 
 void ClearResults(CalcResults& results)
 {

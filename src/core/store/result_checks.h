@@ -12,8 +12,13 @@ constexpr bool PointCountFits(std::int32_t n) { return n >= 0 && n <= kFramePoin
 bool PointCountsFit(const CalcResults& results);
 // No value of the store is NaN or infinite.
 bool AllResultsFinite(const CalcResults& results);
+// No value an L-type run writes is NaN or infinite: all but the U-type records (frameLoads onwards), which that
+// run never touches. Enough after a run on a cleared store, where those are zero.
+bool LTypeResultsFinite(const CalcResults& results);
 // Both of the above: a store from a file or another program may be shown and reported.
 bool ResultsTrusted(const CalcResults& results);
+// Zero the records an L-type run writes (those LTypeResultsFinite looks at); forceDigits stays.
+void ClearLTypeResults(CalcResults& results);
 // Zero every record of the store; forceDigits stays.
 void ClearResults(CalcResults& results);
 

@@ -17,6 +17,7 @@
 #include "core/document/trial_calculation.h"
 #include "core/numeric/number_text.h"
 #include "core/store/record_fields.h"
+#include "core/store/result_checks.h"
 
 namespace ambo {
 namespace {
@@ -151,8 +152,8 @@ void AppendText(std::string& out, std::string_view text)
 class RowWriter {
 public:
     RowWriter(const DesignSweep& sweep, const CalcOptions& options)
-        : sweep_(sweep), options_(options), results_(std::make_unique<CalcResults>()),
-          cleared_(std::make_unique<CalcResults>()), limits_(sweep.columns.size())
+        : sweep_(sweep), options_(Cleared(options)), results_(std::make_unique<CalcResults>()),
+          cleared_(std::make_unique<CalcResults>()), uType_(IsUType(sweep.base)), limits_(sweep.columns.size())
     {
     }
 
@@ -163,16 +164,25 @@ public:
             out += ',';
         }
 
-        // Every design starts from an empty store, so that no row depends on which worker ran it before.
-        *results_ = *cleared_;
-        const Trial trial = TryDesign(sweep_.DesignAt(row), *results_, options_);
+        // Every design starts from an empty store, so that no row depends on which worker ran it before. An
+        // L-type run writes no U-type record: those stay as the worker's first store left them, zero.
+        if (uType_)
+            *results_ = *cleared_;
+        else
+            ClearLTypeResults(*results_);
+        const Trial trial = TryDesign(sweep_.DesignAt(row), *results_, options_, PageDetail::ValuesOnly);
+        // The checks come without names: each is matched to its column by its key.
+        const Check* governing = GoverningCheck(trial.checks);
+        const Check* governingColumn = nullptr;
         auto checks = trial.checks.begin();
         for (std::size_t c = 0; c < sweep_.columns.size(); ++c) {
             const Check& column = sweep_.columns[c];
-            if (checks == trial.checks.end() || checks->name != column.name || checks->page != column.page) {
+            if (checks == trial.checks.end() || checks->key != column.key) {
                 out += ",,,";
                 continue;
             }
+            if (&*checks == governing)
+                governingColumn = &column;
             AppendResult(out, checks->value);
             out += ',';
             Limit& limit = limits_[c];
@@ -188,8 +198,8 @@ public:
         // A check outside the columns would be a page that EveryCheck does not know.
         if (checks != trial.checks.end())
             std::abort();
-        if (const Check* governing = GoverningCheck(trial.checks)) {
-            AppendText(out, governing->name);
+        if (governing) {
+            AppendText(out, governingColumn->name);
             out += ',';
             AppendResult(out, governing->utilisation);
             out += ',';
@@ -204,14 +214,20 @@ public:
     }
 
 private:
+    static CalcOptions Cleared(CalcOptions options)
+    {
+        options.storeCleared = true;
+        return options;
+    }
     struct Limit {
         double value = 0;
         std::string text;
     };
     const DesignSweep& sweep_;
-    const CalcOptions& options_;
+    const CalcOptions options_;  // with storeCleared: each design's store is cleared before its run
     std::unique_ptr<CalcResults> results_;
     const std::unique_ptr<const CalcResults> cleared_;
+    const bool uType_;  // the wall type is the base design's: a sweep cannot vary it
     std::vector<Limit> limits_;
 };
 

@@ -5,11 +5,13 @@
 
 #include "core/design/design_defaults.h"
 #include "core/store/calc_errors.h"
+#include "core/store/record_fields.h"
 #include "core/store/result_checks.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace ambo {
@@ -30,14 +32,48 @@ TEST(RunCalculation, NonFiniteResultsRaise8003AndAreCleared)
     ASSERT_FALSE(errors.Failed()) << "the design calculates cleanly";
     EXPECT_GT(results->wallGeneral[Normal][With].steelStress, 0);
 
-    // A negative pitch gives a negative steel area, and the section stresses the square root of a negative.
+    // A negative pitch gives a negative steel area, and the section stresses the square root of a negative. A
+    // study's runs on a cleared store look at fewer records, and still find it.
     design.rebarWall.pitch = -250;
+    for (const bool cleared : {false, true}) {
+        options.storeCleared = cleared;
+        RunCalculation(design, *results, errors, options);
+        EXPECT_EQ(errors.Codes(), std::vector<ErrorCode>{kErrorNonFiniteResult}) << cleared;
+        EXPECT_EQ(ErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
+        EXPECT_TRUE(AllResultsFinite(*results));
+        EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0) << "cleared";
+        EXPECT_EQ(results->forceDigits, 2);
+    }
+}
+
+// What lets a study clear and check only the L-type records of its store: an L-type run leaves every U-type
+// record as it was.
+TEST(RunCalculation, AnLTypeRunWritesNoUTypeRecord)
+{
+    DesignData design;
+    ResetDesignDefaults(design);
+    design.lShape = {3.5, 3.0, 0.5, 2.5, 0.4, 1.5, 0.6};
+    UpdateShapeDerived(design);
+    ASSERT_FALSE(IsUType(design));
+    auto results = std::make_unique<CalcResults>();
+    ForEachNumber(*results, [](auto& v) { v = 7; });
+    const auto before = std::make_unique<CalcResults>(*results);
+    const auto uTypeRecords = [](const CalcResults& r) {
+        const char* from = reinterpret_cast<const char*>(&r.frameLoads);
+        return std::string(from, reinterpret_cast<const char*>(&r + 1) - from);
+    };
+    CalcErrors errors;
+    CalcOptions options;
+    options.programFolder = AMBO_PROGRAM_DIR;
     RunCalculation(design, *results, errors, options);
-    EXPECT_EQ(errors.Codes(), std::vector<ErrorCode>{kErrorNonFiniteResult});
-    EXPECT_EQ(ErrorMessage(errors), "エラーが発生しました。\n\n ・計算結果に数値でない値が含まれています。");
-    EXPECT_TRUE(AllResultsFinite(*results));
-    EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0) << "cleared";
+    ASSERT_FALSE(errors.Failed());
+    EXPECT_GT(results->wallGeneral[Normal][With].steelStress, 0);
+    EXPECT_EQ(uTypeRecords(*results), uTypeRecords(*before));
+
+    ClearLTypeResults(*results);
+    EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0);
     EXPECT_EQ(results->forceDigits, 2);
+    EXPECT_EQ(uTypeRecords(*results), uTypeRecords(*before)) << "left as they were";
 }
 
 }  // namespace

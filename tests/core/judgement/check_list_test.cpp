@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -172,7 +173,8 @@ TEST(CheckList, EachCheckDependsOnlyOnTheBarsItNames)
     }
 }
 
-// A study's columns: every design's checks appear among them, in the same order.
+// A study's columns: every design's checks appear among them, in the same order, and under the same key with
+// their texts or without.
 TEST(CheckList, EveryCheckHoldsTheChecksOfEachDesignInOrder)
 {
     std::size_t designs = 0;
@@ -184,11 +186,31 @@ TEST(CheckList, EveryCheckHoldsTheChecksOfEachDesignInOrder)
             const std::vector<Check> every = EveryCheck(design);
             EXPECT_EQ(every.size(), kind == "ltype" ? 4u * (3 + 3 * 3) : 2u * (1 + 3 + 3 + 2)) << name;
             auto column = every.begin();
-            for (const Check& check : CheckList(design, *results)) {
+            const std::vector<Check> checks = CheckList(design, *results);
+            for (const Check& check : checks) {
                 while (column != every.end() && (column->page != check.page || column->name != check.name))
                     ++column;
                 ASSERT_NE(column, every.end()) << name << ": " << check.name;
+                EXPECT_EQ(column->key, check.key) << name << ": " << check.name;
                 ++column;
+            }
+            for (auto a = every.begin(); a != every.end(); ++a)
+                for (auto b = every.begin(); b != a; ++b)
+                    EXPECT_NE(a->key, b->key) << name << ": " << a->name << " and " << b->name;
+            // Without the texts: the same checks, bit for bit, known by their keys alone.
+            const std::vector<Check> values = CheckList(design, *results, PageDetail::ValuesOnly);
+            ASSERT_EQ(values.size(), checks.size()) << name;
+            for (std::size_t i = 0; i < checks.size(); ++i) {
+                const Check &full = checks[i], &bare = values[i];
+                EXPECT_EQ(std::memcmp(&bare.value, &full.value, sizeof(double)), 0) << name << ": " << full.name;
+                EXPECT_EQ(std::memcmp(&bare.limit, &full.limit, sizeof(double)), 0) << name << ": " << full.name;
+                EXPECT_EQ(std::memcmp(&bare.utilisation, &full.utilisation, sizeof(double)), 0) << name;
+                EXPECT_EQ(bare.passes, full.passes) << name << ": " << full.name;
+                EXPECT_EQ(bare.bars, full.bars) << name << ": " << full.name;
+                EXPECT_EQ(bare.key, full.key) << name << ": " << full.name;
+                EXPECT_TRUE(bare.page.empty() && bare.name.empty() && bare.group.empty() && bare.label.empty() &&
+                            bare.column.empty())
+                    << name << ": " << full.name;
             }
             ++designs;
         }

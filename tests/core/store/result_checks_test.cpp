@@ -50,5 +50,23 @@ TEST(AllResultsFinite, OneValueThatIsNotFiniteAnywhereIsFound)
     EXPECT_TRUE(AllResultsFinite(*results));
 }
 
+TEST(LTypeResultsFinite, LooksAtTheLTypeRecordsFirstToLastAndLeavesTheUTypeOnesOut)
+{
+    const auto results = std::make_unique<CalcResults>();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    results->bodyWeight.area[0] = nan;
+    EXPECT_FALSE(LTypeResultsFinite(*results));
+    results->bodyWeight.area[0] = 0;
+    results->toeShearCheck[Seismic][With].shearStress = nan;
+    EXPECT_FALSE(LTypeResultsFinite(*results));
+    results->toeShearCheck[Seismic][With].shearStress = 0;
+    EXPECT_TRUE(LTypeResultsFinite(*results));
+
+    results->frameLoads[Normal].pSurcharge = nan;
+    results->uShearFactors.slabAtCheck = nan;
+    EXPECT_TRUE(LTypeResultsFinite(*results));
+    EXPECT_FALSE(AllResultsFinite(*results));
+}
+
 }  // namespace
 }  // namespace ambo
