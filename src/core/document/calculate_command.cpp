@@ -8,6 +8,7 @@
 #include "core/store/calc_errors.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace ambo {
 
@@ -35,13 +36,20 @@ CalculateOutcome CalculateCommand(DesignData& design, CalcResults& results, Calc
     if (CalculateOutcome refusal = RefusalOf(design); refusal.Refused())
         return refusal;
 
+    // A calculated document's results still belong to its design when a run over it fails (a rebar table or
+    // solver gone since): they are kept, not replaced by the failed run's.
+    const std::unique_ptr<CalcResults> kept = doc.calculated != 0 ? std::make_unique<CalcResults>(results) : nullptr;
     RunCalculation(design, results, errors, options);
 
     if (errors.Failed()) {
         // The driver cleared a store that held a value that is not finite: there are no results any more.
         const auto& codes = errors.Codes();
-        if (std::find(codes.begin(), codes.end(), kErrorNonFiniteResult) != codes.end() && doc.calculated != 0)
-            MarkInputsChanged(doc);
+        if (std::find(codes.begin(), codes.end(), kErrorNonFiniteResult) != codes.end()) {
+            if (doc.calculated != 0)
+                MarkInputsChanged(doc);
+        } else if (kept) {
+            results = *kept;
+        }
         return {CalculateOutcome::Status::Failed, ErrorMessage(errors), {}, {}};
     }
 

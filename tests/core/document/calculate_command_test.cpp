@@ -4,6 +4,7 @@
 
 #include "core/calc/driver.h"
 #include "core/design/design_defaults.h"
+#include "core/store/record_fields.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +162,26 @@ TEST_F(CalculateCommandTest, MissingRebarFileThenRestored)
 
 // A rebar table whose areas overflow the section stresses: the run clears its results, so a document that was
 // calculated is no longer.
+// A run that fails over a calculated design (its rebar table gone since) leaves the results that belong to it.
+TEST_F(CalculateCommandTest, AFailedRunKeepsTheCalculatedResults)
+{
+    ASSERT_EQ(CalculateCommand(design, results, errors, doc, withRebar).status, CalculateOutcome::Status::Done);
+    auto bits = [](CalcResults& r) {
+        std::string out;
+        ForEachNumber(r, [&](auto& v) { out.append(reinterpret_cast<const char*>(&v), sizeof v); });
+        return out;
+    };
+    const std::string before = bits(results);
+    const double moment = results.wallGeneral[0][0].moment;
+    ASSERT_NE(moment, 0);
+
+    const auto out = CalculateCommand(design, results, errors, doc, withoutRebar);
+    EXPECT_EQ(out.status, CalculateOutcome::Status::Failed);
+    EXPECT_EQ(doc.calculated, 1);
+    EXPECT_EQ(results.wallGeneral[0][0].moment, moment);
+    EXPECT_TRUE(bits(results) == before) << "the failed run's results replaced the calculated ones";
+}
+
 TEST_F(CalculateCommandTest, NonFiniteResultsLeaveTheDocumentNotCalculated)
 {
     ASSERT_EQ(CalculateCommand(design, results, errors, doc, withRebar).status, CalculateOutcome::Status::Done);
