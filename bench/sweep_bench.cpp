@@ -64,13 +64,11 @@ int main(int argc, char** argv)
         return 2;
     }
     ambo::CalcOptions options;
-    options.programFolder = ambo::ProgramFolder();
     ambo::RebarTable table;
-    if (ambo::ReadRebarTable(ambo::RebarTablePath(options.programFolder), table) != 0) {
-        std::fprintf(stderr, "rebar table not found in %s\n", options.programFolder.c_str());
+    if (!ambo::OptionsForManyRuns(ambo::ProgramFolder(), table, options)) {
+        std::fprintf(stderr, "%s\n", ambo::RebarTableUnreadable(ambo::ProgramFolder()).c_str());
         return 2;
     }
-    options.rebarTable = &table;
     std::FILE* sink = std::fopen("/dev/null", "wb");
     if (!sink)
         return 2;

@@ -4,7 +4,6 @@
 #include "design_issues.h"
 
 #include "core/calc/driver.h"
-#include "core/calc/frame_exchange.h"
 #include "core/calc/rebar_table.h"
 #include "core/document/design_file.h"
 #include "core/document/trial_calculation.h"
@@ -105,14 +104,11 @@ int RunOptimize(const OptimizeRequest& request)
         return kExitBadInput;
 
     CalcOptions options;
-    options.programFolder = ProgramFolder();
     RebarTable table;
-    if (ReadRebarTable(RebarTablePath(options.programFolder), table) != 0) {
-        std::cerr << "鉄筋表を読めません: " << RebarTablePath(options.programFolder) << '\n';
+    if (!OptionsForManyRuns(ProgramFolder(), table, options)) {
+        std::cerr << RebarTableUnreadable(ProgramFolder()) << '\n';
         return kExitBadInput;
     }
-    options.rebarTable = &table;
-    options.solveFrame = SolveFrameInProcess;
 
     const SearchResult found = SearchSection(design, search, options);
     if (found.status == SearchStatus::BadInput) {

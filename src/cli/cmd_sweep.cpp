@@ -4,7 +4,6 @@
 #include "design_issues.h"
 
 #include "core/calc/driver.h"
-#include "core/calc/frame_exchange.h"
 #include "core/calc/rebar_table.h"
 #include "core/platform/atomic_file.h"
 #include "core/platform/program_folder.h"
@@ -87,16 +86,13 @@ int RunSweep(const SweepRequest& request)
 
     // Read once for every design; without it no design could be calculated.
     CalcOptions options;
-    options.programFolder = ProgramFolder();
-    options.solveFrame = SolveFrameInProcess;
     RebarTable table;
-    if (ReadRebarTable(RebarTablePath(options.programFolder), table) != 0) {
+    if (!OptionsForManyRuns(ProgramFolder(), table, options)) {
         CalcErrors errors;
         errors.Add(kErrorRebarFile);
         std::cerr << ErrorMessage(errors) << '\n';
         return kExitCalculationErrors;
     }
-    options.rebarTable = &table;
 
     std::optional<AtomicFileWriter> file;
     if (!request.csv.empty())

@@ -5,7 +5,6 @@
 #include "app/shell/ambo_doc.h"
 #include "app/shell/main_frame.h"
 #include "core/calc/driver.h"
-#include "core/calc/frame_exchange.h"
 #include "core/document/document.h"
 #include "core/document/trial_calculation.h"
 #include "core/numeric/number_text.h"
@@ -43,12 +42,7 @@ CDlgAutoSection::CDlgAutoSection(const DesignData& design, const QString& progra
     setWindowTitle(QStringLiteral("断面の自動決定"));
     auto* layout = new QVBoxLayout(this);
 
-    CalcOptions options;
-    options.programFolder = programFolder.toStdString();
-    rebarsRead = ReadRebarTable(RebarTablePath(options.programFolder), rebars) == 0;
-    if (rebarsRead) {
-        options.rebarTable = &rebars;
-        options.solveFrame = SolveFrameInProcess;
+    if (OptionsForManyRuns(programFolder.toStdString(), rebars, options)) {
         auto results = std::make_unique<CalcResults>();
         currentChecks = TryDesign(design, *results, options).checks;
     }
@@ -130,10 +124,9 @@ CDlgAutoSection::CDlgAutoSection(const DesignData& design, const QString& progra
 
     SetSearching(false);
     ShowRows(design, currentChecks);
-    status->setText(rebarsRead ? QStringLiteral("変える寸法と鉄筋を選んで「探索」を押してください。")
-                               : QStringLiteral("鉄筋表を読めないため探索できません: %1")
-                                     .arg(Text(RebarTablePath(options.programFolder))));
-    searchButton->setEnabled(rebarsRead);
+    status->setText(CanSearch() ? QStringLiteral("変える寸法と鉄筋を選んで「探索」を押してください。")
+                                : Text(RebarTableUnreadable(options.programFolder)));
+    searchButton->setEnabled(CanSearch());
 }
 
 CDlgAutoSection::~CDlgAutoSection()
@@ -157,15 +150,12 @@ SearchRequest CDlgAutoSection::Request() const
 
 void CDlgAutoSection::Search()
 {
-    if (worker || !rebarsRead)
+    if (worker || !CanSearch())
         return;
     found = {};
     done = 0;
     cancel = false;
-    CalcOptions options;
-    options.rebarTable = &rebars;
-    options.solveFrame = SolveFrameInProcess;
-    worker = QThread::create([this, request = Request(), options] {
+    worker = QThread::create([this, request = Request()] {
         found = SearchSection(design, request, options, [this](double share) {
             done = share;
             return !cancel;
@@ -230,7 +220,7 @@ void CDlgAutoSection::ShowRows(const DesignData& proposal, const std::vector<Che
 
 void CDlgAutoSection::SetSearching(bool searching)
 {
-    searchButton->setEnabled(!searching && rebarsRead);
+    searchButton->setEnabled(!searching && CanSearch());
     cancelButton->setEnabled(searching);
     applyButton->setEnabled(false);
     for (const Freed& f : freed) {

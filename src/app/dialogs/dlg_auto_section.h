@@ -2,6 +2,7 @@
 // CDlgAutoSection: "断面の自動決定", the search for the smallest section that passes every check.
 #pragma once
 
+#include "core/calc/calc_options.h"
 #include "core/calc/rebar_table.h"
 #include "core/design/design_data.h"
 #include "core/optimize/section_search.h"
@@ -52,10 +53,11 @@ private:
     void Finished();
     void ShowRows(const DesignData& proposal, const std::vector<Check>& proposalChecks);
     void SetSearching(bool searching);
+    bool CanSearch() const { return options.rebarTable != nullptr; }
 
     DesignData design;
     RebarTable rebars;
-    bool rebarsRead = false;
+    CalcOptions options;  // every run of the dialog: the table read once, frames in process
     std::vector<Check> currentChecks;
     QVector<Freed> freed;
     QCheckBox* freeRebar;

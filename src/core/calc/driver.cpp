@@ -2,6 +2,7 @@
 // The calculation driver.
 #include "core/calc/driver.h"
 
+#include "core/calc/frame_exchange.h"
 #include "core/calc/ltype.h"
 #include "core/calc/rebar_table.h"
 #include "core/calc/utype.h"
@@ -9,6 +10,21 @@
 #include "core/store/result_checks.h"
 
 namespace ambo {
+
+bool OptionsForManyRuns(const std::string& programFolder, RebarTable& table, CalcOptions& options)
+{
+    options.programFolder = programFolder;
+    options.solveFrame = SolveFrameInProcess;
+    if (ReadRebarTable(RebarTablePath(programFolder), table) != 0)
+        return false;
+    options.rebarTable = &table;
+    return true;
+}
+
+std::string RebarTableUnreadable(const std::string& programFolder)
+{
+    return "鉄筋表を読めません: " + RebarTablePath(programFolder);
+}
 
 void RunCalculation(DesignData& design, CalcResults& results, CalcErrors& errors, const CalcOptions& options)
 {

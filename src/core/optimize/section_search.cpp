@@ -388,15 +388,12 @@ SearchResult SearchSection(const DesignData& design, const SearchRequest& reques
 
     CalcOptions options = callerOptions;
     RebarTable read;
-    if (!options.rebarTable) {
-        if (ReadRebarTable(RebarTablePath(options.programFolder), read) != 0) {
-            result.issues.push_back({"", "鉄筋表を読めません: " + RebarTablePath(options.programFolder)});
-            return result;
-        }
-        options.rebarTable = &read;
+    if (!options.rebarTable && !OptionsForManyRuns(callerOptions.programFolder, read, options)) {
+        result.issues.push_back({"", RebarTableUnreadable(options.programFolder)});
+        return result;
     }
-    if (!options.solveFrame)
-        options.solveFrame = SolveFrameInProcess;
+    // A solver the caller gives is kept; otherwise frames are solved in process.
+    options.solveFrame = callerOptions.solveFrame ? callerOptions.solveFrame : SolveFrameInProcess;
 
     Grid grid;
     result.issues = BuildGrid(design, request, *options.rebarTable, grid);
