@@ -456,6 +456,31 @@ void WriteEarthPressure(ReportLines& w, const LCase& k, const char* item, const 
     w.FramedFigure(face.figure, 8, 12);
 }
 
+namespace {
+
+// A named uplift pressure p_index.
+struct UpliftPressure {
+    int index;
+    double value;
+};
+
+// The uplift of a trapezoid of pressures a, b over a width and where it acts.
+void WriteUpliftResultant(ReportLines& w, UpliftPressure a, UpliftPressure b, const char* widthName, double width,
+                          double force, double x)
+{
+    w.Plain(kIndentItem, "揚圧力");
+    w.Text(kIndentDetail, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", a.index, b.index, widthName,
+           a.value, b.value, width, force, w.u.force.text.c_str());
+    w.Plain(kIndentItem, "揚圧力の作用位置");
+    w.Equation(
+        kIndentDetail,
+        "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = "
+        "%.3lf m",
+        a.index, b.index, a.index, b.index, widthName, a.value, b.value, a.value, b.value, width, x);
+}
+
+}  // namespace
+
 void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPart part, double pressureToe,
                  double pressureHeel, double rootPressure, double force, double x, double length)
 {
@@ -463,7 +488,6 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
     const double gw = d.spec.unitWeightWater;
     const double B = d.lShape.baseWidth;
     const char* P = w.u.pressure.text.c_str();
-    const char* F = w.u.force.text.c_str();
     w.Plain(kIndentSection, item);
     w.Text(kIndentItem, "前面水位　　　　　 H@_{1} = %6.3lf m", FrontWater(d, cond));
     w.Text(kIndentItem, "背面水位　　　　　 H@_{2} = %6.3lf m", BackWater(d, cond));
@@ -473,15 +497,7 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
            BackWater(d, cond), pressureHeel, P);
     w.Text(kIndentItem, "底版幅　　　　　　 B@_{ } = %6.3lf m", B);
     if (part == UpliftPart::Base) {
-        w.Plain(kIndentItem, "揚圧力");
-        w.Text(kIndentDetail, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 1, 2, "B", pressureToe,
-               pressureHeel, B, force, F);
-        w.Plain(kIndentItem, "揚圧力の作用位置");
-        w.Equation(
-            kIndentDetail,
-            "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} "
-            "= %.3lf m",
-            1, 2, 1, 2, "B", pressureToe, pressureHeel, pressureToe, pressureHeel, B, x);
+        WriteUpliftResultant(w, {1, pressureToe}, {2, pressureHeel}, "B", B, force, x);
         return;
     }
     const bool heel = part == UpliftPart::Heel;
@@ -497,15 +513,7 @@ void WriteUplift(ReportLines& w, const char* item, LoadCondition cond, UpliftPar
         w.Text(kIndentDetail, "p@_{3} = p@_{1} + (p@_{2} - p@_{1}) / B・L = %F + (%F - %F) / %.3lf×%.3lf = %F %s",
                pressureToe, pressureHeel, pressureToe, B, length, rootPressure, P);
     }
-    w.Plain(kIndentItem, "揚圧力");
-    w.Text(kIndentDetail, "U = 1/2・(p@_{%d} + p@_{%d})・%s = 1/2×(%F + %F)×%.3lf = %F %s", 3, o, "L", rootPressure,
-           outer, length, force, F);
-    w.Plain(kIndentItem, "揚圧力の作用位置");
-    w.Equation(
-        kIndentDetail,
-        "x = @frac{p_{%d} + 2・p_{%d}}{p_{%d} + p_{%d}}・@frac{%s}{3} = @frac{%F + 2×%F}{%F + %F}×@frac{%.3lf}{3} = "
-        "%.3lf m",
-        3, o, 3, o, "L", rootPressure, outer, rootPressure, outer, length, x);
+    WriteUpliftResultant(w, {3, rootPressure}, {o, outer}, "L", length, force, x);
 }
 
 }  // namespace ambo
