@@ -20,9 +20,11 @@ constexpr double kRowGap = 3;
 constexpr double kColumnGap = 6;
 constexpr double kGroupIndent = 12;
 
+// The figures as the result dialog prints them.
 QString FiguresText(const Check& check)
 {
-    return QStringLiteral("%1 / %2").arg(BarFigure(check.value), BarFigure(check.limit));
+    const QString value = QString::fromStdString(check.valueText);
+    return check.limitText.empty() ? value : value + QStringLiteral(" / ") + QString::fromStdString(check.limitText);
 }
 
 QString PercentText(const Check& check) { return QString::fromStdString(UtilisationText(check.utilisation)); }
@@ -76,14 +78,6 @@ QString GoverningText(const std::vector<Check>& checks)
 }
 
 int CommandOfCheck(const Check& check) { return check.page == "応力度計算" ? kCmdInputSpec : kCmdInputShape; }
-
-QString BarFigure(double value)
-{
-    if (!std::isfinite(value))
-        return QStringLiteral("-");
-    const double size = std::abs(value);
-    return QString::number(value, 'f', size >= 100 ? 1 : size >= 10 ? 2 : 3);
-}
 
 double CheckBars::NeededWidth(const std::vector<Check>& checks, const QFont& font, bool groupColumn)
 {

@@ -26,8 +26,6 @@ QString GoverningText(const std::vector<Check>& checks);
 // The input command whose dialog holds what governs the check: member stresses the specifications, the rest
 // (stability, uplift) the shape.
 int CommandOfCheck(const Check& check);
-// The value or limit as the bar prints it.
-QString BarFigure(double value);
 
 class CheckBars {
 public:

@@ -58,6 +58,8 @@ std::vector<Check> CheckList(const DesignData& design, const CalcResults& result
                     check.group = row.group;
                     check.label = row.label;
                     check.column = page.checks[i];
+                    check.valueText = cell.valueText;
+                    check.limitText = cell.limitText;
                 }
             }
         }
@@ -81,6 +83,8 @@ std::vector<Check> EveryCheck(const DesignData& design)
     for (Check& check : checks) {
         check.value = check.limit = check.utilisation = 0;
         check.passes = false;
+        check.valueText.clear();
+        check.limitText.clear();
     }
     return checks;
 }

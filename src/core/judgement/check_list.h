@@ -27,6 +27,9 @@ struct Check {
     // The same for the same check of every design of a wall type, with or without the names: the page's place,
     // its row's key (ResultRow) and the cell column.
     int key = 0;
+    // The value and the limit as the result dialog prints them ("1.050", "1.2"); a check that failed without a
+    // value has its text in valueText ("合力が底版外") and no limitText. Empty with PageDetail::ValuesOnly.
+    std::string valueText = {}, limitText = {};
 };
 
 // The checks of the result dialog's pages in their order; cells that check nothing are left out. With

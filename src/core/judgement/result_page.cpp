@@ -28,6 +28,13 @@ double LowerUtilisation(double value, double limit)
     return std::isfinite(u) ? std::max(u, 0.0) : kInfinite;
 }
 
+// printf's "%*s": the text after blanks up to the width.
+std::string Padded(const std::string& text, int width)
+{
+    const auto w = static_cast<std::size_t>(std::max(width, 0));
+    return text.size() < w ? std::string(w - text.size(), ' ') + text : text;
+}
+
 ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign, double utilisation,
                 PageDetail detail)
 {
@@ -37,9 +44,11 @@ ResultCell Cell(double value, double limit, CellFormat format, bool failed, cons
     cell.utilisation = utilisation;
     cell.check = true;
     cell.failed = failed;
-    if (detail == PageDetail::Full)
-        cell.text = FormatC("%*.*f", format.valueWidth, format.valuePrecision, value) + sign +
-                    FormatC("%*.*f", format.limitWidth, format.limitPrecision, limit);
+    if (detail == PageDetail::Full) {
+        cell.valueText = FormatC("%.*f", format.valuePrecision, value);
+        cell.limitText = FormatC("%.*f", format.limitPrecision, limit);
+        cell.text = Padded(cell.valueText, format.valueWidth) + sign + Padded(cell.limitText, format.limitWidth);
+    }
     return cell;
 }
 
@@ -95,6 +104,7 @@ ResultCell FailedTextCell(const std::string& text)
 {
     ResultCell cell;
     cell.text = text;
+    cell.valueText = text;
     cell.utilisation = kInfinite;
     cell.check = true;
     cell.failed = true;

@@ -9,6 +9,9 @@ namespace ambo {
 
 struct ResultCell {
     std::string text;
+    // The value and its limit as the text prints them, without the padding; on a failed check without a value
+    // the text alone. Empty on a values-only page and on a cell that checks nothing.
+    std::string valueText, limitText;
     double value = 0;  // the checked value as shown (conventional stresses already × 100)
     double limit = 0;  // its limit, in the same unit
     // The value over its limit, turned so that 1 is the limit and more is worse (F_sa / F_s for a factor that

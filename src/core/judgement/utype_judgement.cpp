@@ -90,8 +90,10 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results, PageDe
                 cell.text = "外水位なし";
         } else {
             cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs), detail);
-            if (full)
-                cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < 4/3" : " > 4/3");
+            if (full) {
+                cell.limitText = "4/3";
+                cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < " : " > ") + cell.limitText;
+            }
         }
         row.cells.push_back(cell);
         row.verdict = Verdict(row.cells);

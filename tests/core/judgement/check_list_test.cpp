@@ -86,6 +86,29 @@ TEST(CheckList, TheBasicReferenceWallIsGovernedBySeismicSliding)
     EXPECT_EQ(checks.back().group + "|" + checks.back().label + "|" + checks.back().column,
               "浮力無し(地震時)|つま先版|τ");
     EXPECT_EQ(checks.front().page, "安定計算");
+    // The figures as the reference page prints them: "1.050 < 1.2", "0.026 < 0.833".
+    EXPECT_EQ(governing->valueText, "1.050");
+    EXPECT_EQ(governing->limitText, "1.2");
+    EXPECT_EQ(checks.front().valueText, "0.026");
+    EXPECT_EQ(checks.front().limitText, "0.833");
+}
+
+// The U-type page prints the uplift limit as a fraction and the conventional stresses to one decimal:
+// "2.192 > 4/3", "102.3 > 80.0".
+TEST(CheckList, FiguresAreTheReferencePagesTexts)
+{
+    DesignData design;
+    auto results = std::make_unique<CalcResults>();
+    ASSERT_TRUE(testing::CalculateReference("utype", "u05_conv_midwater_pos2", design, *results));
+    const std::vector<Check> checks = CheckList(design, *results);
+    ASSERT_GE(checks.size(), 3u);
+    EXPECT_EQ(checks[0].valueText, "2.192");
+    EXPECT_EQ(checks[0].limitText, "4/3");
+    const auto sigmaC = std::find_if(checks.begin(), checks.end(), [](const Check& c) { return c.column == "σc"; });
+    ASSERT_NE(sigmaC, checks.end());
+    EXPECT_EQ(sigmaC->valueText, "102.3");
+    EXPECT_EQ(sigmaC->limitText, "80.0");
+    EXPECT_EQ(FailedTextCell("合力が底版外").valueText, "合力が底版外");
 }
 
 // Every failed cell of the reference pages is a failing check, and nothing else fails.
