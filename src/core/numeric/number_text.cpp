@@ -71,48 +71,126 @@ void FormatInteger(std::string& out, const Spec& spec, std::uintmax_t magnitude,
     Pad(out, spec, sign + body, sign.size(), spec.precision < 0);
 }
 
-// printf's "%.pf" of a value (p ≤ 4) in integer arithmetic instead of the general conversion, which the result
-// pages of every trial in a study call a hundred times. |value| = m·2^e exactly, so
-// |value|·10^p = m·5^p·2^(e+p), where m·5^p < 2^53·625 < 2^63; the bits shifted out round half to even, as
-// printf rounds. False for what this does not cover; out has room for 32 characters.
-bool FormatFixedExactly(double value, int precision, char* out, char*& end)
+__extension__ using Wide = unsigned __int128;
+
+// magnitude·10^decimals rounded half to even, exactly, as printf rounds: magnitude = m·2^e, so
+// magnitude·10^d = m·5^d·2^(e+d), where m·5^d < 2^53·5^18 < 2^96. False when the result reaches 2^63.
+bool ScaledExactly(double magnitude, int decimals, std::uint64_t& scaled)
 {
-    static constexpr std::uint64_t kFive[] = {1, 5, 25, 125, 625};
-    if (precision > 4 || !(std::fabs(value) < 1e14))
+    static constexpr std::uint64_t kFive[] = {
+        1,          5,           25,           125,          625,          3125,      15625,
+        78125,      390625,      1953125,      9765625,      48828125,     244140625, 1220703125,
+        6103515625, 30517578125, 152587890625, 762939453125, 3814697265625};
+    if (decimals < 0 || decimals > 18)
         return false;
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);
     const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
-    const int shift = (biased == 0 ? -1074 : biased - 1075) + precision;
-    const std::uint64_t n = m * kFive[precision];
-    std::uint64_t q = 0;
+    const int shift = (biased == 0 ? -1074 : biased - 1075) + decimals;
+    const Wide n = Wide{m} * kFive[decimals];
+    Wide q = 0;
     if (shift >= 0) {
-        q = n << shift;  // below 1e14·10^4 < 2^63
-    } else if (shift > -64) {
+        if (shift > 31)
+            return false;
+        q = n << shift;
+    } else if (shift > -128) {
         const int s = -shift;
         q = n >> s;
-        const std::uint64_t rest = n & ((std::uint64_t{1} << s) - 1), half = std::uint64_t{1} << (s - 1);
+        const Wide rest = n & ((Wide{1} << s) - 1), half = Wide{1} << (s - 1);
         if (rest > half || (rest == half && (q & 1) != 0))
             ++q;
     }  // else below a half: 0
+    if (q >> 63 != 0)
+        return false;
+    scaled = static_cast<std::uint64_t>(q);
+    return true;
+}
+
+// The digits of scaled/10^decimals in fixed notation, with at least one before the point; out has room for 40
+// characters.
+char* WriteFixed(std::uint64_t scaled, int decimals, char* out)
+{
     char digits[24];
     int count = 0;
     do {
-        digits[count++] = static_cast<char>('0' + q % 10);
-        q /= 10;
-    } while (q != 0);
-    while (count <= precision)
+        digits[count++] = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    } while (scaled != 0);
+    while (count <= decimals)
         digits[count++] = '0';  // a digit before the point
+    for (int i = count - 1; i >= 0; --i) {
+        *out++ = digits[i];
+        if (i == decimals && decimals > 0)
+            *out++ = '.';
+    }
+    return out;
+}
+
+// printf's "%.pf" of a value (p ≤ 4) in integer arithmetic instead of the general conversion, which the result
+// pages of every trial in a study call a hundred times. False for what this does not cover; out has room for 32
+// characters.
+bool FormatFixedExactly(double value, int precision, char* out, char*& end)
+{
+    std::uint64_t scaled = 0;
+    if (precision > 4 || !(std::fabs(value) < 1e14) || !ScaledExactly(std::fabs(value), precision, scaled))
+        return false;
     char* p = out;
     if (std::signbit(value))
         *p++ = '-';
-    for (int i = count - 1; i >= 0; --i) {
-        *p++ = digits[i];
-        if (i == precision && precision > 0)
-            *p++ = '.';
+    end = WriteFixed(scaled, precision, p);
+    return true;
+}
+
+// printf's "%.pg" of a value that %g writes in fixed notation (exponent -4 to p - 1, p ≤ 17), in integer
+// arithmetic: the general conversion with a precision costs a study more than its calculation. False for the
+// rest.
+bool FormatGeneralExactly(double value, int precision, std::string& out)
+{
+    static constexpr double kTen[] = {1e0, 1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,
+                                      1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17};
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) {
+        out += std::signbit(value) ? "-0" : "0";
+        return true;
     }
-    end = p;
+    if (precision > 17 || !(magnitude < 1e17))
+        return false;
+    // The exponent of the value: each constant below 1 lies above its power of ten, so every comparison is
+    // exact. Rounding to p digits may carry into the next power: 10^(p-1) ≤ scaled < 10^p holds at the end.
+    static constexpr double kTenth[] = {1e-1, 1e-2, 1e-3, 1e-4};
+    int exponent = 0;
+    if (magnitude < 1) {
+        exponent = -1;
+        while (exponent > -5 && magnitude < kTenth[-exponent - 1])
+            --exponent;
+    }
+    while (exponent >= 0 && exponent < 17 && magnitude >= kTen[exponent + 1])
+        ++exponent;
+    std::uint64_t scaled = 0;
+    for (;;) {
+        if (exponent >= precision || !ScaledExactly(magnitude, precision - 1 - exponent, scaled) ||
+            scaled < static_cast<std::uint64_t>(kTen[precision - 1]))
+            return false;  // scientific notation, or a value too small for the comparisons to place
+        if (scaled < static_cast<std::uint64_t>(kTen[precision]))
+            break;
+        ++exponent;
+    }
+    if (exponent < -4)
+        return false;
+    char text[48];
+    char* p = text;
+    if (std::signbit(value))
+        *p++ = '-';
+    const int decimals = precision - 1 - exponent;
+    char* end = WriteFixed(scaled, decimals, p);
+    if (decimals > 0) {  // %g drops the trailing zeros and a point left bare
+        while (end[-1] == '0')
+            --end;
+        if (end[-1] == '.')
+            --end;
+    }
+    out.append(text, end);
     return true;
 }
 
@@ -355,6 +433,16 @@ std::string VFormatC(const char* format, va_list args)
         }
     }
     return out;
+}
+
+void AppendGeneral(std::string& out, double value, int precision)
+{
+    precision = std::clamp(precision, 1, 17);
+    if (FormatGeneralExactly(value, precision, out))
+        return;
+    char text[40];  // "%.17g" takes 24 characters at most
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, precision);
+    out.append(text, ec == std::errc{} ? end : text);
 }
 
 std::string FormatC(const char* format, ...)

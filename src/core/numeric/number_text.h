@@ -15,6 +15,10 @@ namespace ambo {
 std::string FormatC(const char* format, ...) __attribute__((format(printf, 1, 2)));
 std::string VFormatC(const char* format, va_list args);
 
+// Appends printf's "%.*g" of value (precision 1 to 17) to out, without the locale. Quick for a value whose
+// shortest exact form has no more significant digits than the precision: the rounded values of a calculation.
+void AppendGeneral(std::string& out, double value, int precision);
+
 // The leading number of a text as atoi and atof read it (blanks, an optional sign, then a decimal number, or
 // for a real "inf" or "nan"), 0 when there is none; hexadecimal is not taken. An integer beyond the range of
 // int is clamped to it; a real beyond that of double gives 0.

@@ -124,12 +124,7 @@ void AppendNumber(std::string& out, double v)
 
 // Calculated values to 12 significant digits: the rounded values of the calculation without the last-bit tails
 // of their rounding (0.058, not 0.05800000000000002).
-void AppendResult(std::string& out, double v)
-{
-    char buffer[32];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 12);
-    out.append(buffer, ec == std::errc{} ? end : buffer);
-}
+void AppendResult(std::string& out, double v) { AppendGeneral(out, v, 12); }
 
 // RFC 4180: a field with a comma, a quote or a line break is quoted, its quotes doubled.
 void AppendText(std::string& out, std::string_view text)

@@ -159,5 +159,67 @@ TEST(FormatC, FixedNotationEqualsTheGeneralConversionForEveryKindOfValue)
             ASSERT_EQ(FormatC("%.*f", precision, v), general(v, precision)) << v << " to " << precision;
 }
 
+// The general conversion in integer arithmetic gives every character printf's "%.*g" gives: rounded calculation
+// values, values that round up to the next power of ten or lie just below one, ties, and the exponent forms.
+TEST(AppendGeneral, EqualsPrintfsGeneralConversion)
+{
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  1.0,
+                                  -1.0,
+                                  0.058,
+                                  1e-4,
+                                  9.99995e-5,
+                                  1e-5,
+                                  123456789012.0,
+                                  1e12,
+                                  1e11,
+                                  999999999999.5,
+                                  0.1 + 0.2,
+                                  5e-324,
+                                  1e300,
+                                  -2.5e-7,
+                                  100000.0,
+                                  12.0,
+                                  1.5e15,
+                                  9.9999999999996,
+                                  0.000099999999999999,
+                                  1e-4,
+                                  0.001,
+                                  0.25,
+                                  99999.99999995,
+                                  1.00000000000005,
+                                  2.5e-5,
+                                  6.9449451637241879e-05,
+                                  1e16,
+                                  123456789012345678.0,
+                                  std::numeric_limits<double>::max(),
+                                  std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(29);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-12, 18), decimals(0, 6);
+    for (int i = 0; i < 100000; ++i) {
+        const double v = mantissa(random) * std::pow(10.0, exponent(random));
+        values.push_back(v);
+        const double scale = std::pow(10.0, decimals(random));
+        values.push_back(std::round(v * scale) / scale);      // as a calculation rounds its results
+        values.push_back((i % 4000 + 0.5) / (1 << (i % 9)));  // exact halves, quarters, … : the ties
+    }
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    std::setlocale(LC_NUMERIC, "C");
+    for (const int precision : {1, 3, 6, 12, 15, 17}) {
+        for (const double v : values) {
+            char expected[64];
+            std::snprintf(expected, sizeof expected, "%.*g", precision, v);
+            std::string actual = "x";
+            AppendGeneral(actual, v, precision);
+            ASSERT_EQ(actual, std::string("x") + expected) << precision << " " << v;
+        }
+    }
+    std::setlocale(LC_NUMERIC, saved.c_str());
+}
+
 }  // namespace
 }  // namespace ambo
