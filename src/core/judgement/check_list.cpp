@@ -27,43 +27,52 @@ std::string Joined(std::initializer_list<const std::string*> parts)
     return text;
 }
 
+// The checks of a row of page p; with the page, named by its title, the row's texts and its column names.
+void AddChecks(std::vector<Check>& checks, std::size_t p, const ResultRow& row, const ResultPage* page)
+{
+    // A grouped page groups by case and labels the member; an ungrouped one labels the case.
+    const std::string& member = row.group.empty() ? row.group : row.label;
+    const std::string& loadCase = row.group.empty() ? row.label : row.group;
+    for (std::size_t i = 0; i < row.cells.size() && (!page || i < page->checks.size()); ++i) {
+        const ResultCell& cell = row.cells[i];
+        if (!cell.check)
+            continue;
+        Check& check = checks.emplace_back();
+        check.value = cell.value;
+        check.limit = cell.limit;
+        check.utilisation = cell.utilisation;
+        check.passes = !cell.failed;
+        check.bars = row.bars;
+        check.key = static_cast<int>(p << 16) | (row.key << 4) | static_cast<int>(i);
+        if (page) {
+            check.page = page->title;
+            check.name = Joined({&member, &page->checks[i], &loadCase});
+            check.group = row.group;
+            check.label = row.label;
+            check.column = page->checks[i];
+            check.valueText = cell.valueText;
+            check.limitText = cell.limitText;
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<Check> CheckList(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
-    const bool full = detail == PageDetail::Full;
-    const std::vector<ResultPage> pages = ResultPages(design, results, detail);
     std::vector<Check> checks;
     checks.reserve(48);
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        const ResultPage& page = pages[p];
-        for (const ResultRow& row : page.rows) {
-            // A grouped page groups by case and labels the member; an ungrouped one labels the case.
-            const std::string& member = row.group.empty() ? row.group : row.label;
-            const std::string& loadCase = row.group.empty() ? row.label : row.group;
-            for (std::size_t i = 0; i < row.cells.size() && (!full || i < page.checks.size()); ++i) {
-                const ResultCell& cell = row.cells[i];
-                if (!cell.check)
-                    continue;
-                Check& check = checks.emplace_back();
-                check.value = cell.value;
-                check.limit = cell.limit;
-                check.utilisation = cell.utilisation;
-                check.passes = !cell.failed;
-                check.bars = row.bars;
-                check.key = static_cast<int>(p << 16) | (row.key << 4) | static_cast<int>(i);
-                if (full) {
-                    check.page = page.title;
-                    check.name = Joined({&member, &page.checks[i], &loadCase});
-                    check.group = row.group;
-                    check.label = row.label;
-                    check.column = page.checks[i];
-                    check.valueText = cell.valueText;
-                    check.limitText = cell.limitText;
-                }
-            }
-        }
+    if (detail == PageDetail::ValuesOnly) {
+        // Row by row, without pages: a study calls this for every design.
+        VisitResultRows(design, results, detail, [&](int p, const ResultRow& row) {
+            AddChecks(checks, static_cast<std::size_t>(p), row, nullptr);
+        });
+        return checks;
     }
+    const std::vector<ResultPage> pages = ResultPages(design, results, detail);
+    for (std::size_t p = 0; p < pages.size(); ++p)
+        for (const ResultRow& row : pages[p].rows)
+            AddChecks(checks, p, row, &pages[p]);
     return checks;
 }
 

@@ -34,22 +34,19 @@ enum Member { WallMember, HeelMember, ToeMember, kMembers };
 constexpr const char* kMemberLabels[kMembers] = {"たて壁", "かかと版", "つま先版"};
 constexpr BarFace kMemberBars[kMembers] = {BarFace::Wall, BarFace::BaseTop, BarFace::BaseBottom};
 
-ResultRow MemberRow(const DesignData& design, int caseIndex, Member member, Stresses s, PageDetail detail)
+void MemberRow(ResultRow& row, const DesignData& design, int caseIndex, Member member, Stresses s, PageDetail detail)
 {
     const LoadCase& c = kLoadCases[caseIndex];
     const bool conventional = IsConventional(design);
     const double scale = conventional ? 100 : 1;
     const AllowRecord& allow = Allowables(design, c.condition);
     const int steelWidth = conventional ? 6 : 5;
-    ResultRow row;
-    row.key = caseIndex * kMembers + member;
+    StartRow(row, caseIndex * kMembers + member, kMemberBars[member]);
     if (detail == PageDetail::Full) {
         row.group = LoadCaseLabel(c);
         row.label = kMemberLabels[member];
     }
-    row.bars = kMemberBars[member];
     const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
-    row.cells.reserve(3);
     row.cells.push_back(UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1},
                                        StressPasses(concrete, allow.allowCompression), detail));
     row.cells.push_back(UpperLimitCell(steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
@@ -57,10 +54,59 @@ ResultRow MemberRow(const DesignData& design, int caseIndex, Member member, Stre
     row.cells.push_back(
         UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear), detail));
     row.verdict = Verdict(row.cells);
-    return row;
 }
 
 }  // namespace
+
+void LTypeStabilityRows(const DesignData& design, const CalcResults& results, PageDetail detail,
+                        const RowVisitor& visit)
+{
+    const double baseWidth = design.lShape.baseWidth;
+    ResultRow row;
+    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
+        const LoadCase& c = kLoadCases[i];
+        const StabilityResult& s = results.stability[c.condition][c.buoyancy];
+        const double requiredFs = RequiredSlidingFactor(design, c);
+        const double qa = AllowableBearing(design, c.condition);
+        const double q = GoverningBaseReaction(s);
+        StartRow(row, i);
+        if (detail == PageDetail::Full)
+            row.label = LoadCaseLabel(c);
+        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea), detail));
+        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs), detail));
+        if (ResultantWithinBase(s.d, baseWidth))
+            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth), detail));
+        else
+            row.cells.push_back(FailedTextCell(kResultantOutsideBase));
+        row.verdict = Verdict(row.cells);
+        visit(row);
+    }
+}
+
+void LTypeStressRows(const DesignData& design, const CalcResults& results, PageDetail detail, const RowVisitor& visit)
+{
+    const bool hasToe = HasToe(design.lShape);
+    const bool hasHeel = HasHeel(design.lShape);
+    ResultRow row;
+    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
+        const int k = kLoadCases[i].condition, b = kLoadCases[i].buoyancy;
+        MemberRow(row, design, i, WallMember, Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b]),
+                  detail);
+        visit(row);
+        if (hasHeel) {
+            Stresses s = Shown(design, results.heelNomogram[k][b], results.heelGeneral[k][b]);
+            s.shear = ShownSlabShear(results.heelShearCheck[k][b], s.shear);
+            MemberRow(row, design, i, HeelMember, s, detail);
+            visit(row);
+        }
+        if (hasToe || !hasHeel) {
+            Stresses s = Shown(design, results.toeNomogram[k][b], results.toeGeneral[k][b]);
+            s.shear = ShownSlabShear(results.toeShearCheck[k][b], s.shear);
+            MemberRow(row, design, i, ToeMember, s, detail);
+            visit(row);
+        }
+    }
+}
 
 ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
@@ -72,51 +118,14 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
             IsConventional(design) ? "地盤反力(tf/m^2)\nq          q_a" : "地盤反力(kN/m^2)\nq          q_a", "判定"};
         page.checks = {"転倒 |e|", "滑動 F_s", "地盤反力 q"};
     }
-    const double baseWidth = design.lShape.baseWidth;
-    page.rows.reserve(std::size(kLoadCases));
-    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
-        const LoadCase& c = kLoadCases[i];
-        const StabilityResult& s = results.stability[c.condition][c.buoyancy];
-        const double requiredFs = RequiredSlidingFactor(design, c);
-        const double qa = AllowableBearing(design, c.condition);
-        const double q = GoverningBaseReaction(s);
-        ResultRow& row = page.rows.emplace_back();
-        row.key = i;
-        if (detail == PageDetail::Full)
-            row.label = LoadCaseLabel(c);
-        row.cells.reserve(3);
-        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea), detail));
-        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs), detail));
-        if (ResultantWithinBase(s.d, baseWidth))
-            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth), detail));
-        else
-            row.cells.push_back(FailedTextCell(kResultantOutsideBase));
-        row.verdict = Verdict(row.cells);
-    }
+    LTypeStabilityRows(design, results, detail, [&](const ResultRow& row) { page.rows.push_back(row); });
     return page;
 }
 
 ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
     ResultPage page = detail == PageDetail::Full ? StressPageFrame(IsConventional(design)) : ResultPage{};
-    const bool hasToe = HasToe(design.lShape);
-    const bool hasHeel = HasHeel(design.lShape);
-    page.rows.reserve(std::size(kLoadCases) * kMembers);
-    for (int i = 0; i < static_cast<int>(std::size(kLoadCases)); ++i) {
-        const int k = kLoadCases[i].condition, b = kLoadCases[i].buoyancy;
-        page.rows.push_back(MemberRow(design, i, WallMember,
-                                      Shown(design, results.wallNomogram[k][b], results.wallGeneral[k][b]), detail));
-        if (hasHeel) {
-            Stresses s = Shown(design, results.heelNomogram[k][b], results.heelGeneral[k][b]);
-            s.shear = ShownSlabShear(results.heelShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, i, HeelMember, s, detail));
-        }
-        if (hasToe || !hasHeel) {
-            Stresses s = Shown(design, results.toeNomogram[k][b], results.toeGeneral[k][b]);
-            s.shear = ShownSlabShear(results.toeShearCheck[k][b], s.shear);
-            page.rows.push_back(MemberRow(design, i, ToeMember, s, detail));
-        }
-    }
+    LTypeStressRows(design, results, detail, [&](const ResultRow& row) { page.rows.push_back(row); });
     return page;
 }
 

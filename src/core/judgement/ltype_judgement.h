@@ -14,4 +14,9 @@ ResultPage LTypeStabilityPage(const DesignData& design, const CalcResults& resul
 // "応力度計算": σc, σs and τ of the wall and of the heel and toe where the wall has them, for the four cases.
 ResultPage LTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail = PageDetail::Full);
 
+// The rows of the two pages one by one, without the pages.
+void LTypeStabilityRows(const DesignData& design, const CalcResults& results, PageDetail detail,
+                        const RowVisitor& visit);
+void LTypeStressRows(const DesignData& design, const CalcResults& results, PageDetail detail, const RowVisitor& visit);
+
 }  // namespace ambo

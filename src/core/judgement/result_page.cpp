@@ -90,6 +90,16 @@ std::vector<std::string> Lines(const std::string& text)
 
 }  // namespace
 
+void StartRow(ResultRow& row, int key, BarFace bars)
+{
+    row.key = key;
+    row.group.clear();
+    row.label.clear();
+    row.cells.clear();
+    row.verdict = ResultCell{};
+    row.bars = bars;
+}
+
 ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes, PageDetail detail)
 {
     return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit), detail);

@@ -2,6 +2,7 @@
 // The two result pages as plain rows of texts and verdicts, for the result dialog and the command-line tool.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct ResultRow {
     ResultCell verdict;  // "OK", "OUT" or "-"
     BarFace bars = BarFace::None;
 };
+
+// Takes the rows of a page one at a time as its builder makes them; the builder reuses the row for the next, so
+// that a study of many designs allocates nothing per row.
+using RowVisitor = std::function<void(const ResultRow& row)>;
+
+// Empties a reused row and gives it its key and bars.
+void StartRow(ResultRow& row, int key, BarFace bars = BarFace::None);
 
 struct ResultPage {
     std::string title;

@@ -22,4 +22,18 @@ std::vector<ResultPage> ResultPages(const DesignData& design, const CalcResults&
     return pages;
 }
 
+void VisitResultRows(const DesignData& design, const CalcResults& results, PageDetail detail,
+                     const std::function<void(int page, const ResultRow& row)>& visit)
+{
+    const auto first = [&](const ResultRow& row) { visit(0, row); };
+    const auto second = [&](const ResultRow& row) { visit(1, row); };
+    if (IsUType(design)) {
+        UTypeUpliftRows(design, results, detail, first);
+        UTypeStressRows(design, results, detail, second);
+    } else {
+        LTypeStabilityRows(design, results, detail, first);
+        LTypeStressRows(design, results, detail, second);
+    }
+}
+
 }  // namespace ambo

@@ -37,21 +37,18 @@ Stresses Shown(const DesignData& design, const CalcResults& results, UCheckPosit
 // The rows of a condition in page order; a row's key is its condition times their count plus the row's.
 constexpr int WallRow = 0, SlabEndRow = 1, SlabCentreRow = 2, kRows = 3;
 
-ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCondition c, int place, const char* label,
-                    BarFace bars, UCheckPosition bending, const UCheckPosition* shear, PageDetail detail)
+void StressRow(ResultRow& row, const DesignData& design, const CalcResults& results, LoadCondition c, int place,
+               const char* label, BarFace bars, UCheckPosition bending, const UCheckPosition* shear, PageDetail detail)
 {
     const AllowRecord& allow = Allowables(design, c);
     const bool centre = bending == SlabCentre;
     const int steelWidth = centre && IsConventional(design) ? 6 : 5;
     const Stresses s = Shown(design, results, bending, c);
-    ResultRow row;
-    row.key = c * kRows + place;
+    StartRow(row, c * kRows + place, bars);
     if (detail == PageDetail::Full) {
         row.group = ConditionLabel(c);
         row.label = label;
     }
-    row.bars = bars;
-    row.cells.reserve(3);
     row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, {4, 1, 4, 1},
                                        StressPasses(s.concrete, allow.allowCompression), detail));
     row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
@@ -64,24 +61,17 @@ ResultRow StressRow(const DesignData& design, const CalcResults& results, LoadCo
         row.cells.push_back(TextCell("-"));
     }
     row.verdict = Verdict(row.cells);
-    return row;
 }
 
 }  // namespace
 
-ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results, PageDetail detail)
+void UTypeUpliftRows(const DesignData&, const CalcResults& results, PageDetail detail, const RowVisitor& visit)
 {
     const bool full = detail == PageDetail::Full;
-    ResultPage page;
-    if (full) {
-        page.title = "浮き上がり計算";
-        page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
-        page.checks = {"浮き上がり F_s"};
-    }
+    ResultRow row;
     for (LoadCondition c : kConditions) {
         const UpliftCheckRecord& u = results.uUplift[c];
-        ResultRow row;
-        row.key = c;
+        StartRow(row, c);
         if (full)
             row.label = ConditionLabel(c);
         ResultCell cell;
@@ -97,37 +87,53 @@ ResultPage UTypeUpliftPage(const DesignData&, const CalcResults& results, PageDe
         }
         row.cells.push_back(cell);
         row.verdict = Verdict(row.cells);
-        page.rows.push_back(row);
+        visit(row);
     }
-    return page;
 }
 
-ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
+void UTypeStressRows(const DesignData& design, const CalcResults& results, PageDetail detail, const RowVisitor& visit)
 {
-    const bool full = detail == PageDetail::Full;
-    ResultPage page = full ? StressPageFrame(IsConventional(design)) : ResultPage{};
     const UCheckPosition wallShear = WallShear, slabShear = SlabShear;
+    ResultRow row;
     for (LoadCondition c : kConditions) {
-        page.rows.push_back(
-            StressRow(design, results, c, WallRow, "たて壁", BarFace::Wall, WallBase, &wallShear, detail));
-        page.rows.push_back(
-            StressRow(design, results, c, SlabEndRow, "底版端部", BarFace::BaseBottom, SlabEnd, &slabShear, detail));
+        StressRow(row, design, results, c, WallRow, "たて壁", BarFace::Wall, WallBase, &wallShear, detail);
+        visit(row);
+        StressRow(row, design, results, c, SlabEndRow, "底版端部", BarFace::BaseBottom, SlabEnd, &slabShear, detail);
+        visit(row);
         if (SlabCentreChecked(design, results, c)) {
             const bool top = &SlabCentreBar(design, results, c) == &design.rebarBaseTop;
-            page.rows.push_back(StressRow(design, results, c, SlabCentreRow, "底版中央",
-                                          top ? BarFace::BaseTop : BarFace::BaseBottom, SlabCentre, nullptr, detail));
+            StressRow(row, design, results, c, SlabCentreRow, "底版中央", top ? BarFace::BaseTop : BarFace::BaseBottom,
+                      SlabCentre, nullptr, detail);
+            visit(row);
             continue;
         }
-        ResultRow row;
-        row.key = c * kRows + SlabCentreRow;
-        if (full) {
+        StartRow(row, c * kRows + SlabCentreRow);
+        if (detail == PageDetail::Full) {
             row.group = ConditionLabel(c);
             row.label = "底版中央";
         }
         row.cells.assign(3, TextCell("-"));
         row.verdict = TextCell("-");
-        page.rows.push_back(row);
+        visit(row);
     }
+}
+
+ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results, PageDetail detail)
+{
+    ResultPage page;
+    if (detail == PageDetail::Full) {
+        page.title = "浮き上がり計算";
+        page.headers = {"荷重ケース", "浮き上がり\nF_s          F_s_a", "判定"};
+        page.checks = {"浮き上がり F_s"};
+    }
+    UTypeUpliftRows(design, results, detail, [&](const ResultRow& row) { page.rows.push_back(row); });
+    return page;
+}
+
+ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail)
+{
+    ResultPage page = detail == PageDetail::Full ? StressPageFrame(IsConventional(design)) : ResultPage{};
+    UTypeStressRows(design, results, detail, [&](const ResultRow& row) { page.rows.push_back(row); });
     return page;
 }
 

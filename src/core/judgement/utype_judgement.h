@@ -14,4 +14,8 @@ ResultPage UTypeUpliftPage(const DesignData& design, const CalcResults& results,
 // left out (SlabCentreChecked) shows "-" throughout and checks nothing.
 ResultPage UTypeStressPage(const DesignData& design, const CalcResults& results, PageDetail detail = PageDetail::Full);
 
+// The rows of the two pages one by one, without the pages.
+void UTypeUpliftRows(const DesignData& design, const CalcResults& results, PageDetail detail, const RowVisitor& visit);
+void UTypeStressRows(const DesignData& design, const CalcResults& results, PageDetail detail, const RowVisitor& visit);
+
 }  // namespace ambo

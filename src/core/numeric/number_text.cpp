@@ -142,6 +142,22 @@ bool FormatFixedExactly(double value, int precision, char* out, char*& end)
     return true;
 }
 
+// Takes `zeros` trailing zeros off the digits of a fraction when it has them; the power as a constant, so that
+// the division is a multiplication.
+template <int zeros> void DropZeros(std::uint64_t& scaled, int& decimals)
+{
+    constexpr std::uint64_t power = [] {
+        std::uint64_t p = 1;
+        for (int i = 0; i < zeros; ++i)
+            p *= 10;
+        return p;
+    }();
+    if (decimals >= zeros && scaled % power == 0) {
+        scaled /= power;
+        decimals -= zeros;
+    }
+}
+
 // printf's "%.pg" of a value that %g writes in fixed notation (exponent -4 to p - 1, p ≤ 17), in integer
 // arithmetic: the general conversion with a precision costs a study more than its calculation. False for the
 // rest.
@@ -182,15 +198,15 @@ bool FormatGeneralExactly(double value, int precision, std::string& out)
     char* p = text;
     if (std::signbit(value))
         *p++ = '-';
-    const int decimals = precision - 1 - exponent;
-    char* end = WriteFixed(scaled, decimals, p);
-    if (decimals > 0) {  // %g drops the trailing zeros and a point left bare
-        while (end[-1] == '0')
-            --end;
-        if (end[-1] == '.')
-            --end;
-    }
-    out.append(text, end);
+    // %g drops the trailing zeros of the fraction, and the point with the last of them: off the digits before they
+    // are written, 16, 8, 4, 2 and 1 at a time.
+    int decimals = precision - 1 - exponent;
+    DropZeros<16>(scaled, decimals);
+    DropZeros<8>(scaled, decimals);
+    DropZeros<4>(scaled, decimals);
+    DropZeros<2>(scaled, decimals);
+    DropZeros<1>(scaled, decimals);
+    out.append(text, WriteFixed(scaled, decimals, p));
     return true;
 }
 
