@@ -67,11 +67,10 @@ bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results)
 
 void ClearLTypeResults(CalcResults& results)
 {
-    Members(results, [&](const char*, auto& member) {
-        using Member = std::remove_reference_t<decltype(member)>;
-        if (static_cast<const void*>(&member) != &results.forceDigits && IsLTypeRecord(results, &member))
-            member = Member{};
-    });
+    // One block of memory, zero in every record: a study clears it before each of its runs.
+    static_assert(std::is_trivially_copyable_v<CalcResults> && std::is_standard_layout_v<CalcResults>);
+    char* const first = reinterpret_cast<char*>(&results.bodyWeight);
+    std::memset(first, 0, static_cast<std::size_t>(reinterpret_cast<char*>(&results.frameLoads) - first));
 }
 
 void ClearResults(CalcResults& results)

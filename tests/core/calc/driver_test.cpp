@@ -71,6 +71,11 @@ TEST(RunCalculation, AnLTypeRunWritesNoUTypeRecord)
     EXPECT_EQ(uTypeRecords(*results), uTypeRecords(*before));
 
     ClearLTypeResults(*results);
+    const auto lTypeRecords = [](const CalcResults& r) {
+        const char* from = reinterpret_cast<const char*>(&r.bodyWeight);
+        return std::string(from, reinterpret_cast<const char*>(&r.frameLoads) - from);
+    };
+    EXPECT_EQ(lTypeRecords(*results), lTypeRecords(*std::make_unique<CalcResults>())) << "as a new store's";
     EXPECT_EQ(results->wallGeneral[Normal][With].steelStress, 0);
     EXPECT_EQ(results->forceDigits, 2);
     EXPECT_EQ(uTypeRecords(*results), uTypeRecords(*before)) << "left as they were";
