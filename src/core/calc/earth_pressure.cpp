@@ -48,20 +48,38 @@ double MononobeOkabeCoefficient(double phi, double alpha, double delta, double b
     return SafeDiv(Square(std::cos(f - a - t)), std::cos(t) * Square(std::cos(a)) * std::cos(a + d + t) * term);
 }
 
+CoulombTerms CoulombTermsFor(double phi, double delta)
+{
+    return {RoundTo(CoulombCoefficient(phi, 0, delta, 0), 3), std::cos(delta * kToRadians),
+            std::sin(delta * kToRadians)};
+}
+
+MononobeOkabeTerms MononobeOkabeTermsFor(double phi, double delta, double kh, double khWater)
+{
+    MononobeOkabeTerms terms;
+    terms.theta = std::atan(kh) * kToDegrees;
+    terms.thetaW = std::atan(khWater) * kToDegrees;
+    terms.K = RoundTo(MononobeOkabeCoefficient(phi, 0, delta, 0, terms.theta), 3);
+    terms.Kw = RoundTo(MononobeOkabeCoefficient(phi, 0, delta, 0, terms.thetaW), 3);
+    terms.cosDelta = std::cos(delta * kToRadians);
+    terms.sinDelta = std::sin(delta * kToRadians);
+    return terms;
+}
+
 void NormalEarthPressure(double xp, double Ha, double Hb, double Hd, double gammaS, double gammaT, double gammaW,
-                         double phi, double delta, double q, int forceDigits, EarthPressureRecord& out)
+                         const CoulombTerms& terms, double q, int forceDigits, EarthPressureRecord& out)
 {
     const int t = forceDigits;
     out = EarthPressureRecord{};
-    out.K = RoundTo(CoulombCoefficient(phi, 0, delta, 0), 3);
+    out.K = terms.K;
     out.p1 = RoundTo(out.K * q, t);
     out.p2 = RoundTo(out.p1 + out.K * gammaS * Ha, t);
     out.p3 = RoundTo(out.p2 + out.K * (gammaT - gammaW) * (Hb - Hd), t);
     out.P1 = RoundTo(TrapezoidArea(out.p1, out.p2, Ha), t);
     out.P2 = RoundTo(TrapezoidArea(out.p2, out.p3, Hb - Hd), t);
     out.P = out.P1 + out.P2;
-    out.Ph = RoundTo(out.P * std::cos(delta * kToRadians), t);
-    out.Pv = RoundTo(out.P * std::sin(delta * kToRadians), t);
+    out.Ph = RoundTo(out.P * terms.cosDelta, t);
+    out.Pv = RoundTo(out.P * terms.sinDelta, t);
     out.M1 = RoundTo((Hb + TrapezoidArm(out.p2, out.p1, Ha)) * out.P1, t);
     out.M2 = RoundTo(TrapezoidArm(out.p3, out.p2, Hb) * out.P2, t);
     out.H0 = RoundTo(SafeDiv(out.M1 + out.M2, out.P1 + out.P2), 3);
@@ -70,15 +88,14 @@ void NormalEarthPressure(double xp, double Ha, double Hb, double Hd, double gamm
 }
 
 void SeismicEarthPressure(double xp, double Ha, double Hb, double Hd, double gammaS, double gammaT, double gammaW,
-                          double phi, double delta, double q, double kh, double khWater, int forceDigits,
-                          SeismicEarthPressureRecord& out)
+                          const MononobeOkabeTerms& terms, double q, int forceDigits, SeismicEarthPressureRecord& out)
 {
     const int t = forceDigits;
     out = SeismicEarthPressureRecord{};
-    out.theta = std::atan(kh) * kToDegrees;
-    out.thetaW = std::atan(khWater) * kToDegrees;
-    out.K = RoundTo(MononobeOkabeCoefficient(phi, 0, delta, 0, out.theta), 3);
-    out.Kw = RoundTo(MononobeOkabeCoefficient(phi, 0, delta, 0, out.thetaW), 3);
+    out.theta = terms.theta;
+    out.thetaW = terms.thetaW;
+    out.K = terms.K;
+    out.Kw = terms.Kw;
     out.p1 = RoundTo(out.K * q, t);
     out.p2 = RoundTo(out.p1 + out.K * gammaS * Ha, t);
     out.p3 = RoundTo(out.Kw * (q + gammaS * Ha), t);
@@ -86,8 +103,8 @@ void SeismicEarthPressure(double xp, double Ha, double Hb, double Hd, double gam
     out.P1 = RoundTo(TrapezoidArea(out.p1, out.p2, Ha), t);
     out.P2 = RoundTo(TrapezoidArea(out.p3, out.p4, Hb - Hd), t);
     out.P = out.P1 + out.P2;
-    out.Ph = RoundTo(out.P * std::cos(delta * kToRadians), t);
-    out.Pv = RoundTo(out.P * std::sin(delta * kToRadians), t);
+    out.Ph = RoundTo(out.P * terms.cosDelta, t);
+    out.Pv = RoundTo(out.P * terms.sinDelta, t);
     out.M1 = RoundTo((Hb + TrapezoidArm(out.p2, out.p1, Ha)) * out.P1, t);
     out.M2 = RoundTo(TrapezoidArm(out.p4, out.p3, Hb) * out.P2, t);
     out.H0 = RoundTo(SafeDiv(out.M1 + out.M2, out.P1 + out.P2), 3);

@@ -111,14 +111,16 @@ void FillSoilTable(const LInputs& in, double length, double xCentre, double hw, 
 void PressureOnHeelPlane(const LInputs& in, double deltaNormal, double deltaSeismic,
                          ByBuoyancy<EarthPressureRecord>& normal, ByBuoyancy<SeismicEarthPressureRecord>& seismic)
 {
-    NormalEarthPressure(in.B, in.backFromTop[Normal], in.backDepth[Normal], 0, in.gammaS, in.gammaT, in.gammaW, in.phi,
-                        deltaNormal, in.surcharge[Normal], in.t, normal[With]);
-    NormalEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaNormal, in.surcharge[Normal],
-                        in.t, normal[Without]);
+    const CoulombTerms normalTerms = CoulombTermsFor(in.phi, deltaNormal);
+    const MononobeOkabeTerms seismicTerms = MononobeOkabeTermsFor(in.phi, deltaSeismic, in.kh, in.khWater);
+    NormalEarthPressure(in.B, in.backFromTop[Normal], in.backDepth[Normal], 0, in.gammaS, in.gammaT, in.gammaW,
+                        normalTerms, in.surcharge[Normal], in.t, normal[With]);
+    NormalEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, normalTerms, in.surcharge[Normal], in.t,
+                        normal[Without]);
     SeismicEarthPressure(in.B, in.backFromTop[Seismic], in.backDepth[Seismic], 0, in.gammaS, in.gammaT, in.gammaW,
-                         in.phi, deltaSeismic, in.surcharge[Seismic], in.kh, in.khWater, in.t, seismic[With]);
-    SeismicEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, deltaSeismic, in.surcharge[Seismic],
-                         in.kh, in.khWater, in.t, seismic[Without]);
+                         seismicTerms, in.surcharge[Seismic], in.t, seismic[With]);
+    SeismicEarthPressure(in.B, in.H, 0, 0, in.gammaS, in.gammaT, in.gammaW, seismicTerms, in.surcharge[Seismic], in.t,
+                         seismic[Without]);
 }
 
 // The earth-pressure row of a force table with vertical and horizontal components (LoadSummary,
@@ -374,14 +376,16 @@ void VerticalWall(const LInputs& in, const DesignData& design, const RebarTable&
         hb[c] = above >= 0 ? above : 0;
     }
     const double xp = in.b1 / 2;
-    NormalEarthPressure(xp, ha[Normal], hb[Normal], 0, in.gammaS, in.gammaT, in.gammaW, in.phi, in.phi / 3,
+    const CoulombTerms normalTerms = CoulombTermsFor(in.phi, in.phi / 3);
+    const MononobeOkabeTerms seismicTerms = MononobeOkabeTermsFor(in.phi, 0, in.kh, in.khWater);
+    NormalEarthPressure(xp, ha[Normal], hb[Normal], 0, in.gammaS, in.gammaT, in.gammaW, normalTerms,
                         in.surcharge[Normal], t, r.wallEarthPressure[With]);
-    NormalEarthPressure(xp, in.H - in.C, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, in.phi / 3,
-                        in.surcharge[Normal], t, r.wallEarthPressure[Without]);
-    SeismicEarthPressure(xp, ha[Seismic], hb[Seismic], 0, in.gammaS, in.gammaT, in.gammaW, in.phi, 0,
-                         in.surcharge[Seismic], in.kh, in.khWater, t, r.wallSeismicEarthPressure[With]);
-    SeismicEarthPressure(xp, in.H - in.C, 0, 0, in.gammaS, in.gammaT, in.gammaW, in.phi, 0, in.surcharge[Seismic],
-                         in.kh, in.khWater, t, r.wallSeismicEarthPressure[Without]);
+    NormalEarthPressure(xp, in.H - in.C, 0, 0, in.gammaS, in.gammaT, in.gammaW, normalTerms, in.surcharge[Normal], t,
+                        r.wallEarthPressure[Without]);
+    SeismicEarthPressure(xp, ha[Seismic], hb[Seismic], 0, in.gammaS, in.gammaT, in.gammaW, seismicTerms,
+                         in.surcharge[Seismic], t, r.wallSeismicEarthPressure[With]);
+    SeismicEarthPressure(xp, in.H - in.C, 0, 0, in.gammaS, in.gammaT, in.gammaW, seismicTerms, in.surcharge[Seismic], t,
+                         r.wallSeismicEarthPressure[Without]);
     for (Buoyancy b : kBuoyancies) {
         r.wallEarthPressure[b].x = -r.wallEarthPressure[b].x;
         r.wallSeismicEarthPressure[b].x = -r.wallSeismicEarthPressure[b].x;

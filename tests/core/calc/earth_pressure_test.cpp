@@ -32,7 +32,7 @@ TEST(EarthPressure, MononobeOkabeCoefficients)
 TEST(EarthPressure, DryBackfillTriangleActsAtAThird)
 {
     EarthPressureRecord r;
-    NormalEarthPressure(2.5, 3.0, 0, 0, 18, 20, 9.8, 30, 0, 0, 2, r);
+    NormalEarthPressure(2.5, 3.0, 0, 0, 18, 20, 9.8, CoulombTermsFor(30, 0), 0, 2, r);
     EXPECT_DOUBLE_EQ(r.K, 0.333);
     EXPECT_DOUBLE_EQ(r.p1, 0);
     EXPECT_DOUBLE_EQ(r.p2, 17.98);
@@ -49,7 +49,7 @@ TEST(EarthPressure, DryBackfillTriangleActsAtAThird)
 TEST(EarthPressure, SurchargeRaisesTheResultantToTheTrapezoidCentroid)
 {
     EarthPressureRecord r;
-    NormalEarthPressure(0, 3.0, 0, 0, 18, 20, 9.8, 30, 0, 10, 2, r);
+    NormalEarthPressure(0, 3.0, 0, 0, 18, 20, 9.8, CoulombTermsFor(30, 0), 10, 2, r);
     // p1 = 0.333·10, p2 = 0.333·(10 + 18·3); P1 = (3.33 + 21.31)·3 / 2 = 36.96; the trapezoid's centroid lies
     // (2·3.33 + 21.31)·3 / (3·(3.33 + 21.31)) = 1.135 m above its foot.
     EXPECT_DOUBLE_EQ(r.p1, 3.33);
@@ -61,7 +61,7 @@ TEST(EarthPressure, SurchargeRaisesTheResultantToTheTrapezoidCentroid)
 TEST(EarthPressure, SeismicPressureJumpsAtTheWaterSurface)
 {
     SeismicEarthPressureRecord r;
-    SeismicEarthPressure(2.5, 2.0, 1.0, 0, 18, 20, 10, 30, 0, 0, 0.2, 0.4, 2, r);
+    SeismicEarthPressure(2.5, 2.0, 1.0, 0, 18, 20, 10, MononobeOkabeTermsFor(30, 0, 0.2, 0.4), 0, 2, r);
     // Mononobe-Okabe with δ = 0 on a vertical face: cos²(φ − θ) / (cos²θ·(1 + √(sinφ·sin(φ − θ) / cosθ))²),
     // θ = atan 0.2 = 11.31° above the water (0.473), θw = atan 0.4 = 21.80° below it (0.697).
     EXPECT_DOUBLE_EQ(r.K, 0.473);
