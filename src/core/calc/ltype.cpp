@@ -549,7 +549,9 @@ void Heel(const LInputs& in, const DesignData& design, const RebarTable& table, 
     const auto loadStart = static_cast<LoadStart>(design.condition.lMemberLoadStart);
     // The check sections are measured from the toe end, so a toe in front of the wall moves them back.
     const double root = in.hasToe ? in.b3 + in.b1 : in.b1;
-    PressureOnHeelPlane(in, in.phi, in.phi / 2, r.heelEarthPressure, r.heelSeismicEarthPressure);
+    // The heel's plane and friction angles are those the stability took its earth pressure with (a wall with a heel).
+    r.heelEarthPressure = r.earthPressure;
+    r.heelSeismicEarthPressure = r.seismicEarthPressure;
 
     HeelPass bending{r.heelSlabWeight, r.heelSoil,         r.heelWeights,  r.heelUplift,
                      r.heelSurcharge,  r.heelVerticalLoad, r.heelReaction, r.heelForces};
@@ -712,6 +714,7 @@ void CalculateLType(const DesignData& design, const RebarTable& table, CalcResul
     for (LoadCondition c : kConditions)
         WaterPressure(in.backDepth[c], in.frontDepth[c], in.gammaW, in.t, r.waterPressure[c]);
     Uplift(in, r);
+    // Before Heel, which takes these pressures for its own.
     PressureOnHeelPlane(in, in.hasHeel ? in.phi : in.phi / 3, in.hasHeel ? in.phi / 2 : 0, r.earthPressure,
                         r.seismicEarthPressure);
     Surcharge(in, static_cast<LoadStart>(design.condition.lStabilityLoadStart), r);
