@@ -29,13 +29,14 @@ bool IsLTypeRecord(const CalcResults& results, const void* member)
     return static_cast<const char*>(member) < reinterpret_cast<const char*>(&results.frameLoads);
 }
 
-// Whether the members that keep(member's address) selects are finite. Without a branch per value, and without
-// a chain of additions: the store is scanned after every calculation run. A double is not finite when all its
-// exponent bits are set.
+// Whether the members that keep(member's address) selects are finite. Without a branch or a comparison per
+// value, and without a chain of additions: the store is scanned after every calculation run. A double is not
+// finite when all its exponent bits are set, and only then does adding one to its exponent carry into the sign
+// bit.
 template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
 {
-    constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000;
-    bool nonFinite = false;
+    constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000, kExponentOne = 0x0010'0000'0000'0000;
+    std::uint64_t carries = 0;
     // The visitor takes references for writers too; this one only reads.
     Members(const_cast<CalcResults&>(results), [&](const char*, auto& member) {
         if (!keep(static_cast<const void*>(&member)))
@@ -44,11 +45,11 @@ template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
             if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>) {
                 std::uint64_t bits;
                 std::memcpy(&bits, &v, sizeof bits);
-                nonFinite |= (bits & kExponent) == kExponent;
+                carries |= (bits & kExponent) + kExponentOne;
             }
         });
     });
-    return !nonFinite;
+    return (carries >> 63) == 0;
 }
 
 }  // namespace
