@@ -17,20 +17,29 @@ bool Trial::Passes() const
 Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options, PageDetail detail)
 {
     Trial trial;
+    TryDesignInto(design, results, options, detail, trial);
+    return trial;
+}
+
+void TryDesignInto(DesignData design, CalcResults& results, const CalcOptions& options, PageDetail detail, Trial& trial)
+{
+    trial.status = CalculateOutcome::Status::Done;
+    trial.message.clear();
     if (const CalculateOutcome refusal = RefusalOf(design); refusal.Refused()) {
         trial.status = refusal.status;
         trial.message = refusal.message;
-        return trial;
+        trial.checks.clear();
+        return;
     }
     CalcErrors errors;
     RunCalculation(design, results, errors, options);
     if (errors.Failed()) {
         trial.status = CalculateOutcome::Status::Failed;
         trial.message = ErrorMessage(errors);
-        return trial;
+        trial.checks.clear();
+        return;
     }
-    trial.checks = CheckList(design, results, detail);
-    return trial;
+    CheckListInto(design, results, detail, trial.checks);
 }
 
 }  // namespace ambo

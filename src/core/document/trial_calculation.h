@@ -26,5 +26,8 @@ struct Trial {
 // the checks carry their keys instead of their names (CheckList).
 Trial TryDesign(DesignData design, CalcResults& results, const CalcOptions& options,
                 PageDetail detail = PageDetail::Full);
+// The same into trial, over the checks it holds (CheckListInto): for a study's runs, one after another.
+void TryDesignInto(DesignData design, CalcResults& results, const CalcOptions& options, PageDetail detail,
+                   Trial& trial);
 
 }  // namespace ambo

@@ -27,8 +27,10 @@ std::string Joined(std::initializer_list<const std::string*> parts)
     return text;
 }
 
-// The checks of a row of page p; with the page, named by its title, the row's texts and its column names.
-void AddChecks(std::vector<Check>& checks, std::size_t p, const ResultRow& row, const ResultPage* page)
+// The checks of a row of page p, written over the list's checks from `used` on and added beyond its end; with the
+// page, named by its title, the row's texts and its column names.
+void AddChecks(std::vector<Check>& checks, std::size_t& used, std::size_t p, const ResultRow& row,
+               const ResultPage* page)
 {
     // A grouped page groups by case and labels the member; an ungrouped one labels the case.
     const std::string& member = row.group.empty() ? row.group : row.label;
@@ -37,7 +39,9 @@ void AddChecks(std::vector<Check>& checks, std::size_t p, const ResultRow& row, 
         const ResultCell& cell = row.cells[i];
         if (!cell.check)
             continue;
-        Check& check = checks.emplace_back();
+        if (used == checks.size())
+            checks.emplace_back();
+        Check& check = checks[used++];
         check.value = cell.value;
         check.limit = cell.limit;
         check.utilisation = cell.utilisation;
@@ -52,6 +56,10 @@ void AddChecks(std::vector<Check>& checks, std::size_t p, const ResultRow& row, 
             check.column = page->checks[i];
             check.valueText = cell.valueText;
             check.limitText = cell.limitText;
+        } else {
+            for (std::string* text : {&check.page, &check.name, &check.group, &check.label, &check.column,
+                                      &check.valueText, &check.limitText})
+                text->clear();
         }
     }
 }
@@ -61,19 +69,25 @@ void AddChecks(std::vector<Check>& checks, std::size_t p, const ResultRow& row, 
 std::vector<Check> CheckList(const DesignData& design, const CalcResults& results, PageDetail detail)
 {
     std::vector<Check> checks;
-    checks.reserve(48);
+    CheckListInto(design, results, detail, checks);
+    return checks;
+}
+
+void CheckListInto(const DesignData& design, const CalcResults& results, PageDetail detail, std::vector<Check>& checks)
+{
+    std::size_t used = 0;
     if (detail == PageDetail::ValuesOnly) {
         // Row by row, without pages: a study calls this for every design.
         VisitResultRows(design, results, detail, [&](int p, const ResultRow& row) {
-            AddChecks(checks, static_cast<std::size_t>(p), row, nullptr);
+            AddChecks(checks, used, static_cast<std::size_t>(p), row, nullptr);
         });
-        return checks;
+    } else {
+        const std::vector<ResultPage> pages = ResultPages(design, results, detail);
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const ResultRow& row : pages[p].rows)
+                AddChecks(checks, used, p, row, &pages[p]);
     }
-    const std::vector<ResultPage> pages = ResultPages(design, results, detail);
-    for (std::size_t p = 0; p < pages.size(); ++p)
-        for (const ResultRow& row : pages[p].rows)
-            AddChecks(checks, p, row, &pages[p]);
-    return checks;
+    checks.resize(used);
 }
 
 std::vector<Check> EveryCheck(const DesignData& design)

@@ -36,6 +36,8 @@ struct Check {
 // PageDetail::ValuesOnly the checks have no page, name, group, label or column texts, only their key.
 std::vector<Check> CheckList(const DesignData& design, const CalcResults& results,
                              PageDetail detail = PageDetail::Full);
+// The same into checks, over the checks it holds: a study that reuses one list builds no checks per design.
+void CheckListInto(const DesignData& design, const CalcResults& results, PageDetail detail, std::vector<Check>& checks);
 
 // Every check that CheckList can give for a design of this wall type, in page order: each design's list is a
 // subsequence of it, so that studies over many designs have one set of columns.

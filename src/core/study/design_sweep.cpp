@@ -165,7 +165,8 @@ public:
             *results_ = *cleared_;
         else
             ClearLTypeResults(*results_);
-        const Trial trial = TryDesign(sweep_.DesignAt(row), *results_, options_, PageDetail::ValuesOnly);
+        TryDesignInto(sweep_.DesignAt(row), *results_, options_, PageDetail::ValuesOnly, trial_);
+        const Trial& trial = trial_;
         // The checks come without names: each is matched to its column by its key.
         const Check* governing = GoverningCheck(trial.checks);
         const Check* governingColumn = nullptr;
@@ -224,6 +225,7 @@ private:
     const std::unique_ptr<const CalcResults> cleared_;
     const bool uType_;  // the wall type is the base design's: a sweep cannot vary it
     std::vector<Limit> limits_;
+    Trial trial_;  // the last row's, its check list reused by the next
 };
 
 }  // namespace
