@@ -223,8 +223,15 @@ TEST(CheckList, EveryCheckHoldsTheChecksOfEachDesignInOrder)
             // Without the texts: the same checks, bit for bit, known by their keys alone.
             const std::vector<Check> values = CheckList(design, *results, PageDetail::ValuesOnly);
             ASSERT_EQ(values.size(), checks.size()) << name;
+            // Written over a longer list with texts, as a study reuses one: a new list's checks, nothing left over.
+            std::vector<Check> reused = every;
+            CheckListInto(design, *results, PageDetail::ValuesOnly, reused);
+            ASSERT_EQ(reused.size(), checks.size()) << name;
             for (std::size_t i = 0; i < checks.size(); ++i) {
                 const Check &full = checks[i], &bare = values[i];
+                EXPECT_EQ(std::memcmp(&reused[i].value, &bare.value, sizeof(double)), 0) << name << ": " << full.name;
+                EXPECT_EQ(reused[i].key, bare.key) << name << ": " << full.name;
+                EXPECT_TRUE(reused[i].name.empty() && reused[i].valueText.empty()) << name << ": " << full.name;
                 EXPECT_EQ(std::memcmp(&bare.value, &full.value, sizeof(double)), 0) << name << ": " << full.name;
                 EXPECT_EQ(std::memcmp(&bare.limit, &full.limit, sizeof(double)), 0) << name << ": " << full.name;
                 EXPECT_EQ(std::memcmp(&bare.utilisation, &full.utilisation, sizeof(double)), 0) << name;
