@@ -111,20 +111,24 @@ bool ScaledExactly(double magnitude, int decimals, std::uint64_t& scaled)
 // characters.
 char* WriteFixed(std::uint64_t scaled, int decimals, char* out)
 {
-    char digits[24];
-    int count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + scaled % 10);
+    // Written from the last digit back, each once: the count of digits first, by comparison.
+    int count = 1;
+    for (std::uint64_t power = 10; count < 20 && scaled >= power; power *= 10)
+        ++count;
+    count = std::max(count, decimals + 1);  // a digit before the point
+    char* const end = out + count + (decimals > 0 ? 1 : 0);
+    char* p = end;
+    for (int i = 0; i < decimals; ++i) {
+        *--p = static_cast<char>('0' + scaled % 10);
         scaled /= 10;
-    } while (scaled != 0);
-    while (count <= decimals)
-        digits[count++] = '0';  // a digit before the point
-    for (int i = count - 1; i >= 0; --i) {
-        *out++ = digits[i];
-        if (i == decimals && decimals > 0)
-            *out++ = '.';
     }
-    return out;
+    if (decimals > 0)
+        *--p = '.';
+    while (p != out) {
+        *--p = static_cast<char>('0' + scaled % 10);
+        scaled /= 10;
+    }
+    return end;
 }
 
 // printf's "%.pf" of a value (p ≤ 4) in integer arithmetic instead of the general conversion, which the result
