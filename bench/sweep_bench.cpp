@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: MIT
 // Times a parameter study of L-type walls as ambo-cli sweep runs it: L-type designs per second per core, the
 // CSV rows formatted and written (to /dev/null) included.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "core/calc/driver.h"
 #include "core/calc/rebar_table.h"
@@ -78,12 +81,20 @@ int main(int argc, char** argv)
     std::printf("L-type sweep of si_01_toe_heel_basic: heel 1.0-3.0 m by %s m x wall 0.3-1.0 m by 0.01 m, %.0f "
                 "designs\n",
                 heelStep.c_str(), designs);
+    // A shared virtual machine's speed varies from run to run: each setting runs five times, and the figures are
+    // those of the median and the best run by processor time.
+    constexpr int kRuns = 5;
     for (const unsigned workers : {1u, cores}) {
-        const Figures f = Run(sweep, options, workers, sink);
-        std::printf("  %u worker(s): %6.2f s wall, %6.2f s CPU, %8.0f designs/s per core (CPU), %8.0f designs/s "
-                    "in all, %5.0f bytes a row   target >= 100000/s per core\n",
-                    workers, f.wallSeconds, f.cpuSeconds, designs / f.cpuSeconds, designs / f.wallSeconds,
-                    static_cast<double>(f.bytes) / designs);
+        std::vector<Figures> runs;
+        for (int i = 0; i < kRuns; ++i)
+            runs.push_back(Run(sweep, options, workers, sink));
+        std::sort(runs.begin(), runs.end(),
+                  [](const Figures& a, const Figures& b) { return a.cpuSeconds < b.cpuSeconds; });
+        for (const auto& [label, f] : {std::pair{"median", runs[kRuns / 2]}, std::pair{"best", runs[0]}})
+            std::printf("  %u worker(s), %-6s of %d: %6.2f s wall, %6.2f s CPU, %8.0f designs/s per core (CPU), "
+                        "%8.0f designs/s in all, %5.0f bytes a row   target >= 100000/s per core\n",
+                        workers, label, kRuns, f.wallSeconds, f.cpuSeconds, designs / f.cpuSeconds,
+                        designs / f.wallSeconds, static_cast<double>(f.bytes) / designs);
     }
     std::fclose(sink);
     return 0;
