@@ -47,12 +47,11 @@ void MemberRow(ResultRow& row, const DesignData& design, int caseIndex, Member m
         row.label = kMemberLabels[member];
     }
     const double concrete = s.concrete * scale, steel = s.steel * scale, shear = s.shear * scale;
-    row.cells.push_back(UpperLimitCell(concrete, allow.allowCompression, {4, 1, 4, 1},
-                                       StressPasses(concrete, allow.allowCompression), detail));
-    row.cells.push_back(UpperLimitCell(steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
-                                       StressPasses(steel, allow.allowTension), detail));
-    row.cells.push_back(
-        UpperLimitCell(shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear), detail));
+    AddUpperLimitCell(row.cells, concrete, allow.allowCompression, {4, 1, 4, 1},
+                      StressPasses(concrete, allow.allowCompression), detail);
+    AddUpperLimitCell(row.cells, steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
+                      StressPasses(steel, allow.allowTension), detail);
+    AddUpperLimitCell(row.cells, shear, allow.allowShear, {4, 2, 4, 2}, ShearPasses(shear, allow.allowShear), detail);
     row.verdict = Verdict(row.cells);
 }
 
@@ -72,12 +71,12 @@ void LTypeStabilityRows(const DesignData& design, const CalcResults& results, Pa
         StartRow(row, i);
         if (detail == PageDetail::Full)
             row.label = LoadCaseLabel(c);
-        row.cells.push_back(UpperLimitCell(std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea), detail));
-        row.cells.push_back(LowerLimitCell(s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs), detail));
+        AddUpperLimitCell(row.cells, std::fabs(s.e), s.ea, {5, 3, 5, 3}, EccentricityPasses(s.e, s.ea), detail);
+        AddLowerLimitCell(row.cells, s.Fs, requiredFs, {5, 3, 3, 1}, SlidingPasses(s.Fs, requiredFs), detail);
         if (ResultantWithinBase(s.d, baseWidth))
-            row.cells.push_back(UpperLimitCell(q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth), detail));
+            AddUpperLimitCell(row.cells, q, qa, {5, 2, 5, 2}, BearingPasses(q, qa, s.d, baseWidth), detail);
         else
-            row.cells.push_back(FailedTextCell(kResultantOutsideBase));
+            AddFailedTextCell(row.cells, kResultantOutsideBase);
         row.verdict = Verdict(row.cells);
         visit(row);
     }

@@ -35,10 +35,10 @@ std::string Padded(const std::string& text, int width)
     return text.size() < w ? std::string(w - text.size(), ' ') + text : text;
 }
 
-ResultCell Cell(double value, double limit, CellFormat format, bool failed, const char* sign, double utilisation,
-                PageDetail detail)
+ResultCell& AddCell(std::vector<ResultCell>& cells, double value, double limit, CellFormat format, bool failed,
+                    const char* sign, double utilisation, PageDetail detail)
 {
-    ResultCell cell;
+    ResultCell& cell = cells.emplace_back();
     cell.value = value;
     cell.limit = limit;
     cell.utilisation = utilisation;
@@ -100,19 +100,23 @@ void StartRow(ResultRow& row, int key, BarFace bars)
     row.bars = bars;
 }
 
-ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes, PageDetail detail)
+ResultCell& AddUpperLimitCell(std::vector<ResultCell>& cells, double value, double limit, CellFormat format,
+                              bool passes, PageDetail detail)
 {
-    return Cell(value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit), detail);
+    return AddCell(cells, value, limit, format, !passes, passes ? " < " : " > ", UpperUtilisation(value, limit),
+                   detail);
 }
 
-ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes, PageDetail detail)
+ResultCell& AddLowerLimitCell(std::vector<ResultCell>& cells, double value, double limit, CellFormat format,
+                              bool passes, PageDetail detail)
 {
-    return Cell(value, limit, format, !passes, passes ? " > " : " < ", LowerUtilisation(value, limit), detail);
+    return AddCell(cells, value, limit, format, !passes, passes ? " > " : " < ", LowerUtilisation(value, limit),
+                   detail);
 }
 
-ResultCell FailedTextCell(const std::string& text)
+ResultCell& AddFailedTextCell(std::vector<ResultCell>& cells, const std::string& text)
 {
-    ResultCell cell;
+    ResultCell& cell = cells.emplace_back();
     cell.text = text;
     cell.valueText = text;
     cell.utilisation = kInfinite;

@@ -58,16 +58,20 @@ enum class PageDetail { Full, ValuesOnly };
 struct CellFormat {
     int valueWidth, valuePrecision, limitWidth, limitPrecision;
 };
+
+// The cells below are appended to a row's cells in place (a study's trials make a hundred a design) and returned
+// for any text a builder adds.
+
 // A value that must not exceed its limit, with the verdict of its check (verdicts.h): "v < limit", or
 // "v > limit" and failed (red) when the check fails.
-ResultCell UpperLimitCell(double value, double limit, CellFormat format, bool passes,
-                          PageDetail detail = PageDetail::Full);
+ResultCell& AddUpperLimitCell(std::vector<ResultCell>& cells, double value, double limit, CellFormat format,
+                              bool passes, PageDetail detail = PageDetail::Full);
 // A value that must reach its limit, with the verdict of its check: "v > limit", or "v < limit" and failed
 // (red) when the check fails.
-ResultCell LowerLimitCell(double value, double limit, CellFormat format, bool passes,
-                          PageDetail detail = PageDetail::Full);
+ResultCell& AddLowerLimitCell(std::vector<ResultCell>& cells, double value, double limit, CellFormat format,
+                              bool passes, PageDetail detail = PageDetail::Full);
 // A check that failed with a text instead of a value.
-ResultCell FailedTextCell(const std::string& text);
+ResultCell& AddFailedTextCell(std::vector<ResultCell>& cells, const std::string& text);
 // "OK" when no cell failed, else "OUT".
 ResultCell Verdict(const std::vector<ResultCell>& cells);
 

@@ -49,14 +49,13 @@ void StressRow(ResultRow& row, const DesignData& design, const CalcResults& resu
         row.group = ConditionLabel(c);
         row.label = label;
     }
-    row.cells.push_back(UpperLimitCell(s.concrete, allow.allowCompression, {4, 1, 4, 1},
-                                       StressPasses(s.concrete, allow.allowCompression), detail));
-    row.cells.push_back(UpperLimitCell(s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
-                                       StressPasses(s.steel, allow.allowTension), detail));
+    AddUpperLimitCell(row.cells, s.concrete, allow.allowCompression, {4, 1, 4, 1},
+                      StressPasses(s.concrete, allow.allowCompression), detail);
+    AddUpperLimitCell(row.cells, s.steel, allow.allowTension, {steelWidth, 1, steelWidth, 1},
+                      StressPasses(s.steel, allow.allowTension), detail);
     if (shear) {
         const double tau = Shown(design, results, *shear, c).shear;
-        row.cells.push_back(
-            UpperLimitCell(tau, allow.allowShear, {4, 2, 4, 2}, ShearPasses(tau, allow.allowShear), detail));
+        AddUpperLimitCell(row.cells, tau, allow.allowShear, {4, 2, 4, 2}, ShearPasses(tau, allow.allowShear), detail);
     } else {
         row.cells.push_back(TextCell("-"));
     }
@@ -74,18 +73,18 @@ void UTypeUpliftRows(const DesignData&, const CalcResults& results, PageDetail d
         StartRow(row, c);
         if (full)
             row.label = ConditionLabel(c);
-        ResultCell cell;
         if (!(u.U > 0)) {
+            ResultCell& cell = row.cells.emplace_back();
             if (full)
                 cell.text = "外水位なし";
         } else {
-            cell = LowerLimitCell(u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs), detail);
+            ResultCell& cell =
+                AddLowerLimitCell(row.cells, u.Fs, kRequiredUpliftFactor, {5, 3, 0, 0}, UpliftPasses(u.Fs), detail);
             if (full) {
                 cell.limitText = "4/3";
                 cell.text = FormatC("%5.3f", u.Fs) + (cell.failed ? " < " : " > ") + cell.limitText;
             }
         }
-        row.cells.push_back(cell);
         row.verdict = Verdict(row.cells);
         visit(row);
     }

@@ -41,12 +41,14 @@ TEST(CheckList, UtilisationIsOneAtTheLimitWhicheverWayTheCheckPoints)
     };
     for (const Case& c : cases) {
         const CellFormat format{5, 3, 5, 3};
-        const ResultCell cell =
-            c.upper ? UpperLimitCell(c.value, c.limit, format, true) : LowerLimitCell(c.value, c.limit, format, true);
+        std::vector<ResultCell> cells;
+        const ResultCell& cell = c.upper ? AddUpperLimitCell(cells, c.value, c.limit, format, true)
+                                         : AddLowerLimitCell(cells, c.value, c.limit, format, true);
         EXPECT_TRUE(cell.check);
         EXPECT_DOUBLE_EQ(cell.utilisation, c.utilisation) << c.upper << " " << c.value << " " << c.limit;
     }
-    EXPECT_EQ(FailedTextCell("合力が底版外").utilisation, kInf);
+    std::vector<ResultCell> cells;
+    EXPECT_EQ(AddFailedTextCell(cells, "合力が底版外").utilisation, kInf);
 }
 
 TEST(CheckList, AFailingCheckGovernsBeforeAnyPassingOne)
@@ -108,7 +110,8 @@ TEST(CheckList, FiguresAreTheReferencePagesTexts)
     ASSERT_NE(sigmaC, checks.end());
     EXPECT_EQ(sigmaC->valueText, "102.3");
     EXPECT_EQ(sigmaC->limitText, "80.0");
-    EXPECT_EQ(FailedTextCell("合力が底版外").valueText, "合力が底版外");
+    std::vector<ResultCell> cells;
+    EXPECT_EQ(AddFailedTextCell(cells, "合力が底版外").valueText, "合力が底版外");
 }
 
 // Every failed cell of the reference pages is a failing check, and nothing else fails.

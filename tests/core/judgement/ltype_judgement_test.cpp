@@ -161,7 +161,7 @@ TEST(ResultPageText, PrintsHeadersRowsAndMarksFailedCells)
     page.headers = {"荷重ケース", "転倒(m)\n|e|  e_a", "判定"};
     ResultRow row;
     row.label = "浮力有り(常時)";
-    row.cells.push_back(UpperLimitCell(0.5, 0.3, {5, 3, 5, 3}, false));
+    AddUpperLimitCell(row.cells, 0.5, 0.3, {5, 3, 5, 3}, false);
     row.verdict = Verdict(row.cells);
     page.rows.push_back(row);
     EXPECT_EQ(ResultPageText(page), "安定計算\n"
