@@ -9,6 +9,7 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace ambo {
 
@@ -29,13 +30,14 @@ bool IsLTypeRecord(const CalcResults& results, const void* member)
     return static_cast<const char*>(member) < reinterpret_cast<const char*>(&results.frameLoads);
 }
 
+constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000, kExponentOne = 0x0010'0000'0000'0000;
+
 // Whether the members that keep(member's address) selects are finite. Without a branch or a comparison per
 // value, and without a chain of additions: the store is scanned after every calculation run. A double is not
 // finite when all its exponent bits are set, and only then does adding one to its exponent carry into the sign
 // bit.
 template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
 {
-    constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000, kExponentOne = 0x0010'0000'0000'0000;
     std::uint64_t carries = 0;
     // The visitor takes references for writers too; this one only reads.
     Members(const_cast<CalcResults&>(results), [&](const char*, auto& member) {
@@ -59,9 +61,58 @@ bool AllResultsFinite(const CalcResults& results)
     return MembersFinite(results, [](const void*) { return true; });
 }
 
+// The doubles of the L-type records as runs of adjacent values, in bytes from the start of a store: found once
+// through the record field list, so that the scan after each of a study's runs reads plain arrays.
+struct DoubleRun {
+    std::size_t offset, count;
+};
+
+const std::vector<DoubleRun>& LTypeDoubleRuns()
+{
+    static const std::vector<DoubleRun> runs = [] {
+        auto probe = std::make_unique<CalcResults>();
+        const char* const base = reinterpret_cast<const char*>(probe.get());
+        std::vector<DoubleRun> found;
+        Members(*probe, [&](const char*, auto& member) {
+            if (!IsLTypeRecord(*probe, &member))
+                return;
+            ForEachNumber(member, [&](auto& v) {
+                if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>) {
+                    const auto offset = static_cast<std::size_t>(reinterpret_cast<const char*>(&v) - base);
+                    if (!found.empty() && found.back().offset + found.back().count * sizeof(double) == offset)
+                        ++found.back().count;
+                    else
+                        found.push_back({offset, 1});
+                }
+            });
+        });
+        return found;
+    }();
+    return runs;
+}
+
+std::uint64_t Carry(const char* value)
+{
+    std::uint64_t bits;
+    std::memcpy(&bits, value, sizeof bits);
+    return (bits & kExponent) + kExponentOne;
+}
+
 bool LTypeResultsFinite(const CalcResults& results)
 {
-    return MembersFinite(results, [&](const void* member) { return IsLTypeRecord(results, member); });
+    const char* const base = reinterpret_cast<const char*>(&results);
+    // Four values at a time, each into its own word: independent of one another, they go side by side.
+    std::uint64_t carries[4] = {};
+    for (const DoubleRun& run : LTypeDoubleRuns()) {
+        const char* value = base + run.offset;
+        const char* const end = value + run.count * sizeof(double);
+        for (; end - value >= 4 * static_cast<std::ptrdiff_t>(sizeof(double)); value += 4 * sizeof(double))
+            for (int k = 0; k < 4; ++k)
+                carries[k] |= Carry(value + k * sizeof(double));
+        for (; value != end; value += sizeof(double))
+            carries[0] |= Carry(value);
+    }
+    return ((carries[0] | carries[1] | carries[2] | carries[3]) >> 63) == 0;
 }
 
 bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results) && AllResultsFinite(results); }

@@ -28,6 +28,20 @@ std::size_t SetDouble(CalcResults& results, std::size_t index, double v)
     return n;
 }
 
+// The double at position index in ForEachNumber's order; null past the last.
+double* NthDouble(CalcResults& results, std::size_t index)
+{
+    double* found = nullptr;
+    std::size_t n = 0;
+    ForEachNumber(results, [&](auto& x) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(x)>, double>) {
+            if (n++ == index)
+                found = &x;
+        }
+    });
+    return found;
+}
+
 TEST(AllResultsFinite, OneValueThatIsNotFiniteAnywhereIsFound)
 {
     const auto results = std::make_unique<CalcResults>();
@@ -66,6 +80,19 @@ TEST(LTypeResultsFinite, LooksAtTheLTypeRecordsFirstToLastAndLeavesTheUTypeOnesO
     results->uShearFactors.slabAtCheck = nan;
     EXPECT_TRUE(LTypeResultsFinite(*results));
     EXPECT_FALSE(AllResultsFinite(*results));
+
+    // Every value of every L-type record, whatever its place among its neighbours.
+    const auto clean = std::make_unique<CalcResults>();
+    const char* const uTypeStart = reinterpret_cast<const char*>(&clean->frameLoads);
+    std::size_t lTypeValues = 0;
+    for (std::size_t at = 0; double* v = NthDouble(*clean, at); ++at) {
+        *v = nan;
+        const bool lType = reinterpret_cast<const char*>(v) < uTypeStart;
+        EXPECT_EQ(LTypeResultsFinite(*clean), !lType) << at;
+        lTypeValues += lType ? 1 : 0;
+        *v = 0;
+    }
+    EXPECT_GT(lTypeValues, 1000u);
 }
 
 }  // namespace
