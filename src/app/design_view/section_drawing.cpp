@@ -132,7 +132,11 @@ void DrawWaterLevel(QPainter& painter, const Mapping& m, double x0, double x1, d
         painter.restore();
         return;
     }
-    const QPointF tip = m(markAt, level);
+    // The mark and its figure stay over their own water: a narrow one (in front of a wall without a toe) moves them
+    // left, clear of the concrete.
+    const double textWidth = QFontMetricsF(painter.font()).horizontalAdvance(text);
+    const double tipX = std::max(std::min(m.X(markAt), m.X(x1) - 10 - textWidth), m.X(x0) + 6);
+    const QPointF tip(tipX, m.Y(level));
     painter.setPen(QPen(kWaterLine, 1));
     painter.setBrush(seismic ? QBrush(Qt::white) : QBrush(kWaterLine));
     painter.drawPolygon(QPolygonF{{tip, tip + QPointF(-5, -8), tip + QPointF(5, -8)}});
