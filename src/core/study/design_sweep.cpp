@@ -180,15 +180,15 @@ public:
             if (&*checks == governing)
                 governingColumn = &column;
             AppendResult(out, checks->value);
-            out += ',';
             Limit& limit = limits_[c];
-            if (limit.text.empty() || std::memcmp(&limit.value, &checks->limit, sizeof limit.value) != 0) {
+            if (limit.passing.empty() || std::memcmp(&limit.value, &checks->limit, sizeof limit.value) != 0) {
                 limit.value = checks->limit;
-                limit.text.clear();
-                AppendResult(limit.text, limit.value);
+                limit.passing = ",";
+                AppendResult(limit.passing, limit.value);
+                limit.failing = limit.passing + ",OUT,";
+                limit.passing += ",OK,";
             }
-            out += limit.text;
-            out += checks->passes ? ",OK," : ",OUT,";
+            out += checks->passes ? limit.passing : limit.failing;
             ++checks;
         }
         // A check outside the columns would be a page that EveryCheck does not know.
@@ -215,9 +215,10 @@ private:
         options.storeCleared = true;
         return options;
     }
+    // A column's limit with the verdict after it, as the row writes them: ",1.2,OK," and ",1.2,OUT,".
     struct Limit {
         double value = 0;
-        std::string text;
+        std::string passing, failing;
     };
     const DesignSweep& sweep_;
     const CalcOptions options_;  // with storeCleared: each design's store is cleared before its run
