@@ -30,36 +30,18 @@ bool IsLTypeRecord(const CalcResults& results, const void* member)
     return static_cast<const char*>(member) < reinterpret_cast<const char*>(&results.frameLoads);
 }
 
-constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000, kExponentOne = 0x0010'0000'0000'0000;
-
-// Whether the members that keep(member's address) selects are finite. Without a branch or a comparison per
-// value, and without a chain of additions: the store is scanned after every calculation run. A double is not
-// finite when all its exponent bits are set, and only then does adding one to its exponent carry into the sign
-// bit.
-template <class Keep> bool MembersFinite(const CalcResults& results, Keep keep)
+// A double is not finite when all its exponent bits are set, and only then does adding one to its exponent carry
+// into the sign bit: the scans OR these carries, without a branch or a comparison per value (a store is scanned
+// after every calculation run).
+std::uint64_t Carry(const void* value)
 {
-    std::uint64_t carries = 0;
-    // The visitor takes references for writers too; this one only reads.
-    Members(const_cast<CalcResults&>(results), [&](const char*, auto& member) {
-        if (!keep(static_cast<const void*>(&member)))
-            return;
-        ForEachNumber(member, [&](auto& v) {
-            if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>) {
-                std::uint64_t bits;
-                std::memcpy(&bits, &v, sizeof bits);
-                carries |= (bits & kExponent) + kExponentOne;
-            }
-        });
-    });
-    return (carries >> 63) == 0;
+    constexpr std::uint64_t kExponent = 0x7FF0'0000'0000'0000, kExponentOne = 0x0010'0000'0000'0000;
+    std::uint64_t bits;
+    std::memcpy(&bits, value, sizeof bits);
+    return (bits & kExponent) + kExponentOne;
 }
 
-}  // namespace
-
-bool AllResultsFinite(const CalcResults& results)
-{
-    return MembersFinite(results, [](const void*) { return true; });
-}
+bool NoneCarried(std::uint64_t carries) { return (carries >> 63) == 0; }
 
 // The doubles of the L-type records as runs of adjacent values, in bytes from the start of a store: found once
 // through the record field list, so that the scan after each of a study's runs reads plain arrays.
@@ -91,11 +73,17 @@ const std::vector<DoubleRun>& LTypeDoubleRuns()
     return runs;
 }
 
-std::uint64_t Carry(const char* value)
+}  // namespace
+
+bool AllResultsFinite(const CalcResults& results)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, value, sizeof bits);
-    return (bits & kExponent) + kExponentOne;
+    std::uint64_t carries = 0;
+    // The visitor takes references for writers too; this one only reads.
+    ForEachNumber(const_cast<CalcResults&>(results), [&](auto& v) {
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(v)>, double>)
+            carries |= Carry(&v);
+    });
+    return NoneCarried(carries);
 }
 
 bool LTypeResultsFinite(const CalcResults& results)
@@ -112,7 +100,7 @@ bool LTypeResultsFinite(const CalcResults& results)
         for (; value != end; value += sizeof(double))
             carries[0] |= Carry(value);
     }
-    return ((carries[0] | carries[1] | carries[2] | carries[3]) >> 63) == 0;
+    return NoneCarried(carries[0] | carries[1] | carries[2] | carries[3]);
 }
 
 bool ResultsTrusted(const CalcResults& results) { return PointCountsFit(results) && AllResultsFinite(results); }
